@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// An animation state machine: named parameters (bool, int, float, trigger), a few states
+// that pose the object over time, transitions between them, events at points of a state's
+// time and hooks that run when a state is left. Without states it is a parameter set.
+class Animator : public Component {
+ public:
+  struct Event {
+    float at = 0.0f;  // share of the state's length, 0 to 1
+    std::function<void()> fire;
+  };
+  struct State {
+    std::string name;
+    float length = 0.0f;  // seconds of one pass; 0 = the state holds still
+    bool loop = false;
+    // Applies the look at a share 0..1 of the state's time.
+    std::function<void(GameObject&, float t)> pose;
+    std::vector<Event> events;
+  };
+  struct Transition {
+    std::string from;  // empty: from any other state
+    std::string to;
+    std::string trigger;                          // taken only while set; consumed
+    std::function<bool(const Animator&)> when;    // further condition, may be empty
+    bool atEnd = false;                           // only once `from` has played through
+  };
+
+  Animator& AddState(State state);
+  Animator& AddTransition(Transition transition);
+  // Runs when the state is left (the engine's state-exit hook).
+  void OnStateExit(const std::string& state, std::function<void()> hook);
+  void OnStateEvent(const std::string& state, float at, std::function<void()> fire);
+
+  void Play(const std::string& state);
+  const std::string& CurrentState() const;
+  float NormalizedTime() const;
+
+  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+  int GetInteger(const std::string& name) const;
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(const std::string& name) const;
+  void SetTrigger(const std::string& name) { triggers_[name] = true; }
+  void ResetTrigger(const std::string& name) { triggers_[name] = false; }
+  bool IsTriggerSet(const std::string& name) const;
+
+  // The animation runs on real time instead of game time (fades during a pause).
+  bool unscaledTime = false;
+  float speed = 1.0f;
+
+  void Start() override;
+  void Update() override;
+  // Advances the machine by dt seconds; Update calls it with the frame time.
+  void Step(float dt);
+
+ private:
+  void Enter(int index);
+  int Find(const std::string& name) const;
+  bool TryTransition();
+
+  std::vector<State> states_;
+  std::vector<Transition> transitions_;
+  std::map<std::string, std::vector<std::function<void()>>> exitHooks_;
+  std::map<std::string, bool> bools_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, float> floats_;
+  std::map<std::string, bool> triggers_;
+  int current_ = -1;
+  float time_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Render.h"
+#include "engine/UI.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(EngineConfig config, Platform* platform)
+    : config_(std::move(config)),
+      platform_(platform),
+      nullAudio_(std::make_unique<RecordingAudio>()),
+      data_(config_.dataDir.empty() ? DefaultDataFolder() : config_.dataDir),
+      resources_(config_.assetRoot.empty() ? std::string("assets") : config_.assetRoot) {
+  if (gCurrent) throw std::logic_error("only one engine may exist at a time");
+  gCurrent = this;
+  Seed(config_.seed);
+  data_.Ensure();
+  settings_ = SettingsStore(data_.PathOf(config_.settingsFileName));
+}
+
+Engine::~Engine() {
+  routines_.clear();
+  scene_.reset();
+  gCurrent = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!gCurrent) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+
+Engine* Engine::TryGet() { return gCurrent; }
+
+void Engine::Seed(uint64_t seed) {
+  random_.Seed(seed);
+  // Scenery draws from its own stream, so decorations never change what a day yields.
+  sceneryRandom_.Seed(seed ^ 0x9E3779B97F4A7C15ULL);
+}
+
+AudioBackend& Engine::audio() { return platform_ ? platform_->Audio() : *nullAudio_; }
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
+  scenes_[buildIndex] = SceneEntry{std::move(name), std::move(build)};
+}
+
+bool Engine::HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+
+std::string Engine::SceneName(int buildIndex) const {
+  auto it = scenes_.find(buildIndex);
+  return it == scenes_.end() ? std::string() : it->second.name;
+}
+
+void Engine::LoadScene(int buildIndex) {
+  if (!HasScene(buildIndex)) {
+    Log().error("scene {} does not exist", buildIndex);
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+bool Engine::LoadSceneNow(int buildIndex) {
+  if (!HasScene(buildIndex)) return false;
+  if (inFrame_) {
+    pendingScene_ = buildIndex;
+    return true;
+  }
+  pendingScene_ = -1;
+  SwitchScene(buildIndex);
+  return true;
+}
+
+void Engine::SwitchScene(int buildIndex) {
+  routines_.clear();
+  if (scene_) {
+    scene_->DestroyAll();
+    scene_.reset();
+  }
+  const SceneEntry& entry = scenes_.at(buildIndex);
+  scene_ = std::make_unique<Scene>(*this, buildIndex, entry.name);
+  sceneTime_ = 0.0;
+  Log().debug("scene {} ({}) loads", buildIndex, entry.name);
+  scene_->BeginBuild();
+  entry.build(*scene_);
+  scene_->EndBuild();
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Frame(float realDeltaSeconds) {
+  inFrame_ = true;
+  ++frameCount_;
+  unscaledDeltaTime_ = realDeltaSeconds;
+  deltaTime_ = realDeltaSeconds * timeScale_;
+  sceneTime_ += deltaTime_;
+  const auto& pointer = input_.BeginFrame();
+
+  if (scene_) {
+    Scene& scene = *scene_;
+    ui::ProcessPointer(scene, pointer);
+    ui::ProcessTyping(scene, input_);
+
+    frameComponents_.assign(scene.components_.begin(), scene.components_.end());
+    for (Component* c : frameComponents_) {
+      if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+    for (Component* c : frameComponents_) {
+      if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    StepTriggers();
+    StepRoutines();
+    for (Component* c : frameComponents_) {
+      if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    scene.RemoveDestroyed();
+  }
+  inFrame_ = false;
+
+  if (pendingScene_ >= 0) {
+    int next = pendingScene_;
+    pendingScene_ = -1;
+    SwitchScene(next);
+  }
+}
+
+void Engine::StepTriggers() {
+  Scene& scene = *scene_;
+  if (scene.triggerZones_.empty()) return;
+  // Contacts may remove zones; work on a copy and skip what is gone.
+  std::vector<TriggerZone*> zones = scene.triggerZones_;
+  auto alive = [&](TriggerZone* z) {
+    return !z->destroyed_ && z->IsActiveAndEnabled() &&
+           std::find(scene.triggerZones_.begin(), scene.triggerZones_.end(), z) != scene.triggerZones_.end();
+  };
+  auto notify = [](GameObject& target, GameObject& other) {
+    for (size_t i = 0; i < target.components().size(); ++i) {
+      Component* c = target.components()[i].get();
+      if (c->started_ && c->IsActiveAndEnabled()) c->OnTriggerEnter(other);
+      if (target.destroyed()) return;
+    }
+  };
+  for (TriggerZone* body : zones) {
+    if (!body->body || !alive(body)) continue;
+    Rect br = body->WorldRect();
+    for (TriggerZone* zone : zones) {
+      if (zone == body || zone->body || !alive(zone) || !alive(body)) continue;
+      if (&zone->gameObject() == &body->gameObject()) continue;
+      bool overlapping = br.Overlaps(zone->WorldRect());
+      auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
+      bool was = it != body->touching_.end();
+      if (overlapping && !was) {
+        body->touching_.push_back(zone);
+        notify(body->gameObject(), zone->gameObject());
+        if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
+        if (alive(body)) br = body->WorldRect();
+      } else if (!overlapping && was) {
+        body->touching_.erase(it);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+  RoutineId id = nextRoutine_++;
+  if (owner.destroyed_ || !owner.gameObject().activeInHierarchy()) return id;
+  routines_.push_back(RoutineSlot{id, &owner, std::move(routine), 0.0f, frameCount_, true});
+  // The first step runs at once, as far as its first wait. The slot may move while it
+  // runs (a routine can start routines), so find it again afterwards.
+  RunRoutine(routines_.back());
+  return id;
+}
+
+void Engine::RunRoutine(RoutineSlot& slot) {
+  RoutineId id = slot.id;
+  Routine fn = std::move(slot.fn);  // the step may start routines and move the slots
+  Wait w = fn();
+  auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineSlot& s) { return s.id == id; });
+  if (it == routines_.end() || !it->alive) return;
+  it->fn = std::move(fn);
+  it->lastRunFrame = frameCount_;
+  if (w.kind == Wait::Kind::Done) {
+    it->alive = false;
+  } else {
+    it->wait = w.kind == Wait::Kind::Seconds ? w.seconds : 0.0f;
+  }
+}
+
+void Engine::StopRoutine(RoutineId id) {
+  for (auto& s : routines_) {
+    if (s.id == id) s.alive = false;
+  }
+}
+
+void Engine::StopRoutines(const Component& owner) {
+  for (auto& s : routines_) {
+    if (s.owner == &owner) s.alive = false;
+  }
+}
+
+void Engine::StepRoutines() {
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+    RoutineSlot& slot = routines_[i];
+    if (!slot.alive) continue;
+    if (slot.owner->destroyed_ || !slot.owner->gameObject().activeInHierarchy()) {
+      slot.alive = false;
+      continue;
+    }
+    if (slot.lastRunFrame == frameCount_) continue;
+    if (slot.wait > 0.0f) {
+      slot.wait -= deltaTime_;
+      if (slot.wait > 0.0f) continue;
+    }
+    RunRoutine(routines_[i]);
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return !s.alive; }),
+                  routines_.end());
+}
+
+// ---------------------------------------------------------------- UI and drawing
+
+bool Engine::Tap(GameObject& object, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  Selectable* control = object.GetComponent<Selectable>();
+  if (!control) return fail("has no control");
+  if (!object.activeInHierarchy()) return fail("is not active");
+  if (!control->enabled()) return fail("is disabled");
+  if (!control->IsInteractable()) return fail("is not interactable");
+  Rect r = ui::ScreenRect(object);
+  control->OnTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  return true;
+}
+
+DrawList Engine::BuildDrawList() const {
+  if (!scene_) return {};
+  return engine::BuildDrawList(*scene_);
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DataFolder.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+
+namespace engine {
+
+struct DrawList;
+
+struct EngineConfig {
+  std::string dataDir;     // empty: DefaultDataFolder()
+  std::string assetRoot;   // empty: "assets"
+  uint64_t seed = 1;       // game generator; the scenery generator derives its own seed
+  std::string settingsFileName = "settings.txt";
+};
+
+// The platform layer the game runs on: scenes by build index, the frame loop with its
+// lifecycle order, time and the game speed factor, timed routines, trigger contacts, UI
+// taps, and the services (random generators, stored settings, data folder, resources,
+// sound). One engine exists at a time; components reach it through Engine::Get().
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {}, Platform* platform = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static Engine* TryGet();
+
+  // --- scenes
+  using SceneBuilder = std::function<void(Scene&)>;
+  void RegisterScene(int buildIndex, std::string name, SceneBuilder build);
+  bool HasScene(int buildIndex) const;
+  std::string SceneName(int buildIndex) const;
+  // Loads a scene at the end of the current frame.
+  void LoadScene(int buildIndex);
+  // Replaces the active scene now (outside a frame). False when no such scene exists.
+  bool LoadSceneNow(int buildIndex);
+  Scene* ActiveScene() const { return scene_.get(); }
+  int PendingScene() const { return pendingScene_; }
+
+  // --- frames
+  // Runs one frame: input and taps, Start, Update, trigger contacts, routines, LateUpdate,
+  // removals, and a pending scene change.
+  void Frame(float realDeltaSeconds);
+  uint64_t FrameCount() const { return frameCount_; }
+
+  // --- time
+  float DeltaTime() const { return deltaTime_; }
+  float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  double SceneTime() const { return sceneTime_; }
+
+  // --- services
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Random& sceneryRandom() { return sceneryRandom_; }
+  void Seed(uint64_t seed);
+  SettingsStore& settings() { return settings_; }
+  const DataFolder& data() const { return data_; }
+  const Resources& resources() const { return resources_; }
+  AudioBackend& audio();
+  Platform* platform() const { return platform_; }
+
+  // --- routines (used through Component::StartRoutine)
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+
+  // --- UI
+  // Presses a control as a tap would. Fails (with a reason) when the object has no
+  // control, is inactive or not interactable.
+  bool Tap(GameObject& object, std::string* why = nullptr);
+
+  // --- drawing
+  DrawList BuildDrawList() const;
+
+ private:
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+  };
+  struct RoutineSlot {
+    RoutineId id;
+    Component* owner;
+    Routine fn;
+    float wait;
+    uint64_t lastRunFrame;
+    bool alive;
+  };
+
+  void SwitchScene(int buildIndex);
+  void StepTriggers();
+  void StepRoutines();
+  void RunRoutine(RoutineSlot& slot);
+
+  EngineConfig config_;
+  Platform* platform_;
+  std::unique_ptr<AudioBackend> nullAudio_;
+  Input input_;
+  Random random_;
+  Random sceneryRandom_;
+  DataFolder data_;
+  SettingsStore settings_;
+  Resources resources_;
+
+  std::map<int, SceneEntry> scenes_;
+  std::unique_ptr<Scene> scene_;
+  int pendingScene_ = -1;
+
+  float deltaTime_ = 0.0f;
+  float unscaledDeltaTime_ = 0.0f;
+  float timeScale_ = 1.0f;
+  double sceneTime_ = 0.0;
+  uint64_t frameCount_ = 0;
+  bool inFrame_ = false;
+
+  std::vector<RoutineSlot> routines_;
+  RoutineId nextRoutine_ = 1;
+  std::vector<Component*> frameComponents_;
+};
+
+// Short forms for components.
+namespace Time {
+inline float deltaTime() { return Engine::Get().DeltaTime(); }
+inline float unscaledDeltaTime() { return Engine::Get().UnscaledDeltaTime(); }
+inline float timeScale() { return Engine::Get().TimeScale(); }
+inline void setTimeScale(float s) { Engine::Get().SetTimeScale(s); }
+}  // namespace Time
+
+}  // namespace engine

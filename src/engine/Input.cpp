@@ -1,0 +1,70 @@
+#include "engine/Input.h"
+
+#include <string>
+
+namespace engine {
+
+bool ParseKey(std::string_view name, Key& out) {
+  struct Entry {
+    std::string_view name;
+    Key key;
+  };
+  static constexpr Entry kKeys[] = {{"escape", Key::Escape}, {"back", Key::Escape}, {"return", Key::Return},
+                                    {"enter", Key::Return},  {"backspace", Key::Backspace}, {"space", Key::Space},
+                                    {"z", Key::Z},           {"y", Key::Y},               {"x", Key::X},
+                                    {"c", Key::C}};
+  for (const auto& e : kKeys) {
+    if (e.name == name) {
+      out = e.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Input::QueueText(std::string_view utf8) {
+  Event e{Event::Kind::Text, Key::Count, false, {}, std::string(utf8)};
+  queue_.push_back(std::move(e));
+}
+
+const std::vector<Input::PointerEvent>& Input::BeginFrame() {
+  for (auto& k : keys_) k.down = k.up = false;
+  pointer_.down = pointer_.up = false;
+  pointerEvents_.clear();
+  typed_.clear();
+  backspaces_ = 0;
+  for (const Event& e : queue_) {
+    switch (e.kind) {
+      case Event::Kind::Key: {
+        State& s = keys_[Index(e.key)];
+        if (e.down && !s.held) s.down = true;
+        if (!e.down && (s.held || s.down)) s.up = true;
+        s.held = e.down;
+        if (e.down && e.key == Key::Backspace) ++backspaces_;
+        break;
+      }
+      case Event::Kind::Pointer:
+        pointerPos_ = e.pos;
+        if (e.down) {
+          pointer_.down = true;
+          pointerEvents_.push_back({PointerEvent::Kind::Down, e.pos});
+        } else {
+          pointer_.up = true;
+          pointerEvents_.push_back({PointerEvent::Kind::Up, e.pos});
+        }
+        pointer_.held = e.down;
+        break;
+      case Event::Kind::Move:
+        pointerPos_ = e.pos;
+        pointerEvents_.push_back({PointerEvent::Kind::Move, e.pos});
+        break;
+      case Event::Kind::Text:
+        typed_ += e.text;
+        break;
+    }
+  }
+  queue_.clear();
+  return pointerEvents_;
+}
+
+}  // namespace engine

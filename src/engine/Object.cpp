@@ -1,0 +1,167 @@
+#include "engine/Object.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- Component
+
+Scene& Component::scene() const { return owner_->scene(); }
+
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!owner_ || destroyed_ || !awake_) return;
+  if (value) {
+    RunAwakeAndEnable();
+  } else {
+    RunDisable();
+  }
+}
+
+void Component::RunAwakeAndEnable() {
+  if (destroyed_ || !owner_->activeInHierarchy()) return;
+  if (!awake_) {
+    awake_ = true;
+    Awake();
+  }
+  if (enabled_ && !onEnableCalled_ && !destroyed_ && owner_->activeInHierarchy()) {
+    onEnableCalled_ = true;
+    OnEnable();
+  }
+}
+
+void Component::RunDisable() {
+  if (onEnableCalled_) {
+    onEnableCalled_ = false;
+    OnDisable();
+  }
+}
+
+void Component::RunDestroy() {
+  if (destroyCalled_) return;
+  destroyCalled_ = true;
+  RunDisable();
+  if (awake_) OnDestroy();
+}
+
+RoutineId Component::StartRoutine(Routine routine) { return Engine::Get().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(RoutineId id) { Engine::Get().StopRoutine(id); }
+void Component::StopAllRoutines() { Engine::Get().StopRoutines(*this); }
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(Scene& scene, GameObject* parent, std::string name)
+    : name(std::move(name)), scene_(&scene), parent_(parent) {}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::CreateChild(std::string childName) { return scene_->CreateObject(std::move(childName), this); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!o->activeSelf_ || o->destroyed_) return false;
+  }
+  return true;
+}
+
+bool GameObject::IsUI() const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (o->isCanvas) return true;
+  }
+  return false;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value || destroyed_) return;
+  bool was = activeInHierarchy();
+  activeSelf_ = value;
+  bool now = activeInHierarchy();
+  if (was != now) PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+  for (const auto& c : components_) {
+    if (c->destroyed_) continue;
+    if (nowActive) {
+      // Components of an open build wake up when the build closes.
+      if (!c->awake_ && scene_->building()) continue;
+      c->RunAwakeAndEnable();
+    } else {
+      c->RunDisable();
+      Engine::Get().StopRoutines(*c);
+    }
+  }
+  for (const auto& child : children_) {
+    if (child->activeSelf_ && !child->destroyed_) child->PropagateActivation(nowActive);
+  }
+}
+
+Vec2 GameObject::LossyScale() const {
+  return parent_ ? parent_->LossyScale() * localScale : localScale;
+}
+
+Vec2 GameObject::Position() const {
+  if (!parent_) return localPosition;
+  return parent_->Position() + parent_->LossyScale() * localPosition;
+}
+
+void GameObject::SetPosition(Vec2 world) {
+  if (!parent_) {
+    localPosition = world;
+    return;
+  }
+  Vec2 p = parent_->Position();
+  Vec2 s = parent_->LossyScale();
+  localPosition = {s.x != 0.0f ? (world.x - p.x) / s.x : 0.0f, s.y != 0.0f ? (world.y - p.y) / s.y : 0.0f};
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (const auto& child : children_) {
+    if (!child->destroyed_ && child->name == childName) return child.get();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view relativePath) const {
+  const GameObject* current = this;
+  while (!relativePath.empty()) {
+    size_t slash = relativePath.find('/');
+    std::string_view part = relativePath.substr(0, slash);
+    current = current->FindChild(part);
+    if (!current) return nullptr;
+    if (slash == std::string_view::npos) break;
+    relativePath.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(current);
+}
+
+std::string GameObject::Path() const {
+  if (!parent_) return name;
+  return parent_->Path() + "/" + name;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->owner_ = this;
+  components_.push_back(std::move(component));
+  c->OnAttached();
+  scene_->Register(c);
+}
+
+void GameObject::MarkDestroyed() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  for (const auto& c : components_) {
+    c->destroyed_ = true;
+    Engine::Get().StopRoutines(*c);
+  }
+  for (const auto& child : children_) child->MarkDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// A 2D trigger zone: a rectangle around its object (scene units, scaled with the object).
+// A zone marked `body` moves: every frame the engine checks it against the other zones,
+// and when it starts touching one, OnTriggerEnter(other object) is called on the
+// components of both objects. Zones do not block anything.
+class TriggerZone : public Component {
+ public:
+  TriggerZone() = default;
+  TriggerZone(Vec2 zoneSize, bool isBody = false) : size(zoneSize), body(isBody) {}
+
+  Vec2 offset;
+  Vec2 size{1.0f, 1.0f};
+  bool body = false;
+
+  Rect WorldRect() const;
+  bool IsTouching(const TriggerZone& other) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Engine;
+  std::vector<TriggerZone*> touching_;
+};
+
+}  // namespace engine

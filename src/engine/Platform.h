@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Input;
+struct DrawList;
+
+// Sound output of a backend. Clips are named ("sfx/7", "music/16"); a voice is one
+// playing clip.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  // Starts a clip and returns its voice (0 if nothing plays).
+  virtual int Play(const std::string& clip, float volume, bool loop) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+  virtual bool IsPlaying(int voice) const = 0;
+};
+
+// What a backend gives the engine: input, a screen and sound.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Moves the window's events into the input queue; false once the player closed the game.
+  virtual bool PollEvents(Input& input) = 0;
+  virtual void Present(const DrawList& list) = 0;
+  virtual AudioBackend& Audio() = 0;
+  virtual void Vibrate() {}
+  virtual void SetTextInput(bool /*on*/) {}
+};
+
+// Renders a frame to a picture file without a window.
+class OffscreenRenderer {
+ public:
+  virtual ~OffscreenRenderer() = default;
+  virtual bool SavePng(const DrawList& list, const std::string& path) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool SafeResourceName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+  return name.find('\\') == std::string::npos;
+}
+}  // namespace
+
+void Resources::SetRoot(std::string root) {
+  root_ = std::move(root);
+  textCache_.clear();
+  sheetCache_.clear();
+  pictureCache_.clear();
+}
+
+std::optional<std::string> Resources::Text(const std::string& name) const {
+  auto it = textCache_.find(name);
+  if (it != textCache_.end()) return it->second;
+  std::optional<std::string> result;
+  if (SafeResourceName(name)) {
+    std::ifstream in(root_ + "/" + name + ".txt", std::ios::binary);
+    if (in) {
+      std::ostringstream ss;
+      ss << in.rdbuf();
+      result = ss.str();
+    }
+  }
+  textCache_[name] = result;
+  return result;
+}
+
+std::string Resources::PicturePath(const std::string& name) const { return root_ + "/sprites/" + name + ".svg"; }
+
+bool Resources::HasPicture(const std::string& name) const {
+  auto it = pictureCache_.find(name);
+  if (it != pictureCache_.end()) return it->second;
+  std::error_code ec;
+  bool ok = SafeResourceName(name) && fs::is_regular_file(PicturePath(name), ec);
+  pictureCache_[name] = ok;
+  return ok;
+}
+
+const std::vector<std::string>& Resources::Sheet(const std::string& sheetName) const {
+  auto it = sheetCache_.find(sheetName);
+  if (it != sheetCache_.end()) return it->second;
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::path dir = fs::path(root_) / "sprites" / sheetName;
+  if (SafeResourceName(sheetName) && fs::is_directory(dir, ec)) {
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (entry.path().extension() == ".svg") names.push_back(sheetName + "/" + entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+  }
+  return sheetCache_[sheetName] = std::move(names);
+}
+
+std::string Resources::FindAssetRoot(const std::string& executablePath) {
+  auto looksRight = [](const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p / "I18n", ec) && fs::is_directory(p / "sprites", ec);
+  };
+  if (const char* env = std::getenv("LEMONADE_ASSETS"); env && *env && looksRight(env)) return env;
+  std::error_code ec;
+  fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  fs::path dir = exe.parent_path();
+  for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / "share" / "lemonade" / "assets"}) {
+    if (looksRight(candidate)) return fs::weakly_canonical(candidate, ec).string();
+  }
+#ifdef LEMONADE_SOURCE_ASSETS
+  if (looksRight(LEMONADE_SOURCE_ASSETS)) return LEMONADE_SOURCE_ASSETS;
+#endif
+  return "assets";
+}
+
+}  // namespace engine

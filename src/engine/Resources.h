@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Read-only game resources by name, below the asset folder:
+//   text resources:  "I18n/en"           -> <assets>/I18n/en.txt
+//   pictures:        "stand_wood"        -> <assets>/sprites/stand_wood.svg
+//   picture sheets:  "NPC_SPRITES/look2" -> every picture in <assets>/sprites/NPC_SPRITES/look2/
+class Resources {
+ public:
+  Resources() = default;
+  explicit Resources(std::string assetRoot) : root_(std::move(assetRoot)) {}
+
+  const std::string& Root() const { return root_; }
+  void SetRoot(std::string root);
+
+  // The text of a text resource, or nothing when there is none. Cached.
+  std::optional<std::string> Text(const std::string& name) const;
+
+  bool HasPicture(const std::string& name) const;
+  std::string PicturePath(const std::string& name) const;
+
+  // Picture names of a sheet ("NPC_SPRITES/look2/head", ...), sorted; empty if none.
+  const std::vector<std::string>& Sheet(const std::string& sheetName) const;
+
+  // Finds the asset folder: $LEMONADE_ASSETS, then the folders next to the executable,
+  // then the folder the build was configured with.
+  static std::string FindAssetRoot(const std::string& executablePath);
+
+ private:
+  std::string root_;
+  mutable std::map<std::string, std::optional<std::string>> textCache_;
+  mutable std::map<std::string, std::vector<std::string>> sheetCache_;
+  mutable std::map<std::string, bool> pictureCache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/Settings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kHeader = "# lemonade stored settings v1";
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+bool Unescape(std::string_view s, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    if (++i >= s.size()) return false;
+    switch (s[i]) {
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) { Reload(); }
+
+void SettingsStore::Reload() {
+  values_.clear();
+  if (path_.empty()) return;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    Log().info("no stored settings at {}; using defaults", path_);
+    return;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  if (text.empty()) {
+    Log().warn("stored settings file {} is empty; using defaults", path_);
+    return;
+  }
+  if (!Parse(text, values_)) {
+    Log().warn("stored settings file {} is damaged; unreadable entries use their defaults", path_);
+  }
+}
+
+bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value>& out) {
+  bool clean = true;
+  bool first = true;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      first = false;
+      if (line != kHeader) clean = false;
+      if (line.starts_with('#')) continue;
+    }
+    if (line.empty() || line.starts_with('#')) {
+      if (end == text.size()) break;
+      continue;
+    }
+    size_t t1 = line.find('\t');
+    size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    std::string key, value;
+    if (t1 != 1 || t2 == std::string_view::npos || !Unescape(line.substr(t1 + 1, t2 - t1 - 1), key) ||
+        !Unescape(line.substr(t2 + 1), value) || key.empty()) {
+      clean = false;
+      continue;
+    }
+    char type = line[0];
+    if (type == 's') {
+      out[key] = value;
+    } else if (type == 'i') {
+      int v = 0;
+      auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+        clean = false;
+        continue;
+      }
+      out[key] = v;
+    } else if (type == 'f') {
+      float v = 0;
+      auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+        clean = false;
+        continue;
+      }
+      out[key] = v;
+    } else {
+      clean = false;
+    }
+    if (end == text.size()) break;
+  }
+  return clean;
+}
+
+std::string SettingsStore::Serialize(const std::map<std::string, Value>& values) {
+  std::string out(kHeader);
+  out += '\n';
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) {
+      out += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
+    } else if (const float* f = std::get_if<float>(&value)) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
+      out += "f\t" + Escape(key) + "\t" + buf + "\n";
+    } else {
+      out += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
+    }
+  }
+  return out;
+}
+
+void SettingsStore::Save() const {
+  if (path_.empty()) return;
+  if (!WriteFileAtomic(path_, Serialize(values_))) Log().error("stored settings could not be saved to {}", path_);
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  return defaultValue;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const float* v = std::get_if<float>(&it->second)) return *v;
+  return defaultValue;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  return defaultValue;
+}
+
+bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Save();
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  values_[key] = value;
+  Save();
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The stored settings: a key-value store of strings, ints and floats with a default on
+// every read. Each key holds one value of one type; reading it as another type yields the
+// default. Every write is saved to the file at once (atomic replace), so it survives a
+// crash or restart. A missing or damaged file reads as empty, with a warning in the log.
+class SettingsStore {
+ public:
+  SettingsStore() = default;
+  explicit SettingsStore(std::string filePath);
+
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  bool HasKey(const std::string& key) const;
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+
+  // Re-reads the file (used to check that values survive a restart).
+  void Reload();
+  const std::string& FilePath() const { return path_; }
+
+  // The file format, exposed for tests and fuzzing.
+  using Value = std::variant<int, float, std::string>;
+  static std::string Serialize(const std::map<std::string, Value>& values);
+  // Returns false when some line was damaged; the good lines are kept.
+  static bool Parse(std::string_view text, std::map<std::string, Value>& out);
+
+ private:
+  void Save() const;
+
+  std::string path_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

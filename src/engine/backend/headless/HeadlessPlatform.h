@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Platform.h"
+
+namespace engine {
+
+// No window and no sound device: frames run as fast as the caller steps them, sounds are
+// only recorded. Tests, the script runner and simulations use it.
+class HeadlessPlatform : public Platform {
+ public:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  bool PollEvents(Input&) override { return true; }
+  void Present(const DrawList&) override {}
+  AudioBackend& Audio() override { return audio_; }
+  RecordingAudio& Recorder() { return audio_; }
+
+ private:
+  RecordingAudio audio_;
+};
+
+}  // namespace engine
