@@ -17,7 +17,7 @@ std::shared_ptr<spdlog::logger>& Instance() {
     auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     sink->set_level(spdlog::level::warn);
     auto l = std::make_shared<spdlog::logger>("lemonade", sink);
-    l->set_level(spdlog::level::trace);
+    l->set_level(spdlog::level::warn);
     l->set_pattern("[%l] %v");
     return l;
   }();
@@ -44,7 +44,10 @@ void ConfigureLog(const LogOptions& options) {
   console->set_level(options.consoleLevel);
   console->set_pattern("[%l] %v");
   sinks.push_back(console);
+  // Lines below every sink's level are not even formatted.
+  auto level = options.consoleLevel;
   if (!options.filePath.empty()) {
+    level = std::min(level, options.fileLevel);
     try {
       auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(options.filePath, true);
       file->set_level(options.fileLevel);
@@ -54,10 +57,12 @@ void ConfigureLog(const LogOptions& options) {
       logger->warn("log file {} could not be opened: {}", options.filePath, e.what());
     }
   }
+  if (kept.empty()) logger->set_level(level);
 }
 
 struct LogCapture::Impl : spdlog::sinks::base_sink<std::mutex> {
   std::deque<std::string> lines;
+  spdlog::level::level_enum previousLevel = spdlog::level::warn;
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -77,11 +82,16 @@ struct LogCapture::Impl : spdlog::sinks::base_sink<std::mutex> {
   }
 };
 
-LogCapture::LogCapture() : impl_(std::make_shared<Impl>()) { Instance()->sinks().push_back(impl_); }
+LogCapture::LogCapture() : impl_(std::make_shared<Impl>()) {
+  impl_->previousLevel = Instance()->level();
+  Instance()->sinks().push_back(impl_);
+  Instance()->set_level(spdlog::level::trace);
+}
 
 LogCapture::~LogCapture() {
   auto& sinks = Instance()->sinks();
   sinks.erase(std::remove(sinks.begin(), sinks.end(), impl_), sinks.end());
+  Instance()->set_level(impl_->previousLevel);
 }
 
 std::vector<std::string> LogCapture::Lines() const { return impl_->Snapshot(); }

@@ -1,0 +1,69 @@
+#include "app/App.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/ScriptRunner.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+engine::EngineConfig ConfigFrom(const AppOptions& options) {
+  engine::EngineConfig config;
+  config.dataDir = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
+  config.assetRoot = options.assetRoot;
+  config.seed = options.seed;
+  return config;
+}
+
+}  // namespace
+
+int RunScript(const AppOptions& options, const std::string& file, std::ostream& out, std::ostream& err) {
+  std::ifstream in;
+  std::istream* source = &std::cin;
+  if (file != "-") {
+    in.open(file);
+    if (!in) {
+      err << "cannot read script " << file << "\n";
+      return 2;
+    }
+    source = &in;
+  }
+  engine::HeadlessPlatform platform;
+  engine::Engine engine(ConfigFrom(options), &platform);
+  RegisterScenes(engine);
+  engine::SdlOffscreenRenderer renderer(engine.resources().Root());
+  ScriptRunner runner(engine, &renderer, out, err);
+  return runner.Run(*source);
+}
+
+int RunWindowed(const AppOptions& options) {
+  engine::SdlOptions sdl;
+  engine::EngineConfig config = ConfigFrom(options);
+  sdl.assetRoot = config.assetRoot;
+  engine::SdlPlatform platform(sdl);
+  if (!platform.Ok()) {
+    std::cerr << "the window could not be opened (is a display available?)\n";
+    return 1;
+  }
+  engine::Engine engine(config, &platform);
+  RegisterScenes(engine);
+  int first = FirstScene(engine);
+  if (first < 0) {
+    std::cerr << "no scene to start with\n";
+    return 1;
+  }
+  engine.LoadSceneNow(first);
+  float dt = 1.0f / 60.0f;
+  while (platform.PollEvents(engine.input())) {
+    engine.Frame(dt);
+    platform.Present(engine.BuildDrawList());
+    dt = platform.PaceFrame();
+  }
+  return 0;
+}

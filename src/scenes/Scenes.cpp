@@ -1,0 +1,13 @@
+#include "scenes/Scenes.h"
+
+#include "engine/Engine.h"
+
+void RegisterScenes(engine::Engine& /*engine*/) {}
+
+int FirstScene(const engine::Engine& engine) {
+  // The main menu when there is one; otherwise the management scene, then a street.
+  for (int index : {0, 1, 3}) {
+    if (engine.HasScene(index)) return index;
+  }
+  return -1;
+}
