@@ -5,12 +5,11 @@ from svglib import *
 def lemon_shape(d, cx, cy, rx, ry, rot=-28, leaf=True):
     """A lemon: an ellipse with a nub at each end, turned a little."""
     d.g("rotate(%s %s %s)" % (rot, cx, cy))
-    p = ("M{l} {cy}C{l} {t} {a} {tt} {cx} {tt}C{b} {tt} {r} {t} {r} {cy}C{r} {bb1} {b} {bb} {cx} {bb}"
-         "C{a} {bb} {l} {bb1} {l} {cy}Z").format(
-        l=cx - rx, r=cx + rx, cx=cx, cy=cy, t=cy - ry * 0.72, tt=cy - ry, bb=cy + ry, bb1=cy + ry * 0.72,
-        a=cx - rx * 0.6, b=cx + rx * 0.6)
-    d.path("M%s %sQ%s %s %s %s" % (cx - rx + 1, cy - 3, cx - rx - 5, cy, cx - rx + 1, cy + 3), LEMON_D)
-    d.path("M%s %sQ%s %s %s %s" % (cx + rx - 1, cy - 3, cx + rx + 5, cy, cx + rx - 1, cy + 3), LEMON_D)
+    L, R = cx - rx, cx + rx
+    p = ("M{a} {cy}Q{b} {n1} {c} {t1}C{d} {t2} {e} {t2} {g} {t1}Q{h} {n1} {i} {cy}Q{h} {n2} {g} {b1}C{e} {b2} {d} {b2} {c} {b1}"
+         "Q{b} {n2} {a} {cy}Z").format(a=f(L - 5.0), b=f(L - 0.5), c=f(L + 3.0), d=f(L + rx * 0.35), e=f(R - rx * 0.35), g=f(R - 3.0),
+                                     h=f(R + 0.5), i=f(R + 5.0), cy=f(cy), n1=f(cy - 3.5), n2=f(cy + 3.5), t1=f(cy - ry * 0.6),
+                                     t2=f(cy - ry * 1.08), b1=f(cy + ry * 0.6), b2=f(cy + ry * 1.08))
     d.path(p, d.shade(LEMON, 0.45, 0.12))
     d.gloss(cx - rx * 0.35, cy - ry * 0.45, rx * 0.35, ry * 0.18, 0.6, 0)
     d.path("M%s %sQ%s %s %s %s" % (cx - rx * 0.2, cy + ry * 0.62, cx + rx * 0.35, cy + ry * 0.6, cx + rx * 0.62, cy + ry * 0.25),

@@ -41,7 +41,7 @@ def dark(c, t=0.2):
 
 def f(v):
     if isinstance(v, float):
-        s = ("%.2f" % v).rstrip("0").rstrip(".")
+        s = ("%.1f" % v).rstrip("0").rstrip(".")
         return "0" if s in ("-0", "") else s
     return str(v)
 
@@ -93,8 +93,6 @@ class Doc:
         if ink:
             a["stroke"] = ink if isinstance(ink, str) else INK
             a["stroke-width"] = f(float(sw if sw is not None else self.sw))
-            a["stroke-linejoin"] = "round"
-            a["stroke-linecap"] = "round"
         for k, v in extra.items():
             a[k.replace("_", "-")] = f(v) if not isinstance(v, str) else v
         return "".join(' %s="%s"' % (k, v) for k, v in a.items())
@@ -143,7 +141,9 @@ class Doc:
     def text(self):
         vb = "%s %s %s %s" % (f(self.x0), f(self.y0), f(self.w), f(self.h))
         defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
-        return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s">%s%s</svg>\n' % (vb, defs, "".join(self.body))
+        # round joins and caps for every outline, set once for the whole picture
+        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s">%s<g stroke-linejoin="round" stroke-linecap="round">%s</g></svg>\n'
+                % (vb, defs, "".join(self.body)))
 
     def inner(self):
         """Body only, for composing previews."""
@@ -199,7 +199,7 @@ def compose(out, w, h, layers, bg=None):
         defs = re.search(r"<defs>(.*?)</defs>", txt)
         inner = re.sub(r"^<svg[^>]*>", "", txt.strip())[:-6]
         inner = re.sub(r"<defs>.*?</defs>", "", inner)
-        pre = "c%d" % k
+        pre = "c%d%s" % (k, name.replace("/", "_"))
         inner = inner.replace("url(#g", "url(#%sg" % pre)
         if defs:
             big.defs.append(defs.group(1).replace('id="g', 'id="%sg' % pre))
