@@ -263,7 +263,8 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     std::string name = NextWord(rest);
     engine::Key key;
     if (name.empty() || !noMore()) return fail("usage: key NAME");
-    if (!engine::ParseKey(name, key)) return fail("unknown key '" + name + "' (escape, return, backspace, space, z, y, x, c)");
+    if (!engine::ParseKey(name, key))
+      return fail("unknown key '" + name + "' (escape, return, backspace, space, z, y, x, c)");
     engine_.input().QueueKey(key, true);
     engine_.input().QueueKey(key, false);
     Advance(1);

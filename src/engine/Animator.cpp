@@ -119,7 +119,8 @@ void Animator::Step(float dt) {
   int index = current_;
   float before = NormalizedTime();
   time_ += dt;
-  if (s.loop && s.length > 0.0f && time_ >= s.length) time_ -= s.length * static_cast<float>(static_cast<int>(time_ / s.length));
+  if (s.loop && s.length > 0.0f && time_ >= s.length)
+    time_ -= s.length * static_cast<float>(static_cast<int>(time_ / s.length));
   float after = NormalizedTime();
   if (s.pose) s.pose(gameObject(), after > 1.0f ? 1.0f : after);
   for (const Event& e : s.events) {

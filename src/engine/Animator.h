@@ -29,9 +29,9 @@ class Animator : public Component {
   struct Transition {
     std::string from;  // empty: from any other state
     std::string to;
-    std::string trigger;                          // taken only while set; consumed
-    std::function<bool(const Animator&)> when;    // further condition, may be empty
-    bool atEnd = false;                           // only once `from` has played through
+    std::string trigger;                        // taken only while set; consumed
+    std::function<bool(const Animator&)> when;  // further condition, may be empty
+    bool atEnd = false;                         // only once `from` has played through
   };
 
   Animator& AddState(State state);

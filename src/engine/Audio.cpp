@@ -54,7 +54,9 @@ int RecordingAudio::Play(const std::string& clip, float volume, bool loop) {
   return voice;
 }
 
-void RecordingAudio::Stop(int voice) { looping_.erase(std::remove(looping_.begin(), looping_.end(), voice), looping_.end()); }
+void RecordingAudio::Stop(int voice) {
+  looping_.erase(std::remove(looping_.begin(), looping_.end(), voice), looping_.end());
+}
 
 void RecordingAudio::SetVolume(int /*voice*/, float /*volume*/) {}
 

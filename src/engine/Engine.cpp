@@ -15,6 +15,8 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
+void ReportStopped(const char* what, const char* why) { Log().error("{} stopped: {}", what, why); }
+
 Engine::Engine(EngineConfig config, Platform* platform)
     : config_(std::move(config)),
       platform_(platform),
@@ -92,7 +94,7 @@ void Engine::SwitchScene(int buildIndex) {
   sceneTime_ = 0.0;
   Log().debug("scene {} ({}) loads", buildIndex, entry.name);
   scene_->BeginBuild();
-  entry.build(*scene_);
+  Guard("scene build", [&] { entry.build(*scene_); });
   scene_->EndBuild();
 }
 
@@ -115,16 +117,16 @@ void Engine::Frame(float realDeltaSeconds) {
     for (Component* c : frameComponents_) {
       if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
         c->started_ = true;
-        c->Start();
+        Guard("Start", [c] { c->Start(); });
       }
     }
     for (Component* c : frameComponents_) {
-      if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+      if (c->started_ && c->IsActiveAndEnabled()) Guard("Update", [c] { c->Update(); });
     }
     StepTriggers();
     StepRoutines();
     for (Component* c : frameComponents_) {
-      if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+      if (c->started_ && c->IsActiveAndEnabled()) Guard("LateUpdate", [c] { c->LateUpdate(); });
     }
     scene.RemoveDestroyed();
   }
@@ -149,7 +151,7 @@ void Engine::StepTriggers() {
   auto notify = [](GameObject& target, GameObject& other) {
     for (size_t i = 0; i < target.components().size(); ++i) {
       Component* c = target.components()[i].get();
-      if (c->started_ && c->IsActiveAndEnabled()) c->OnTriggerEnter(other);
+      if (c->started_ && c->IsActiveAndEnabled()) Guard("OnTriggerEnter", [c, &other] { c->OnTriggerEnter(other); });
       if (target.destroyed()) return;
     }
   };
@@ -189,7 +191,8 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
 void Engine::RunRoutine(RoutineSlot& slot) {
   RoutineId id = slot.id;
   Routine fn = std::move(slot.fn);  // the step may start routines and move the slots
-  Wait w = fn();
+  Wait w = Wait::Done();
+  Guard("routine", [&] { w = fn(); });
   auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineSlot& s) { return s.id == id; });
   if (it == routines_.end() || !it->alive) return;
   it->fn = std::move(fn);
@@ -246,7 +249,7 @@ bool Engine::Tap(GameObject& object, std::string* why) {
   if (!control->enabled()) return fail("is disabled");
   if (!control->IsInteractable()) return fail("is not interactable");
   Rect r = ui::ScreenRect(object);
-  control->OnTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+  Guard("tap", [&] { control->OnTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); });
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,22 @@ namespace engine {
 
 struct DrawList;
 
+// Runs a piece of game code; an exception ends that piece only, with a line in the log,
+// and the game goes on (as a failed lookup or parse must never stop the game).
+void ReportStopped(const char* what, const char* why);
+template <class F>
+inline void Guard(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ReportStopped(what, e.what());
+  }
+}
+
 struct EngineConfig {
-  std::string dataDir;     // empty: DefaultDataFolder()
-  std::string assetRoot;   // empty: "assets"
-  uint64_t seed = 1;       // game generator; the scenery generator derives its own seed
+  std::string dataDir;    // empty: DefaultDataFolder()
+  std::string assetRoot;  // empty: "assets"
+  uint64_t seed = 1;      // game generator; the scenery generator derives its own seed
   std::string settingsFileName = "settings.txt";
 };
 

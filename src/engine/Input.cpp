@@ -9,9 +9,15 @@ bool ParseKey(std::string_view name, Key& out) {
     std::string_view name;
     Key key;
   };
-  static constexpr Entry kKeys[] = {{"escape", Key::Escape}, {"back", Key::Escape}, {"return", Key::Return},
-                                    {"enter", Key::Return},  {"backspace", Key::Backspace}, {"space", Key::Space},
-                                    {"z", Key::Z},           {"y", Key::Y},               {"x", Key::X},
+  static constexpr Entry kKeys[] = {{"escape", Key::Escape},
+                                    {"back", Key::Escape},
+                                    {"return", Key::Return},
+                                    {"enter", Key::Return},
+                                    {"backspace", Key::Backspace},
+                                    {"space", Key::Space},
+                                    {"z", Key::Z},
+                                    {"y", Key::Y},
+                                    {"x", Key::X},
                                     {"c", Key::C}};
   for (const auto& e : kKeys) {
     if (e.name == name) {

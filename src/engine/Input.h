@@ -30,7 +30,9 @@ class Input {
 
   // Backend side.
   void QueueKey(Key k, bool down) { queue_.push_back({Event::Kind::Key, k, down, {}, {}}); }
-  void QueuePointer(Vec2 viewPos, bool down) { queue_.push_back({Event::Kind::Pointer, Key::Count, down, viewPos, {}}); }
+  void QueuePointer(Vec2 viewPos, bool down) {
+    queue_.push_back({Event::Kind::Pointer, Key::Count, down, viewPos, {}});
+  }
   void QueuePointerMove(Vec2 viewPos) { queue_.push_back({Event::Kind::Move, Key::Count, false, viewPos, {}}); }
   void QueueText(std::string_view utf8);
 

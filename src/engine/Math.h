@@ -76,9 +76,7 @@ struct Rect {
   float h = 0.0f;
 
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  constexpr bool Overlaps(const Rect& o) const {
-    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-  }
+  constexpr bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
   constexpr bool operator==(const Rect&) const = default;
   static Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);

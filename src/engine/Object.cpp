@@ -9,9 +9,7 @@ namespace engine {
 
 Scene& Component::scene() const { return owner_->scene(); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -102,9 +100,7 @@ void GameObject::PropagateActivation(bool nowActive) {
   }
 }
 
-Vec2 GameObject::LossyScale() const {
-  return parent_ ? parent_->LossyScale() * localScale : localScale;
-}
+Vec2 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 
 Vec2 GameObject::Position() const {
   if (!parent_) return localPosition;

@@ -13,8 +13,12 @@ void ParticleSystem::Play() {
   for (int i = 0; i < burst; ++i) {
     float angle = rng.Range(0.35f, 2.8f);
     float v = speed * rng.Range(0.6f, 1.2f);
-    particles_.push_back({origin, {std::cos(angle) * v, std::sin(angle) * v}, 0.0f, lifetime * rng.Range(0.7f, 1.1f),
-                          rng.Range(-360.0f, 360.0f), rng.Range(0.0f, 360.0f)});
+    particles_.push_back({origin,
+                          {std::cos(angle) * v, std::sin(angle) * v},
+                          0.0f,
+                          lifetime * rng.Range(0.7f, 1.1f),
+                          rng.Range(-360.0f, 360.0f),
+                          rng.Range(0.0f, 360.0f)});
   }
 }
 
@@ -26,8 +30,9 @@ void ParticleSystem::LateUpdate() {
     p.pos += p.vel * dt;
     p.angle += p.spin * dt;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+      particles_.end());
 }
 
 }  // namespace engine

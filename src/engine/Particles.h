@@ -11,13 +11,13 @@ namespace engine {
 // it draws from the scenery generator).
 class ParticleSystem : public Component {
  public:
-  std::string sprite;           // empty: round dots in `color`
+  std::string sprite;  // empty: round dots in `color`
   Color color = Color::Hex("#FFD93B");
   int burst = 10;
   float lifetime = 0.8f;
-  float speed = 2.5f;           // units per second
-  float gravity = -6.0f;        // units per second squared
-  float size = 0.25f;           // units
+  float speed = 2.5f;     // units per second
+  float gravity = -6.0f;  // units per second squared
+  float size = 0.25f;     // units
   int sortingOrder = 50;
 
   void Play();

@@ -12,7 +12,8 @@ namespace engine {
 
 Vec2 WorldToView(const Scene& scene, Vec2 w) {
   const Camera& c = scene.camera;
-  return {kViewWidth * 0.5f + (w.x - c.center.x) * c.pixelsPerUnit, kViewHeight * 0.5f - (w.y - c.center.y) * c.pixelsPerUnit};
+  return {kViewWidth * 0.5f + (w.x - c.center.x) * c.pixelsPerUnit,
+          kViewHeight * 0.5f - (w.y - c.center.y) * c.pixelsPerUnit};
 }
 
 namespace {

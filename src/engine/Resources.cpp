@@ -75,7 +75,8 @@ std::string Resources::FindAssetRoot(const std::string& executablePath) {
   std::error_code ec;
   fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
   fs::path dir = exe.parent_path();
-  for (const fs::path& candidate : {dir / "assets", dir / ".." / "assets", dir / ".." / "share" / "lemonade" / "assets"}) {
+  for (const fs::path& candidate :
+       {dir / "assets", dir / ".." / "assets", dir / ".." / "share" / "lemonade" / "assets"}) {
     if (looksRight(candidate)) return fs::weakly_canonical(candidate, ec).string();
   }
 #ifdef LEMONADE_SOURCE_ASSETS

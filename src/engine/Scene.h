@@ -44,8 +44,7 @@ class Scene {
 
   // Builds an object from a template at a world position, lets `configure` set its fields,
   // then wakes its components.
-  GameObject& Instantiate(const Prefab& prefab, Vec2 position,
-                          const std::function<void(GameObject&)>& configure = {});
+  GameObject& Instantiate(const Prefab& prefab, Vec2 position, const std::function<void(GameObject&)>& configure = {});
 
   // Removes an object and its children at the end of the frame; from now on it is
   // invisible to lookups, updates and contacts.

@@ -31,7 +31,7 @@ void Button::Click() {
   pressTime = 0.12f;
   auto listeners = onClick;  // a listener may add listeners or remove this button
   for (auto& f : listeners) {
-    if (f) f();
+    if (f) Guard("button", f);
   }
 }
 
@@ -342,7 +342,7 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
       case Input::PointerEvent::Kind::Move: {
         if (!gPointer.pressed && !gPointer.scroll) break;
         if (gPointer.pressed && gPointer.pressed->WantsDrag() && !gPointer.pressed->destroyed()) {
-          gPointer.pressed->OnDrag(e.pos);
+          Guard("drag", [&] { gPointer.pressed->OnDrag(e.pos); });
         } else if (gPointer.scroll && !gPointer.scroll->destroyed()) {
           if (Vec2::Distance(e.pos, gPointer.start) > 8.0f) gPointer.dragging = true;
           if (gPointer.dragging) gPointer.scroll->ScrollBy(e.pos - gPointer.last);
@@ -359,9 +359,9 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
         gPointer.dragging = false;
         if (pressed && !pressed->destroyed() && !dragged && !pressed->WantsDrag()) {
           // A tap counts when it is released over the control it started on.
-          if (HitTest(scene, e.pos) == pressed) pressed->OnTap(e.pos);
+          if (HitTest(scene, e.pos) == pressed) Guard("tap", [&] { pressed->OnTap(e.pos); });
         }
-        if (scroll && !scroll->destroyed() && scroll->onRelease) scroll->onRelease();
+        if (scroll && !scroll->destroyed() && scroll->onRelease) Guard("scroll", scroll->onRelease);
         break;
       }
     }
@@ -440,7 +440,8 @@ std::vector<std::string> Describe(const Scene& scene) {
     } else if (auto* img = o.GetComponent<Image>()) {
       kind = "image";
       char buf[32] = "";
-      if (img->fillMethod != FillMethod::None) std::snprintf(buf, sizeof buf, " fill=%.3g", static_cast<double>(img->fillAmount));
+      if (img->fillMethod != FillMethod::None)
+        std::snprintf(buf, sizeof buf, " fill=%.3g", static_cast<double>(img->fillAmount));
       shown = "[" + (img->sprite.empty() ? std::string("shape") : img->sprite) + buf + "]";
     } else {
       continue;

@@ -199,9 +199,9 @@ struct Item {
   Rect clip;
   bool clipped;
   float alpha;
-  bool interactable;   // no CanvasGroup above locks it
+  bool interactable;  // no CanvasGroup above locks it
   bool blocksRaycasts;
-  float pressScale;    // from a pressed control above
+  float pressScale;  // from a pressed control above
   Vec2 pressCenter;
 };
 void Collect(const Scene& scene, std::vector<Item>& out);

@@ -22,11 +22,16 @@ std::string FloatListText(const float* values, size_t count) {
 
 std::string FieldText(const GameField& f) {
   switch (f.type) {
-    case FieldType::Int: return std::to_string(*static_cast<int*>(f.ptr));
-    case FieldType::Float: return FloatText(*static_cast<float*>(f.ptr));
-    case FieldType::Double: return DoubleText(*static_cast<double*>(f.ptr));
-    case FieldType::Bool: return *static_cast<bool*>(f.ptr) ? "True" : "False";
-    case FieldType::String: return *static_cast<std::string*>(f.ptr);
+    case FieldType::Int:
+      return std::to_string(*static_cast<int*>(f.ptr));
+    case FieldType::Float:
+      return FloatText(*static_cast<float*>(f.ptr));
+    case FieldType::Double:
+      return DoubleText(*static_cast<double*>(f.ptr));
+    case FieldType::Bool:
+      return *static_cast<bool*>(f.ptr) ? "True" : "False";
+    case FieldType::String:
+      return *static_cast<std::string*>(f.ptr);
     case FieldType::FloatArray: {
       auto& a = *static_cast<std::array<float, 100>*>(f.ptr);
       return FloatListText(a.data(), a.size());
@@ -65,7 +70,9 @@ bool SetFieldText(const GameField& f, std::string_view text, std::string* error)
       *static_cast<bool*>(f.ptr) = v;
       return true;
     }
-    case FieldType::String: *static_cast<std::string*>(f.ptr) = std::string(text); return true;
+    case FieldType::String:
+      *static_cast<std::string*>(f.ptr) = std::string(text);
+      return true;
     case FieldType::FloatArray: {
       std::array<float, 100> values{};
       size_t i = 0, pos = 0;
@@ -89,11 +96,21 @@ std::string JsonString(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -116,11 +133,16 @@ std::string JsonNumber(double v, bool isDouble) {
 
 std::string FieldJson(const GameField& f) {
   switch (f.type) {
-    case FieldType::Int: return std::to_string(*static_cast<int*>(f.ptr));
-    case FieldType::Float: return JsonNumber(*static_cast<float*>(f.ptr), false);
-    case FieldType::Double: return JsonNumber(*static_cast<double*>(f.ptr), true);
-    case FieldType::Bool: return *static_cast<bool*>(f.ptr) ? "true" : "false";
-    case FieldType::String: return JsonString(*static_cast<std::string*>(f.ptr));
+    case FieldType::Int:
+      return std::to_string(*static_cast<int*>(f.ptr));
+    case FieldType::Float:
+      return JsonNumber(*static_cast<float*>(f.ptr), false);
+    case FieldType::Double:
+      return JsonNumber(*static_cast<double*>(f.ptr), true);
+    case FieldType::Bool:
+      return *static_cast<bool*>(f.ptr) ? "true" : "false";
+    case FieldType::String:
+      return JsonString(*static_cast<std::string*>(f.ptr));
     case FieldType::FloatArray: {
       auto& a = *static_cast<std::array<float, 100>*>(f.ptr);
       std::string out = "[";

@@ -1,0 +1,132 @@
+#include "audio/SoundManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "state/Game_Variables.h"
+
+namespace {
+
+std::vector<std::string> Numbered(const char* prefix, int count) {
+  std::vector<std::string> clips;
+  for (int i = 0; i < count; ++i) clips.push_back(std::string(prefix) + std::to_string(i));
+  return clips;
+}
+
+// One volume step in single precision, stored under its setting key.
+bool Step(float& volume, const std::string& s) {
+  if (s == "+" && volume < 1.0f) {
+    volume = volume + 0.1f;
+    return true;
+  }
+  if (s == "-" && volume > 0.0f) {
+    volume = volume - 0.1f;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SoundManager::SoundManager() : SFX(Numbered("sfx/", 16)) {}
+
+void SoundManager::Awake() {
+  Game_Variables::FX_Sound = engine::Engine::Get().settings().GetFloat("SFX", 1.0f);
+  Source = gameObject().GetComponent<engine::AudioSource>();
+  if (!Source) Source = &gameObject().AddComponent<engine::AudioSource>();
+  Source->volume = Game_Variables::FX_Sound;
+}
+
+void SoundManager::Update() {
+  if (Source && Source->volume != Game_Variables::FX_Sound) Source->volume = Game_Variables::FX_Sound;
+}
+
+const std::string* SoundManager::Clip(int key) const {
+  if (key < 0 || key >= static_cast<int>(SFX.size()) || !Source) {
+    engine::Log().warn("no sound effect {}", key);
+    return nullptr;
+  }
+  return &SFX[static_cast<size_t>(key)];
+}
+
+void SoundManager::FX(int SoundKey) {
+  if (const std::string* clip = Clip(SoundKey)) {
+    Source->clip = *clip;
+    Source->Play();
+  }
+}
+
+void SoundManager::FX_oneshot(int SoundKey, int VolumeControl) {
+  if (const std::string* clip = Clip(SoundKey)) {
+    Source->clip = *clip;
+    // A factor of 0 would divide by zero; it plays at full effect volume instead.
+    float factor =
+        VolumeControl != 0 ? Game_Variables::FX_Sound / static_cast<float>(VolumeControl) : Game_Variables::FX_Sound;
+    Source->PlayOneShot(*clip, factor);
+  }
+}
+
+void SoundManager::FX_Delayed(int SoundKey, float Delay, int VolumeControl) {
+  if (const std::string* clip = Clip(SoundKey)) {
+    Source->clip = *clip;
+    Source->volume =
+        VolumeControl != 0 ? Game_Variables::FX_Sound / static_cast<float>(VolumeControl) : Game_Variables::FX_Sound;
+    Source->PlayDelayed(Delay);
+  }
+}
+
+void SoundManager::SFX_vol(const std::string& s) {
+  if (!Step(Game_Variables::FX_Sound, s)) return;
+  engine::Engine::Get().settings().SetFloat("SFX", Game_Variables::FX_Sound);
+  engine::Log().info("SFX VOLUME : {}", Game_Variables::FX_Sound);
+}
+
+SoundManager* SoundManager::Find() {
+  engine::Scene* scene = engine::Engine::Get().ActiveScene();
+  return scene ? scene->FindObjectOfType<SoundManager>() : nullptr;
+}
+
+void SoundManager::Play(int SoundKey) {
+  if (SoundManager* s = Find()) s->FX(SoundKey);
+}
+
+Music_Manager::Music_Manager() : SFX(Numbered("music/", 31)) {}
+
+void Music_Manager::Awake() {
+  Game_Variables::Music_Sound = engine::Engine::Get().settings().GetFloat("Music", 1.0f);
+  engine::AudioSource* own = gameObject().GetComponent<engine::AudioSource>();
+  if (!own) own = &gameObject().AddComponent<engine::AudioSource>();
+  Source = own;
+  Source->volume = Game_Variables::Music_Sound;
+}
+
+void Music_Manager::OnDestroy() {
+  if (Source && &Source->gameObject() == &gameObject()) Source = nullptr;
+}
+
+void Music_Manager::Update() {
+  if (Source && Source->volume != Game_Variables::Music_Sound) Source->volume = Game_Variables::Music_Sound;
+}
+
+void Music_Manager::Music(int SoundKey) {
+  if (!Source || SoundKey < 0 || SoundKey >= static_cast<int>(SFX.size())) {
+    engine::Log().warn("no music track {}", SoundKey);
+    return;
+  }
+  Source->clip = SFX[static_cast<size_t>(SoundKey)];
+  Source->loop = true;
+  Source->Play();
+}
+
+void Music_Manager::Music_vol(const std::string& s) {
+  if (!Step(Game_Variables::Music_Sound, s)) return;
+  engine::Engine::Get().settings().SetFloat("Music", Game_Variables::Music_Sound);
+}
+
+Music_Manager* Music_Manager::Find() {
+  engine::Scene* scene = engine::Engine::Get().ActiveScene();
+  return scene ? scene->FindObjectOfType<Music_Manager>() : nullptr;
+}
+
+void Music_Manager::PlayTrack(int SoundKey) {
+  if (Music_Manager* m = Find()) m->Music(SoundKey);
+}

@@ -1,0 +1,328 @@
+#include "persist/SaveLoadScript.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "state/GameFields.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+// The save file's values in order; four research levels appear twice.
+constexpr const char* kOrder[SaveLoadScript::kValueCount] = {"Rezept_Zitrone",
+                                                             "Rezept_Zucker",
+                                                             "Rezept_Eis",
+                                                             "Menge_Zitronen",
+                                                             "Menge_Zucker",
+                                                             "Menge_Eis",
+                                                             "Menge_Becher",
+                                                             "Werbung",
+                                                             "Reputation",
+                                                             "Limo_Quali",
+                                                             "Freundlichkeit",
+                                                             "Serving_Speed",
+                                                             "gesammtbediendauer",
+                                                             "GeduldUpgrades",
+                                                             "Geld",
+                                                             "PreisproBecher",
+                                                             "Limonade",
+                                                             "Spieltag",
+                                                             "Language",
+                                                             "Flyerleft",
+                                                             "SocialMedialeft",
+                                                             "Newspaperleft",
+                                                             "Radioleft",
+                                                             "TVleft",
+                                                             "Entsafter",
+                                                             "Sonnenschirm",
+                                                             "Abfüllsystem",
+                                                             "Kassensystem",
+                                                             "Eismaschiene",
+                                                             "HighendEntsafter",
+                                                             "HighendAbfüllsystem",
+                                                             "HighendEismaschiene",
+                                                             "WelchesLVL",
+                                                             "Forschung_MarktAnalyse",
+                                                             "Forschung_Produktivität",
+                                                             "Forschung_Verhandlungsgeschick",
+                                                             "Forschung_Vermarktung",
+                                                             "Forschung_Verkauf",
+                                                             "WelcherStand",
+                                                             "CoolerStand",
+                                                             "PavillonStand",
+                                                             "ZitronenHaus",
+                                                             "FoodTruck",
+                                                             "laufende_Forschung",
+                                                             "WelcheForschung",
+                                                             "RestForschungsTage",
+                                                             "Forschung_Produktivität",
+                                                             "Forschung_Verhandlungsgeschick",
+                                                             "Forschung_Verkauf",
+                                                             "Forschung_Vermarktung",
+                                                             "LVL_Freigeschalten",
+                                                             "Rep_Nachbarschaft",
+                                                             "Rep_Skatepark",
+                                                             "Rep_Innenstadt",
+                                                             "Rep_Einkaufszentrum",
+                                                             "Rep_Strand",
+                                                             "SaveGameName",
+                                                             "CupsPerPitcher",
+                                                             "WerbungsWarnungsAnzeigeDeaktivieren",
+                                                             "Kunden_Bedient",
+                                                             "Kunden_Warten",
+                                                             "Kunden_zuTeuer",
+                                                             "GesammtzufriedenheitsCounter",
+                                                             "Gesammteinnahmen",
+                                                             "Goal1_6",
+                                                             "Goal9_12",
+                                                             "Goal14_16",
+                                                             "Goal17_19",
+                                                             "AlleUpgrades",
+                                                             "AlleStands",
+                                                             "Allezufrieden",
+                                                             "KundenHappy",
+                                                             "alleAchivements",
+                                                             "GamePoints",
+                                                             "AbgeschlosseneForschung",
+                                                             "gekaufteUpgrades",
+                                                             "gekaufteStands",
+                                                             "geschmolzenesEis",
+                                                             "geschalteneWerbung",
+                                                             "Werbevideo",
+                                                             "GameGoalsCounter",
+                                                             "SecretsUnlocked",
+                                                             "ZitronenMaxMenge",
+                                                             "ZuckerMaxMenge",
+                                                             "EisMaxMenge",
+                                                             "BecherMaxMenge",
+                                                             "Rep_HelloweenTown",
+                                                             "PerfekteRezepte",
+                                                             "alleRezepte",
+                                                             "Rep_Retro",
+                                                             "LVL1Profil",
+                                                             "LVL2Profil",
+                                                             "LVL3Profil",
+                                                             "LVL4Profil",
+                                                             "LVL5Profil",
+                                                             "LVL6Profil",
+                                                             "LVL7Profil",
+                                                             "BoomBox",
+                                                             "Season",
+                                                             "Rep_School",
+                                                             "Rep_Street",
+                                                             "Rep_Subway",
+                                                             "Rep_Park",
+                                                             "Rep_Football",
+                                                             "Rep_Marina",
+                                                             "Rep_Arcade",
+                                                             "GoalS2_1_3",
+                                                             "GoalsS2_4_5",
+                                                             "GoalsS2_6_7",
+                                                             "GoalS2_10_12",
+                                                             "GoalS2_13_15",
+                                                             "GoalS2_16_18",
+                                                             "AllResearch",
+                                                             "AllAdvertisingOneDay",
+                                                             "HappyInARow",
+                                                             "GoalS2_12_13",
+                                                             "SecretLvlPlayed",
+                                                             "SecretLvl2Unlocked",
+                                                             "MenuSpeed",
+                                                             "NeonSign"};
+
+const GameField& Field(int i) {
+  static std::array<const GameField*, SaveLoadScript::kValueCount> fields = [] {
+    std::array<const GameField*, SaveLoadScript::kValueCount> f{};
+    for (int k = 0; k < SaveLoadScript::kValueCount; ++k) f[static_cast<size_t>(k)] = FindGameField(kOrder[k]);
+    return f;
+  }();
+  return *fields[static_cast<size_t>(i)];
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& sep) {
+  std::vector<std::string> parts;
+  size_t pos = 0;
+  while (true) {
+    size_t end = text.find(sep, pos);
+    if (end == std::string::npos) {
+      parts.push_back(text.substr(pos));
+      return parts;
+    }
+    parts.push_back(text.substr(pos, end - pos));
+    pos = end + sep.size();
+  }
+}
+
+engine::Engine& E() { return engine::Engine::Get(); }
+
+}  // namespace
+
+std::string SaveLoadScript::StoredName(const std::string& name) {
+  std::string s = name;
+  for (const char* sep : {"%SAVE%", "%Wert%", "%Score%", "%Liste%"}) {
+    std::string token = sep;
+    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token)) s.erase(at, token.size());
+  }
+  return s;
+}
+
+std::string SaveLoadScript::SaveText() {
+  std::string text;
+  for (int i = 0; i < kValueCount; ++i) {
+    if (i) text += Trenner;
+    const GameField& f = Field(i);
+    // Texts never carry a separator, so a typed name cannot shift the values after it.
+    text += f.type == FieldType::String ? StoredName(FieldText(f)) : FieldText(f);
+  }
+  return text;
+}
+
+bool SaveLoadScript::SaveGame() {
+  std::string text = SaveText();
+  if (GV::SettingsStoreSave != 0) {
+    E().settings().SetString(GV::Spielstand, text);
+    return true;
+  }
+  if (!E().data().WriteText(GV::Spielstand, text)) {
+    engine::Log().error("the game could not be saved to {}", GV::Spielstand);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> SaveLoadScript::ReadSlot(const std::string& slot) {
+  if (GV::SettingsStoreSave != 0) return E().settings().GetString(slot, "");
+  return E().data().ReadText(slot);
+}
+
+bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  std::vector<std::string> pieces = Split(text, Trenner);
+  size_t n = pieces.size();
+  // 97 pieces (first generation), 98 (second) or 120 and more (pieces beyond are ignored).
+  if (n < 97) return fail("only " + std::to_string(n) + " values (at least 97 expected)");
+  if (n > 98 && n < static_cast<size_t>(kValueCount)) return fail(std::to_string(n) + " values: the text is cut short");
+  size_t last = n >= static_cast<size_t>(kValueCount) ? kValueCount : n;
+
+  // Check every piece on a copy of the state first; assign only when all are sound.
+  struct Pending {
+    const GameField* field;
+    std::string text;
+  };
+  std::vector<Pending> pending;
+  for (size_t i = 0; i < last; ++i) {
+    const GameField& f = Field(static_cast<int>(i));
+    const std::string& piece = pieces[i];
+    bool ok = true;
+    switch (f.type) {
+      case FieldType::Int: {
+        int v;
+        ok = ParseIntText(piece, v);
+        break;
+      }
+      case FieldType::Float: {
+        float v;
+        ok = ParseFloatText(piece, v);
+        break;
+      }
+      case FieldType::Bool: {
+        bool v;
+        ok = ParseBoolText(piece, v);
+        break;
+      }
+      default:
+        break;
+    }
+    if (!ok) return fail("value " + std::to_string(i) + " ('" + piece.substr(0, 40) + "') is not a valid " + f.name);
+    pending.push_back({&f, piece});
+  }
+  for (const Pending& p : pending) SetFieldText(*p.field, p.text);
+  if (n == 97) GV::BoomBox = false;
+  if (n < 99) GV::Season = 0;
+  return true;
+}
+
+bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
+  std::optional<std::string> text = ReadSlot(Spielstand);
+  if (!text) {
+    engine::Log().error("save slot {} could not be read", Spielstand);
+    return false;
+  }
+  if (!text->empty()) {
+    std::string error;
+    if (!ApplySaveText(*text, &error)) {
+      engine::Log().error("save slot {} is damaged ({}); nothing was loaded", Spielstand, error);
+      return false;
+    }
+    GV::Spielstand = Spielstand;
+  }
+  if (GV::Season == 0) E().LoadScene(1);
+  if (GV::Season == 1) E().LoadScene(11);
+  return true;
+}
+
+void SaveLoadScript::NewGame(const std::string& Spielstand) {
+  GV::Spielstand = Spielstand;
+  if (GV::Season == 0) E().LoadScene(1);
+  if (GV::Season == 1) E().LoadScene(11);
+}
+
+void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
+  SaveGameName = StoredName(Savegamenamestring);
+  engine::Log().info("Dieser Spielstand heist : {}", SaveGameName);
+}
+
+void SaveLoadScript::NeuesSpiel() {
+  GV::Spielstand = SaveGamenr;
+  GV::SaveGameName = SaveGameName;
+  if (GV::Season == 0) E().LoadScene(10);
+  if (GV::Season == 1) E().LoadScene(11);
+  SaveGame();
+}
+
+void SaveLoadScript::Awake() { LoadFromSettingsStore(); }
+
+void SaveLoadScript::LoadFromSettingsStore() {
+  engine::SettingsStore& s = E().settings();
+  GV::Language = s.GetString("lang", "en");
+  GV::SettingsStoreSave = s.GetInt("SettingsStoreSave", 0);
+  GV::UnlockedSeasons = s.GetInt("UnlockedSeasons", 0);
+}
+
+void SaveLoadScript::SaveToSettingsStore() {
+  engine::SettingsStore& s = E().settings();
+  s.SetString("lang", GV::Language);
+  s.SetInt("SettingsStoreSave", GV::SettingsStoreSave);
+}
+
+void SaveLoadScript::killSeasonProgress() { E().settings().SetInt("UnlockedSeasons", 0); }
+
+std::string SaveLoadScript::saveFloatArray(const float* values, size_t count) { return FloatListText(values, count); }
+
+std::array<float, 100> SaveLoadScript::loadFloatArray(const std::string& saveString) {
+  std::array<float, 100> values{};
+  std::vector<std::string> parts = Split(saveString, "%sfa%");
+  for (size_t i = 0; i < values.size() && i < parts.size(); ++i) {
+    if (!ParseFloatText(parts[i], values[i])) {
+      engine::Log().error("float list value {} ('{}') is not a number", i, parts[i]);
+      values[i] = 0.0f;
+    }
+  }
+  return values;
+}
+
+void SaveLoadScript::TestSaveLoadFloatArray() {
+  GV::moneyIncome[13] = 13.3f;
+  GV::moneyIncome[99] = 1.2f;
+  std::string text = saveFloatArray(GV::moneyIncome.data(), GV::moneyIncome.size());
+  engine::Log().info("{}", text);
+  GV::moneyIncome[13] = 99.0f;
+  GV::moneyIncome[99] = 0.0f;
+  GV::moneyIncome = loadFloatArray(text);
+  engine::Log().info("{} {}", FloatText(GV::moneyIncome[13]), FloatText(GV::moneyIncome[99]));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+// Saving and loading a game: one line of 120 values joined by "%SAVE%", kept in a file of
+// the data folder named by the slot key, or in the stored settings under the slot key when
+// the save mode says so. Also the stored-settings operations and new games.
+class SaveLoadScript : public engine::Component {
+ public:
+  static inline const std::string Trenner = "%SAVE%";
+  static inline std::string SaveGamenr;
+  static constexpr int kValueCount = 120;
+  static inline const std::array<std::string, 3> kSlots = {"/SaveGame1.sav", "/SaveGame2.sav", "/SaveGame3.sav"};
+
+  std::string SaveGameName = "SaveGame";
+
+  void Awake() override;
+
+  // Writes the current state into the slot `Spielstand`. False when the write failed (the
+  // previous save then stays whole).
+  static bool SaveGame();
+  // Reads a slot into the state and goes to the management scene of its season. The whole
+  // text is checked first: on any fault nothing changes, no scene loads, and it is logged.
+  static bool LoadGame(const std::string& Spielstand);
+  static void NewGame(const std::string& Spielstand);
+  static void setSaveGamenr(const std::string& Savegamenummer) { SaveGamenr = Savegamenummer; }
+  void SaveGamename(const std::string& Savegamenamestring);
+  void NeuesSpiel();
+
+  static void LoadFromSettingsStore();
+  static void SaveToSettingsStore();
+  static void killSeasonProgress();
+
+  static std::string saveFloatArray(const float* values, size_t count);
+  static std::array<float, 100> loadFloatArray(const std::string& saveString);
+  static void TestSaveLoadFloatArray();
+
+  // The save text of the current state.
+  static std::string SaveText();
+  // Checks a save text and, when it is sound, assigns it; `error` says what is wrong.
+  static bool ApplySaveText(const std::string& text, std::string* error);
+  // The stored text of a slot in the current save mode, or nothing when absent.
+  static std::optional<std::string> ReadSlot(const std::string& slot);
+  // A name without the separators of the save and highscore files.
+  static std::string StoredName(const std::string& name);
+};

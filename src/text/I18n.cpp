@@ -1,0 +1,144 @@
+#include "text/I18n.h"
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "state/Game_Variables.h"
+
+std::string I18n::deviceLocale;
+bool I18n::loaded_ = false;
+
+namespace {
+
+std::map<std::string, std::string>& Table() {
+  static std::map<std::string, std::string> table;
+  return table;
+}
+
+}  // namespace
+
+bool I18n::Parse(std::string_view text, std::map<std::string, std::string>& out, std::string* error, bool colored) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size_t eq = line.find('=');
+    if (line.empty() || line.front() == '#' || eq == std::string_view::npos) continue;
+    std::string key(line.substr(0, eq));
+    std::string value;
+    std::string_view raw = line.substr(eq + 1);
+    value.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+      if (raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == 'n') {
+        value += '\n';
+        ++i;
+      } else {
+        value += raw[i];
+      }
+    }
+    if (colored) value = "<color=red>" + value + "</color>";
+    if (out.count(key)) {
+      if (error) *error = "repeated text key '" + key + "'";
+      return false;
+    }
+    out.emplace(std::move(key), std::move(value));
+  }
+  return true;
+}
+
+void I18n::Laden() {
+  auto& table = Table();
+  table.clear();
+  loaded_ = true;
+  const std::string& language = Game_Variables::Language;
+  engine::Log().info("Language : {}", language);
+  const engine::Resources& res = engine::Engine::Get().resources();
+  std::optional<std::string> text = res.Text("I18n/" + language);
+  if (!text) text = res.Text("I18n/en");
+  if (!text) {
+    engine::Log().error("File not found for I18n: Assets/Resources/I18n/{}.txt", language);
+    return;
+  }
+  std::string error;
+  if (!Parse(*text, table, &error, Game_Variables::ColoredStrings)) {
+    engine::Log().error("text table {}: {}; loading stopped there", language, error);
+  }
+}
+
+std::map<std::string, std::string>& I18n::Fields() {
+  if (!loaded_) Laden();
+  return Table();
+}
+
+void I18n::Unload() {
+  Table().clear();
+  loaded_ = false;
+}
+
+bool I18n::Has(const std::string& key) { return Fields().count(key) != 0; }
+
+const std::string& I18n::T(const std::string& key) {
+  auto& table = Fields();
+  auto it = table.find(key);
+  if (it == table.end()) {
+    engine::Log().error("text key not found: {}", key);
+    throw MissingTextKey(key);
+  }
+  return it->second;
+}
+
+std::string I18n::GetLanguage() {
+  if (!loaded_) Laden();
+  std::string locale = deviceLocale;
+  if (locale.empty()) {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* v = std::getenv(var);
+      if (v && *v) {
+        locale = v;
+        break;
+      }
+    }
+  }
+  std::string iso = locale.substr(0, locale.find_first_of("_.@-"));
+  for (char& c : iso) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  struct Pair {
+    const char* iso;
+    const char* code;
+  };
+  static constexpr Pair kCodes[] = {
+      {"af", "AF"}, {"ar", "AR"}, {"eu", "EU"}, {"be", "BY"}, {"bg", "BG"}, {"ca", "CA"}, {"zh", "ZH"}, {"cs", "CS"},
+      {"da", "DA"}, {"nl", "NL"}, {"en", "EN"}, {"et", "ET"}, {"fo", "FO"}, {"fi", "FI"}, {"fr", "FR"}, {"de", "DE"},
+      {"el", "EL"}, {"he", "IW"}, {"iw", "IW"}, {"hu", "HU"}, {"is", "IS"}, {"id", "IN"}, {"in", "IN"}, {"it", "IT"},
+      {"ja", "JA"}, {"ko", "KO"}, {"lv", "LV"}, {"lt", "LT"}, {"no", "NO"}, {"nb", "NO"}, {"nn", "NO"}, {"pl", "PL"},
+      {"pt", "PT"}, {"ro", "RO"}, {"ru", "RU"}, {"sh", "SH"}, {"sr", "SH"}, {"hr", "SH"}, {"bs", "SH"}, {"sk", "SK"},
+      {"sl", "SL"}, {"es", "ES"}, {"sv", "SV"}, {"th", "TH"}, {"tr", "TR"}, {"uk", "UK"}, {"vi", "VI"}};
+  std::string code = "EN";
+  for (const Pair& p : kCodes) {
+    if (iso == p.iso) code = p.code;
+  }
+  engine::Log().info("Lang: {}", code);
+  std::string lower = code;
+  for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+void I18nTextTranslator::Apply() {
+  if (auto* text = gameObject().GetComponent<engine::Text>()) {
+    text->text = TextId == "ISOCode" ? I18n::GetLanguage() : I18n::T(TextId);
+  }
+  TextSprache = Game_Variables::Language;
+}
+
+void I18nTextTranslator::Start() { Apply(); }
+
+void I18nTextTranslator::Update() {
+  if (TextSprache == Game_Variables::Language) return;
+  TextSprache = Game_Variables::Language;  // a missing key must not be retried every frame
+  Apply();
+  engine::Log().info("Sprache wurde geändert ! {}", TextId == "ISOCode" ? TextId : I18n::T(TextId));
+}
