@@ -1,0 +1,3 @@
+// Placeholder bench until the day benchmark lands.
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#include "app/ProcessState.h"
+
+#include "day/Geschmacksprofil.h"
+#include "day/Lemonade_anzeige.h"
+#include "day/SkipDayCostumer.h"
+#include "day/Spielzeit.h"
+#include "day/VerkaufsScript.h"
+#include "devtools/testScript.h"
+#include "persist/SaveLoadScript.h"
+#include "state/Game_Variables.h"
+#include "state/lvl_Parameter.h"
+#include "text/I18n.h"
+
+void ResetProcessState() {
+  Game_Variables::ResetToProcessStart();
+  lvl_Parameter::ResetDefaults();
+  Spielzeit::Zeitzaehler = 0.0f;
+  testScript::ResetRegistry();
+  testScript::trigger = {};
+  SkipDayCostumer::CostumerEmotionCounter.fill(0);
+  VerkaufsScript::Rezept_Zitrone = VerkaufsScript::Rezept_Zucker = VerkaufsScript::Rezept_Eis = 0;
+  VerkaufsScript::Limomachen = false;
+  VerkaufsScript::MakeLimoTime = 0.0f;
+  Lemonade_anzeige::Limomachen = false;
+  Geschmacksprofil::Wertgefunden = 0;
+  SaveLoadScript::SaveGamenr.clear();
+  I18n::Unload();
+  I18n::deviceLocale.clear();
+}
