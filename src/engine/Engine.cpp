@@ -228,7 +228,8 @@ void Engine::StepRoutines() {
     if (slot.lastRunFrame == frameCount_) continue;
     if (slot.wait > 0.0f) {
       slot.wait -= deltaTime_;
-      if (slot.wait > 0.0f) continue;
+      // A wait that frames of 1/60 s add up to exactly must not miss by float rounding.
+      if (slot.wait > 1e-5f) continue;
     }
     RunRoutine(routines_[i]);
   }
