@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/ScriptRunner.h"
+#include "devtools/CheatConsole.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "scenes/Scenes.h"
@@ -39,6 +41,14 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
   RegisterScenes(engine);
   engine::SdlOffscreenRenderer renderer(engine.resources().Root());
   ScriptRunner runner(engine, &renderer, out, err);
+  runner.SetConsole([&engine](const std::string& word) {
+    // The console of the scene, when it has one, supplies its speed slider's value.
+    float speed = 1.0f;
+    if (engine::Scene* s = engine.ActiveScene())
+      if (auto* console = s->FindObjectOfType<CheatConsole>(true); console && console->GamespeedSlider)
+        speed = console->GamespeedSlider->value;
+    return CheatConsole::Run(word, speed);
+  });
   return runner.Run(*source);
 }
 

@@ -5,6 +5,7 @@
 #include "day/SkipDayCostumer.h"
 #include "day/Spielzeit.h"
 #include "day/VerkaufsScript.h"
+#include "devtools/CheatConsole.h"
 #include "devtools/testScript.h"
 #include "persist/SaveLoadScript.h"
 #include "state/Game_Variables.h"
@@ -24,6 +25,7 @@ void ResetProcessState() {
   Lemonade_anzeige::Limomachen = false;
   Geschmacksprofil::Wertgefunden = 0;
   SaveLoadScript::SaveGamenr.clear();
+  CheatConsole::lastReply = "<color=red>command....</color>";
   I18n::Unload();
   I18n::deviceLocale.clear();
 }
