@@ -27,6 +27,7 @@ def block(d, x, yb, w, h, col, win="#BFE8FF", rows=None, cols=None, roof=None, l
     cols = cols or max(2, int(w // 18))
     rows = rows or max(2, int(h // 22))
     ww, wh = w / cols * 0.55, h / rows * 0.5
+    paths = {}
     for r in range(rows - (1 if h > 60 else 0)):
         for c in range(cols):
             wx = x + (c + 0.22) * w / cols
@@ -34,7 +35,10 @@ def block(d, x, yb, w, h, col, win="#BFE8FF", rows=None, cols=None, roof=None, l
             colw = win
             if lit is not None and rng is not None:
                 colw = lit if rng.random() < 0.55 else win
-            d.rect(wx, wy, ww, wh, 2, colw, sw=2)
+            paths[colw] = paths.get(colw, "") + "M%s %sh%sv%sh%sz" % (f(wx), f(wy), f(ww), f(wh), f(-ww))
+    # all windows of one colour in one path keeps the file small
+    for colw, p in paths.items():
+        d.path(p, colw, sw=2)
 
 
 def shop(d, x, yb, w, h, wall, aw1, aw2="#FFFFFF", window="#BFE8FF", sign=None):
@@ -66,11 +70,13 @@ def stars(d, rng, n, y0, y1, col="#FFFFFF"):
 
 
 def tiles(d, col, y0=200, step=40, op=0.5):
-    """A diagonal grid of paving joints over the whole ground."""
+    """A diagonal grid of paving joints over the whole ground (one path keeps the file small)."""
+    p = ""
     for k in range(-14, 26):
         c = k * step
-        d.line(0, y0 + c, 480, y0 + c - 288, col, sw=1.5, opacity=op)
-        d.line(0, y0 + c - 400, 480, y0 + c - 112, col, sw=1.5, opacity=op)
+        p += "M0 %sL480 %s" % (f(y0 + c), f(y0 + c - 288))
+        p += "M0 %sL480 %s" % (f(y0 + c - 400), f(y0 + c - 112))
+    d.path(p, None, col, sw=1.5, opacity=op)
 
 
 def sky_clouds(d, rng, n=2, top="#FFFFFF"):
@@ -406,12 +412,16 @@ def bg_park():
 
 def crowd(d, x0, y0, w, rows, rng):
     cols = [RED, "#FFFFFF", LEMON, "#4FB3F6", PINK, ORANGE, LEAF]
+    heads = {}
     for r in range(rows):
         y = y0 + r * 12
         d.rect(x0 - 4, y + 4, w + 8, 8, 2, "#8A9099" if r % 2 else "#9EA5AF", ink=False)
         for k in range(int(w / 9)):
             c = cols[rng.randrange(len(cols))]
-            d.circle(x0 + k * 9 + (r % 2) * 4, y + 2, 3.2, c, ink=False)
+            cx = x0 + k * 9 + (r % 2) * 4
+            heads[c] = heads.get(c, "") + "M%s %sa3.2 3.2 0 1 0 6.4 0a3.2 3.2 0 1 0 -6.4 0" % (f(cx - 3.2), f(y + 2))
+    for c, p in heads.items():
+        d.path(p, c, ink=False)
 
 
 def bg_football():

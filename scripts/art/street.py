@@ -97,9 +97,11 @@ def ground_base(d, sky=(SKY_T, SKY_H), grass=GRASS, horizon=210):
 
 def mow_stripes(d, col, op=0.12):
     # soft diagonal mowing bands along the path direction
+    p = ""
     for k in range(-6, 12):
         y0 = 560 + k * 80
-        d.path("M0 %sL480 %sL480 %sL0 %sZ" % (y0, y0 - 288, y0 - 248, y0 + 40), col, ink=False, opacity=op)
+        p += "M0 %sL480 %sL480 %sL0 %sZ" % (y0, y0 - 288, y0 - 248, y0 + 40)
+    d.path(p, col, ink=False, opacity=op)
 
 
 def bg_nachbarschaft():
