@@ -237,15 +237,13 @@ def mascot_body(d, pose):
     """A friendly lemon with arms and legs, in a 160 x 200 box, feet at y 192."""
     # legs and shoes
     for x in (66, 94):
-        d.path("M%s 150V180" % x, None, INK, sw=6)
+        d.path("M%s 160V182" % x, None, INK, sw=6)
         d.path("M%s 176Q%s 170 %s 170Q%s 170 %s 182Q%s 190 %s 190Q%s 190 %s 182Z" % (x - 10, x - 10, x, x + 14, x + 16, x + 16, x + 6, x - 10, x - 10),
                d.shade(RED, 0.3, 0.15))
     # back arm first for the waving pose
-    arms = {"idle": [((36, 110), (18, 132), (14, 140)), ((124, 110), (142, 132), (146, 140))],
-            "wave": [((36, 110), (18, 132), (14, 140)), ((124, 100), (146, 80), (150, 56))],
-            "point": [((36, 110), (18, 132), (14, 140)), ((124, 104), (146, 100), (156, 96))]}[pose]
-    for (a, b, c) in arms:
-        d.path("M%s %sQ%s %s %s %s" % (a[0], a[1], b[0], b[1], c[0], c[1]), None, INK, sw=6)
+    arms = {"idle": [((16, 112), (6, 126), (8, 142)), ((144, 112), (154, 126), (152, 142))],
+            "wave": [((16, 112), (6, 126), (8, 142)), ((144, 96), (162, 82), (164, 56))],
+            "point": [((16, 112), (6, 126), (8, 142)), ((144, 104), (158, 100), (166, 96))]}[pose]
     # body
     d.g("translate(80 104)")
     d.path("M-68 0Q-70 -14 -62 -20Q-56 -62 0 -66Q56 -62 62 -20Q70 -14 68 0Q70 14 62 20Q56 62 0 66Q-56 62 -62 20Q-70 14 -68 0Z",
@@ -268,21 +266,25 @@ def mascot_body(d, pose):
     d.path("M80 40Q78 30 84 24", None, WOOD_D, sw=4)
     d.path("M84 26Q100 6 124 14Q110 34 84 26Z", d.shade(LEAF, 0.3, 0.1))
     d.path("M86 25Q104 18 120 15", None, LEAF_D, sw=1.6)
-    # hands (white gloves)
+    # arms over the body's edge, white-gloved hands
+    for (a, b, c) in arms:
+        d.path("M%s %sQ%s %s %s %s" % (a[0], a[1], b[0], b[1], c[0], c[1]), None, INK, sw=6)
     for (a, b, c) in arms:
         d.circle(c[0], c[1], 9, "#FFFFFF")
     if pose == "point":
-        d.path("M156 96L172 92", None, INK, sw=9)
-        d.path("M156 96L171 92.5", None, "#FFFFFF", sw=4)
+        d.path("M168 94L173 92.5", None, INK, sw=9)
+        d.path("M168 94L172.5 92.7", None, "#FFFFFF", sw=4)
     if pose == "wave":
-        d.path("M132 44Q136 36 142 34M160 40Q166 46 164 54", None, sw=2.6)
+        d.path("M150 44Q152 36 158 33M172 42Q175 50 172 56", None, sw=2.6)
 
 
 def mascots():
     for name, pose in (("ui/mascot", "idle"), ("ui/mascot_wave", "wave"), ("ui/mascot_point", "point")):
         d = Doc(180, 200)
+        d.g("translate(5 0)")
         d.ellipse(80, 192, 50, 7, INK, ink=False, opacity=0.15)
         mascot_body(d, pose)
+        d.end()
         d.save(name)
 
 
