@@ -1,25 +1,290 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 
-#include "engine/Audio.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/backend/sdl/Canvas.h"
+#include "engine/backend/sdl/SdlAudio.h"
 
 namespace engine {
 
-// Placeholder until the renderer lands.
-struct SdlPlatform::Impl {
-  RecordingAudio audio;
-};
-SdlPlatform::SdlPlatform(SdlOptions) : impl_(std::make_unique<Impl>()) {}
-SdlPlatform::~SdlPlatform() = default;
-bool SdlPlatform::Ok() const { return false; }
-bool SdlPlatform::PollEvents(Input&) { return false; }
-void SdlPlatform::Present(const DrawList&) {}
-AudioBackend& SdlPlatform::Audio() { return impl_->audio; }
-void SdlPlatform::SetTextInput(bool) {}
-float SdlPlatform::PaceFrame() { return 1.0f / 60.0f; }
+namespace {
 
-struct SdlOffscreenRenderer::Impl {};
-SdlOffscreenRenderer::SdlOffscreenRenderer(std::string) : impl_(std::make_unique<Impl>()) {}
+bool MapKey(SDL_Keycode sym, Key& out) {
+  switch (sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      out = Key::Escape;
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      out = Key::Return;
+      return true;
+    case SDLK_BACKSPACE:
+      out = Key::Backspace;
+      return true;
+    case SDLK_SPACE:
+      out = Key::Space;
+      return true;
+    case SDLK_z:
+      out = Key::Z;
+      return true;
+    case SDLK_y:
+      out = Key::Y;
+      return true;
+    case SDLK_x:
+      out = Key::X;
+      return true;
+    case SDLK_c:
+      out = Key::C;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// The window
+
+struct SdlPlatform::Impl {
+  SdlOptions options;
+  std::unique_ptr<sdl::SdlAudio> audio;
+  bool video = false;
+  bool ttf = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<sdl::Canvas> canvas;
+  bool quit = false;
+  bool fingerDown = false;
+  SDL_FingerID finger = 0;
+  Uint64 lastFrame = 0;
+
+  ~Impl() {
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttf) TTF_Quit();
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    audio.reset();
+  }
+
+  Vec2 FingerToView(float nx, float ny) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    float lx = 0.0f, ly = 0.0f;
+    SDL_RenderWindowToLogical(renderer, static_cast<int>(nx * static_cast<float>(w)),
+                              static_cast<int>(ny * static_cast<float>(h)), &lx, &ly);
+    return {lx, ly};
+  }
+};
+
+SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.options = std::move(options);
+  // Touch arrives as finger events only; SDL's mouse copies of them would tap twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  m.audio = std::make_unique<sdl::SdlAudio>(m.options.assetRoot);
+  m.lastFrame = SDL_GetPerformanceCounter();
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log().error("Cannot open a window: {}", SDL_GetError());
+    return;
+  }
+  m.video = true;
+  m.ttf = TTF_Init() == 0;
+  if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
+  m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, m.options.windowWidth), std::max(1, m.options.windowHeight),
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m.window) {
+    Log().error("Cannot open a window: {}", SDL_GetError());
+    return;
+  }
+  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!m.renderer) {
+    Log().warn("No hardware renderer ({}); drawing in software", SDL_GetError());
+    m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!m.renderer) {
+    Log().error("Cannot create a renderer: {}", SDL_GetError());
+    return;
+  }
+  SDL_RenderSetLogicalSize(m.renderer, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight));
+  m.canvas = std::make_unique<sdl::Canvas>(m.renderer, m.options.assetRoot);
+  SDL_StopTextInput();
+  Log().info("Window open, renderer {}", RendererName());
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::Ok() const { return impl_->canvas != nullptr; }
+
+std::string SdlPlatform::RendererName() const {
+  SDL_RendererInfo info;
+  if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0) return {};
+  return info.name ? info.name : "";
+}
+
+bool SdlPlatform::PollEvents(Input& input) {
+  Impl& m = *impl_;
+  if (!Ok()) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        m.quit = true;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key k;
+        if (MapKey(e.key.keysym.sym, k)) input.QueueKey(k, e.type == SDL_KEYDOWN);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input.QueueText(e.text.text);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.QueuePointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                           e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.QueuePointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_FINGERDOWN:
+        // The first finger is the pointer; others are ignored until it lifts.
+        if (m.fingerDown) break;
+        m.fingerDown = true;
+        m.finger = e.tfinger.fingerId;
+        input.QueuePointer(m.FingerToView(e.tfinger.x, e.tfinger.y), true);
+        break;
+      case SDL_FINGERMOTION:
+        if (m.fingerDown && e.tfinger.fingerId == m.finger) {
+          input.QueuePointerMove(m.FingerToView(e.tfinger.x, e.tfinger.y));
+        }
+        break;
+      case SDL_FINGERUP:
+        if (m.fingerDown && e.tfinger.fingerId == m.finger) {
+          m.fingerDown = false;
+          input.QueuePointer(m.FingerToView(e.tfinger.x, e.tfinger.y), false);
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        m.canvas->ClearCaches();
+        break;
+      default:
+        break;
+    }
+  }
+  return !m.quit;
+}
+
+void SdlPlatform::Present(const DrawList& list) {
+  Impl& m = *impl_;
+  if (!Ok()) return;
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  // The bars around the view when the window's shape differs from the phone's.
+  SDL_SetRenderDrawColor(m.renderer, 0x24, 0x1D, 0x1D, 255);
+  SDL_RenderClear(m.renderer);
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(m.renderer, &sx, &sy);
+  m.canvas->Draw(list, std::min(sx, sy));
+  SDL_RenderPresent(m.renderer);
+}
+
+AudioBackend& SdlPlatform::Audio() { return *impl_->audio; }
+
+void SdlPlatform::Vibrate() { Log().debug("Vibrate (no vibration on this device)"); }
+
+void SdlPlatform::SetTextInput(bool on) {
+  if (!Ok()) return;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+float SdlPlatform::PaceFrame() {
+  Impl& m = *impl_;
+  int hz = 60;
+  SDL_DisplayMode mode;
+  if (m.window && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &mode) == 0 &&
+      mode.refresh_rate > 0) {
+    hz = mode.refresh_rate;
+  }
+  // Vsync may be missing (a virtual display has none), so the frame is capped here too.
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - m.lastFrame) / freq;
+  double target = 1.0 / hz;
+  if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+  Uint64 now = SDL_GetPerformanceCounter();
+  double frame = static_cast<double>(now - m.lastFrame) / freq;
+  m.lastFrame = now;
+  return static_cast<float>(std::min(frame, 0.1));
+}
+
+// ---------------------------------------------------------------------------------------
+// Off-screen frames
+
+struct SdlOffscreenRenderer::Impl {
+  bool ttf = false;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<sdl::Canvas> canvas;
+
+  ~Impl() {
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (ttf) TTF_Quit();
+  }
+};
+
+SdlOffscreenRenderer::SdlOffscreenRenderer(std::string assetRoot) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  m.ttf = TTF_Init() == 0;
+  if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
+  m.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight), 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+  if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+  if (!m.renderer) {
+    Log().error("Cannot create the off-screen renderer: {}", SDL_GetError());
+    return;
+  }
+  m.canvas = std::make_unique<sdl::Canvas>(m.renderer, std::move(assetRoot));
+}
+
 SdlOffscreenRenderer::~SdlOffscreenRenderer() = default;
-bool SdlOffscreenRenderer::SavePng(const DrawList&, const std::string&) { return false; }
+
+bool SdlOffscreenRenderer::Render(const DrawList& list) {
+  Impl& m = *impl_;
+  if (!m.canvas) return false;
+  m.canvas->Draw(list, 1.0f);
+  SDL_RenderFlush(m.renderer);
+  return true;
+}
+
+bool SdlOffscreenRenderer::SavePng(const DrawList& list, const std::string& path) {
+  if (!Render(list)) return false;
+  if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+    Log().error("Cannot write screenshot {}: {}", path, IMG_GetError());
+    return false;
+  }
+  return true;
+}
 
 }  // namespace engine

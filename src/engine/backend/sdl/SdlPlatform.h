@@ -22,25 +22,33 @@ class SdlPlatform : public Platform {
   explicit SdlPlatform(SdlOptions options);
   ~SdlPlatform() override;
 
+  // The window is open (false without a display).
   bool Ok() const;
   bool PollEvents(Input& input) override;
   void Present(const DrawList& list) override;
   AudioBackend& Audio() override;
+  void Vibrate() override;
   void SetTextInput(bool on) override;
-  // Waits so that frames do not exceed the display rate; returns the real frame time.
+  // Waits so that frames do not exceed the display rate; returns the real frame time in
+  // seconds, at most 0.1.
   float PaceFrame();
+  // The SDL render driver in use ("opengl", "software", ...); empty without a window.
+  std::string RendererName() const;
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
-// Renders draw lists to PNG files through SDL's software renderer; needs no display.
+// Renders draw lists to PNG files through SDL's software renderer; needs no display, and
+// the same list always gives the same bytes.
 class SdlOffscreenRenderer : public OffscreenRenderer {
  public:
   explicit SdlOffscreenRenderer(std::string assetRoot);
   ~SdlOffscreenRenderer() override;
   bool SavePng(const DrawList& list, const std::string& path) override;
+  // Renders the frame without writing it (for timing).
+  bool Render(const DrawList& list);
 
  private:
   struct Impl;

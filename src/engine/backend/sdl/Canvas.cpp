@@ -1,0 +1,555 @@
+#include "engine/backend/sdl/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/backend/sdl/AssetName.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/SvgText.h"
+
+namespace engine::sdl {
+
+void TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+void FontDeleter::operator()(_TTF_Font* f) const { TTF_CloseFont(f); }
+
+namespace {
+
+constexpr int kMaxTextureSide = 4096;
+constexpr size_t kMegaPixel = 1024 * 1024;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+bool HasInk(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
+
+SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return s;
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot)
+    : renderer_(renderer),
+      assetRoot_(std::move(assetRoot)),
+      sources_(1024, 64 * kMegaPixel),
+      pictures_(2048, 24 * kMegaPixel),
+      masks_(1024, 32 * kMegaPixel),
+      shapes_(1024, 16 * kMegaPixel),
+      fonts_(64, 64),
+      runs_(4096, 16 * kMegaPixel),
+      blocks_(2048, 2048) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::ClearCaches() {
+  pictures_.Clear();
+  shapes_.Clear();
+  runs_.Clear();
+}
+
+void Canvas::WarnOnce(const std::string& what, const std::string& message) {
+  if (warned_.insert(what).second) Log().warn("{}", message);
+}
+
+TexturePtr Canvas::MakeTexture(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface));
+  SDL_FreeSurface(surface);
+  if (!tex) {
+    WarnOnce(std::string("texture:") + SDL_GetError(), std::string("Cannot create a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  return tex;
+}
+
+void Canvas::Draw(const DrawList& list, float scale) {
+  scale_ = scale > 0.0f ? scale : 1.0f;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // A screen is opaque, whatever alpha the background carries.
+  const Color& bg = list.background;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_FRect view{0.0f, 0.0f, kViewWidth, kViewHeight};
+  SDL_RenderFillRectF(renderer_, &view);
+
+  bool clipping = false;
+  for (const DrawCommand& c : list.commands) {
+    if (c.clipped) {
+      Rect clip = Rect::Intersect(c.clip, {0.0f, 0.0f, kViewWidth, kViewHeight});
+      if (clip.w <= 0.0f || clip.h <= 0.0f) continue;
+      int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+      int x1 = static_cast<int>(std::ceil(clip.x + clip.w)), y1 = static_cast<int>(std::ceil(clip.y + clip.h));
+      SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderSetClipRect(renderer_, &r);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipping = false;
+    }
+    if (!Visible(c)) continue;
+    switch (c.kind) {
+      case DrawKind::Picture:
+        DrawPicture(c);
+        break;
+      case DrawKind::Shape:
+        DrawShape(c);
+        break;
+      case DrawKind::Text:
+        DrawText(c);
+        break;
+    }
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Canvas::Visible(const DrawCommand& c) const {
+  if (c.kind != DrawKind::Text && c.color.a <= 0.0f && !(c.kind == DrawKind::Shape && c.outlineWidth > 0.0f)) {
+    return false;
+  }
+  if (c.rect.w <= 0.0f || c.rect.h <= 0.0f) return false;
+  Rect bounds = c.rect;
+  if (c.rotation != 0.0f && c.kind != DrawKind::Text) {
+    // The rectangle turned around its pivot stays within this circle.
+    float px = c.rect.x + c.pivot.x, py = c.rect.y + c.pivot.y;
+    float r = 0.0f;
+    for (float cx : {c.rect.x, c.rect.x + c.rect.w}) {
+      for (float cy : {c.rect.y, c.rect.y + c.rect.h}) r = std::max(r, std::hypot(cx - px, cy - py));
+    }
+    bounds = {px - r, py - r, 2.0f * r, 2.0f * r};
+  }
+  if (c.kind == DrawKind::Text) return true;  // text may overflow its rectangle
+  Rect area = c.clipped ? c.clip : Rect{0.0f, 0.0f, kViewWidth, kViewHeight};
+  return bounds.Overlaps(area);
+}
+
+// ---------------------------------------------------------------------------------------
+// Pictures
+
+const Canvas::PictureSource& Canvas::Source(const std::string& name) {
+  if (PictureSource* s = sources_.Find(name)) return *s;
+  PictureSource src;
+  if (!SafeAssetName(name)) {
+    WarnOnce("picture:" + name, "Picture name not allowed: \"" + name + "\"");
+    return sources_.Insert(name, std::move(src), 1);
+  }
+  std::string path = assetRoot_ + "/sprites/" + name + ".svg";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    WarnOnce("picture:" + name, "Missing picture \"" + name + "\" (" + path + ")");
+    return sources_.Insert(name, std::move(src), 1);
+  }
+  std::stringstream buf;
+  buf << in.rdbuf();
+  src.svg = buf.str();
+  SvgSize size = ReadSvgSize(src.svg);
+  src.ok = true;
+  src.width = size.ok ? size.width : 0.0f;
+  src.height = size.ok ? size.height : 0.0f;
+  size_t cost = src.svg.size();
+  return sources_.Insert(name, std::move(src), cost);
+}
+
+const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, int h) {
+  std::string key = name + '\n' + std::to_string(w) + 'x' + std::to_string(h);
+  if (Texture* t = pictures_.Find(key)) return t->tex ? t : nullptr;
+  const PictureSource& src = Source(name);
+  if (!src.ok) return nullptr;
+  std::string doc;
+  SDL_Surface* surface = ResizeSvg(src.svg, w, h, doc) ? RasteriseSvg(doc, w, h) : RasteriseSvg(src.svg, w, h);
+  ++stats_.svgRasterised;
+  Texture t;
+  if (!surface) {
+    WarnOnce("svg:" + name, "Cannot draw picture \"" + name + "\": " + SDL_GetError());
+  } else {
+    t.w = surface->w;
+    t.h = surface->h;
+    t.tex = MakeTexture(surface);
+  }
+  Texture& stored = pictures_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
+  return stored.tex ? &stored : nullptr;
+}
+
+void Canvas::DrawPicture(const DrawCommand& c) {
+  const PictureSource& src = Source(c.picture);
+  if (!src.ok) return;
+  Rect r = c.rect;
+  Vec2 pivot = c.pivot;
+  if (c.preserveAspect && src.width > 0.0f && src.height > 0.0f) {
+    float k = std::min(r.w / src.width, r.h / src.height);
+    Rect fit{0.0f, 0.0f, src.width * k, src.height * k};
+    fit.x = r.x + (r.w - fit.w) * 0.5f;
+    fit.y = r.y + (r.h - fit.h) * 0.5f;
+    pivot = pivot - Vec2{fit.x - r.x, fit.y - r.y};
+    r = fit;
+  }
+  int w = std::clamp(Px(r.w * scale_), 1, kMaxTextureSide), h = std::clamp(Px(r.h * scale_), 1, kMaxTextureSide);
+  const Texture* t = PictureTexture(c.picture, w, h);
+  if (!t) return;
+  Blit({t->tex.get(), t->w, t->h, 0, 0, t->w, t->h}, r, c.color, c, pivot);
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing one layer with fill, mirror and rotation
+
+void Canvas::Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot) {
+  if (color.a <= 0.0f) return;
+  if (c.fill == FillMethod::Radial && c.fillAmount < 1.0f) {
+    BlitRadial(layer, dst, color, c, pivot);
+    return;
+  }
+  // Whole output pixels keep the copy sharp; the layer's own size decides the extent.
+  float s = scale_;
+  Rect d{std::round(dst.x * s) / s, std::round(dst.y * s) / s, static_cast<float>(layer.sw) / s,
+         static_cast<float>(layer.sh) / s};
+  pivot = pivot - Vec2{d.x - dst.x, d.y - dst.y};
+  SDL_Rect src{layer.sx, layer.sy, layer.sw, layer.sh};
+  float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+  if (c.fill == FillMethod::Horizontal && amount < 1.0f) {
+    int keep = Px(static_cast<float>(layer.sw) * amount);
+    if (keep <= 0) return;
+    bool keepRight = c.fillOrigin == 1;
+    float w = static_cast<float>(keep) / s;
+    float x = keepRight ? d.x + d.w - w : d.x;
+    // A mirrored picture shows its source right half on the left.
+    if (keepRight != c.flipX) src.x += layer.sw - keep;
+    src.w = keep;
+    pivot.x -= x - d.x;
+    d.x = x;
+    d.w = w;
+  } else if (c.fill == FillMethod::Vertical && amount < 1.0f) {
+    int keep = Px(static_cast<float>(layer.sh) * amount);
+    if (keep <= 0) return;
+    bool keepTop = c.fillOrigin == 1;
+    float h = static_cast<float>(keep) / s;
+    float y = keepTop ? d.y : d.y + d.h - h;
+    if (!keepTop) src.y += layer.sh - keep;
+    src.h = keep;
+    pivot.y -= y - d.y;
+    d.y = y;
+    d.h = h;
+  }
+  SDL_SetTextureColorMod(layer.tex, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(layer.tex, Byte(color.a));
+  SDL_FRect fd{d.x, d.y, d.w, d.h};
+  if (c.rotation == 0.0f && !c.flipX) {
+    SDL_RenderCopyF(renderer_, layer.tex, &src, &fd);
+  } else {
+    SDL_FPoint center{pivot.x, pivot.y};
+    SDL_RenderCopyExF(renderer_, layer.tex, &src, &fd, c.rotation, &center,
+                      c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+}
+
+// A pie-shaped cut: a triangle fan from the centre over the part of the turn that is
+// filled, clockwise from the origin (0 bottom, 1 right, 2 top, 3 left).
+void Canvas::BlitRadial(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot) {
+  float amount = std::clamp(c.fillAmount, 0.0f, 1.0f);
+  if (amount <= 0.0f) return;
+  constexpr float kPi = std::numbers::pi_v<float>;
+  float starts[] = {kPi, kPi * 0.5f, 0.0f, kPi * 1.5f};
+  float start = starts[std::clamp(c.fillOrigin, 0, 3)];
+  float end = start + amount * 2.0f * kPi;
+  float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+  Vec2 centre{dst.x + hw, dst.y + hh};
+
+  // Angles are clockwise from straight up; the corners must be fan points too.
+  std::vector<float> angles{start};
+  float k = std::atan2(hw, hh);
+  std::vector<float> corners;
+  for (float a : {k, kPi - k, kPi + k, 2.0f * kPi - k}) {
+    while (a <= start) a += 2.0f * kPi;
+    if (a < end) corners.push_back(a);
+  }
+  std::sort(corners.begin(), corners.end());
+  angles.insert(angles.end(), corners.begin(), corners.end());
+  angles.push_back(end);
+
+  float rad = c.rotation * kPi / 180.0f;
+  float cr = std::cos(rad), sr = std::sin(rad);
+  Vec2 turn{dst.x + pivot.x, dst.y + pivot.y};
+  SDL_Color col{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  auto vertex = [&](Vec2 p) {
+    float u = (p.x - dst.x) / dst.w, v = (p.y - dst.y) / dst.h;
+    if (c.flipX) u = 1.0f - u;
+    Vec2 q = p - turn;
+    Vec2 out{turn.x + q.x * cr - q.y * sr, turn.y + q.x * sr + q.y * cr};
+    SDL_Vertex vert;
+    vert.position = {out.x, out.y};
+    vert.color = col;
+    vert.tex_coord = {
+        (static_cast<float>(layer.sx) + u * static_cast<float>(layer.sw)) / static_cast<float>(layer.texW),
+        (static_cast<float>(layer.sy) + v * static_cast<float>(layer.sh)) / static_cast<float>(layer.texH)};
+    return vert;
+  };
+  std::vector<SDL_Vertex> verts{vertex(centre)};
+  for (float a : angles) {
+    float sx = std::sin(a), sy = -std::cos(a);
+    float t = std::min(std::fabs(sx) > 1e-6f ? hw / std::fabs(sx) : 1e30f,
+                       std::fabs(sy) > 1e-6f ? hh / std::fabs(sy) : 1e30f);
+    verts.push_back(vertex({centre.x + sx * t, centre.y + sy * t}));
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_SetTextureColorMod(layer.tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(layer.tex, 255);
+  SDL_RenderGeometry(renderer_, layer.tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+// ---------------------------------------------------------------------------------------
+// Shapes
+
+const Canvas::ShapeMask* Canvas::Mask(const DrawCommand& c, int w, int h, std::string& key) {
+  float s = scale_;
+  auto quarter = [](float v) { return std::round(v * 4.0f) / 4.0f; };
+  float radius = c.shape == Shape::Circle ? 0.0f : quarter(c.radius * s);
+  float outline = quarter(c.outlineWidth * s), band = quarter(c.bottomBand * s);
+  key = std::to_string(static_cast<int>(c.shape)) + ' ' + std::to_string(w) + ' ' + std::to_string(h) + ' ' +
+        std::to_string(radius) + ' ' + std::to_string(outline) + ' ' + std::to_string(band);
+  if (ShapeMask* m = masks_.Find(key)) return m->ok ? m : nullptr;
+  ShapeMaskSvg doc = MakeShapeMaskSvg(c.shape, w, h, radius, outline, band);
+  ShapeMask mask;
+  SDL_Surface* raw = RasteriseSvg(doc.svg, doc.width, doc.height);
+  SDL_Surface* surface = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  ++stats_.svgRasterised;
+  if (!surface) {
+    WarnOnce("shape", std::string("Cannot draw a shape: ") + SDL_GetError());
+  } else {
+    mask.ok = true;
+    mask.w = w;
+    mask.h = h;
+    auto take = [&](int x0, std::vector<unsigned char>& out) {
+      if (x0 < 0) return;
+      out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+      SDL_LockSurface(surface);
+      for (int y = 0; y < h && y < surface->h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w && x0 + x < surface->w; ++x) {
+          out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+              static_cast<unsigned char>(row[x0 + x] >> 24);
+        }
+      }
+      SDL_UnlockSurface(surface);
+    };
+    take(doc.bodyX, mask.body);
+    take(doc.bandX, mask.band);
+    take(doc.outlineX, mask.outline);
+    SDL_FreeSurface(surface);
+  }
+  size_t cost = mask.body.size() + mask.band.size() + mask.outline.size() + 1;
+  ShapeMask& stored = masks_.Insert(key, std::move(mask), cost);
+  return stored.ok ? &stored : nullptr;
+}
+
+// The shape in its colours, flattened into one picture: one copy per frame, and the
+// outline over the fill as one layer even when the whole shape is translucent. The
+// picture is made for the ratio of fill to outline alpha, so a fade reuses it.
+const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, float& alpha) {
+  std::string maskKey;
+  const ShapeMask* m = Mask(c, w, h, maskKey);
+  if (!m) return nullptr;
+  float fillA = std::clamp(c.color.a, 0.0f, 1.0f);
+  float lineA = m->outline.empty() ? 0.0f : std::clamp(c.outlineColor.a, 0.0f, 1.0f);
+  alpha = std::max(fillA, lineA);
+  if (alpha <= 0.0f) return nullptr;
+  struct Paint {
+    const std::vector<unsigned char>* coverage;
+    float r, g, b, a;
+  };
+  const Color& f = c.color;
+  const Color& o = c.outlineColor;
+  // The band is the fill colour at three quarters: darker, same hue.
+  Paint paints[] = {{&m->body, f.r, f.g, f.b, fillA / alpha},
+                    {&m->band, f.r * 0.75f, f.g * 0.75f, f.b * 0.75f, fillA / alpha},
+                    {&m->outline, o.r, o.g, o.b, lineA / alpha}};
+  std::string key = maskKey;
+  for (const Paint& p : paints) {
+    for (float v : {p.r, p.g, p.b, p.a}) key += ' ' + std::to_string(Byte(v));
+  }
+  if (Texture* t = shapes_.Find(key)) return t->tex ? t : nullptr;
+
+  Texture t;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < h; ++y) {
+      Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < w; ++x) {
+        size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+        for (const Paint& p : paints) {
+          if (p.coverage->empty()) continue;
+          float la = static_cast<float>((*p.coverage)[i]) / 255.0f * p.a;
+          if (la <= 0.0f) continue;
+          float na = la + a * (1.0f - la);
+          float keep = a * (1.0f - la);
+          r = (p.r * la + r * keep) / na;
+          g = (p.g * la + g * keep) / na;
+          b = (p.b * la + b * keep) / na;
+          a = na;
+        }
+        // Colour where the shape is clear too, so that smooth scaling has no dark fringe.
+        if (a <= 0.0f) {
+          r = f.r;
+          g = f.g;
+          b = f.b;
+        }
+        row[x] = (Uint32{Byte(a)} << 24) | (Uint32{Byte(r)} << 16) | (Uint32{Byte(g)} << 8) | Uint32{Byte(b)};
+      }
+    }
+    SDL_UnlockSurface(surface);
+    t.w = w;
+    t.h = h;
+    t.tex = MakeTexture(surface);
+  }
+  Texture& stored = shapes_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
+  return stored.tex ? &stored : nullptr;
+}
+
+void Canvas::DrawShape(const DrawCommand& c) {
+  if (c.shape == Shape::None) return;
+  int w = std::clamp(Px(c.rect.w * scale_), 1, kMaxTextureSide),
+      h = std::clamp(Px(c.rect.h * scale_), 1, kMaxTextureSide);
+  float alpha = 1.0f;
+  const Texture* t = ShapeTexture(c, w, h, alpha);
+  if (!t) return;
+  Blit({t->tex.get(), t->w, t->h, 0, 0, t->w, t->h}, c.rect, Color{1.0f, 1.0f, 1.0f, alpha}, c, c.pivot);
+}
+
+// ---------------------------------------------------------------------------------------
+// Text
+
+_TTF_Font* Canvas::Font(FontKind kind, int slot, int px, int outline) {
+  std::string key = std::to_string(static_cast<int>(kind)) + ' ' + std::to_string(slot) + ' ' + std::to_string(px) +
+                    ' ' + std::to_string(outline);
+  if (FontPtr* f = fonts_.Find(key)) return f->get();
+  const FontFile& file = SystemFont(kind);
+  const std::string& path = slot == 0 ? file.path : file.fallback;
+  FontPtr font;
+  if (!path.empty()) {
+    font.reset(TTF_OpenFont(path.c_str(), px));
+    if (!font) {
+      WarnOnce("font:" + path, "Cannot open font " + path + ": " + TTF_GetError());
+    } else {
+      TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+      if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    }
+  }
+  return fonts_.Insert(key, std::move(font), 1).get();
+}
+
+const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text) {
+  std::string key = std::to_string(static_cast<int>(kind)) + ' ' + std::to_string(slot) + ' ' + std::to_string(px) +
+                    ' ' + std::to_string(outline) + '\n' + text;
+  if (Texture* t = runs_.Find(key)) return t->tex ? t : nullptr;
+  Texture t;
+  if (_TTF_Font* font = Font(kind, slot, px, outline)) {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    ++stats_.textRendered;
+    if (surface) {
+      t.w = surface->w;
+      t.h = surface->h;
+      t.tex = MakeTexture(surface);
+    }
+  }
+  size_t cost = static_cast<size_t>(std::max(1, t.w * t.h));
+  Texture& stored = runs_.Insert(key, std::move(t), cost);
+  return stored.tex ? &stored : nullptr;
+}
+
+const Canvas::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
+  std::string key = std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(px) + ' ' + std::to_string(availW) +
+                    ' ' + std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + '\n' +
+                    c.text;
+  if (TextBlock* b = blocks_.Find(key)) return b;
+  TextBlock block;
+  block.spans = ParseRichText(c.text);
+  bool wrap = c.wrap && availW > 0;
+  int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
+  for (int size = px;;) {
+    _TTF_Font* main = Font(c.font, 0, size, 0);
+    if (!main) return nullptr;
+    bool hasFallback = !SystemFont(c.font).fallback.empty();
+    MeasureFn measure = [&](std::string_view text, int slot) {
+      _TTF_Font* f = slot == 0 ? main : Font(c.font, 1, size, 0);
+      int w = 0, h = 0;
+      if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return 0;
+      return w;
+    };
+    CoverFn covered = [&](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
+    block.lines = LayoutText(block.spans, wrap, availW, measure, covered);
+    block.px = size;
+    block.lineSkip = TTF_FontLineSkip(main);
+    block.height = static_cast<int>(block.lines.size() - 1) * block.lineSkip + TTF_FontHeight(main);
+    int width = 0;
+    for (const TextLine& l : block.lines) width = std::max(width, l.width);
+    bool fits = (availW <= 0 || width <= availW) && (availH <= 0 || block.height <= availH);
+    if (!c.shrinkToFit || fits || size <= minPx) break;
+    size = std::max(minPx, size - std::max(1, size / 20));
+  }
+  for (RichSpan& s : block.spans) s.text.clear();
+  return &blocks_.Insert(key, std::move(block), 1);
+}
+
+void Canvas::DrawText(const DrawCommand& c) {
+  if (c.text.empty() || c.fontSize <= 0.0f) return;
+  float s = scale_;
+  int px = std::clamp(Px(c.fontSize * s), 1, 512);
+  int availW = Px(c.rect.w * s), availH = Px(c.rect.h * s);
+  const TextBlock* block = Block(c, px, availW, availH);
+  if (!block) return;
+  int outline = c.textOutline > 0.0f ? std::max(1, Px(c.textOutline * s * block->px / static_cast<float>(px))) : 0;
+  int ox = Px(c.rect.x * s), oy = Px(c.rect.y * s);
+  int top = 0;
+  if (c.valign == VAlign::Middle) top = (availH - block->height) / 2;
+  if (c.valign == VAlign::Bottom) top = availH - block->height;
+
+  // All outlines first, so that no outline covers a neighbouring letter.
+  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+    int grow = pass == 0 ? outline : 0;
+    for (size_t i = 0; i < block->lines.size(); ++i) {
+      const TextLine& line = block->lines[i];
+      int left = 0;
+      if (c.align == HAlign::Center) left = (availW - line.width) / 2;
+      if (c.align == HAlign::Right) left = availW - line.width;
+      int y = oy + top + static_cast<int>(i) * block->lineSkip - grow;
+      for (const TextRun& run : line.runs) {
+        if (!HasInk(run.text)) continue;
+        const Texture* t = RunTexture(c.font, run.font, block->px, grow, run.text);
+        if (!t) continue;
+        Color col = c.color;
+        if (pass == 0) {
+          col = c.textOutlineColor;
+        } else if (const RichSpan& span = block->spans[static_cast<size_t>(run.span)]; span.hasColor) {
+          col = span.color.WithAlpha(span.color.a * c.color.a);
+        }
+        if (col.a <= 0.0f) continue;
+        SDL_SetTextureColorMod(t->tex.get(), Byte(col.r), Byte(col.g), Byte(col.b));
+        SDL_SetTextureAlphaMod(t->tex.get(), Byte(col.a));
+        int x = ox + left + run.x - grow;
+        SDL_FRect d{static_cast<float>(x) / s, static_cast<float>(y) / s, static_cast<float>(t->w) / s,
+                    static_cast<float>(t->h) / s};
+        SDL_RenderCopyF(renderer_, t->tex.get(), nullptr, &d);
+      }
+    }
+  }
+}
+
+}  // namespace engine::sdl

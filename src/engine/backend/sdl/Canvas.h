@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Render.h"
+#include "engine/backend/sdl/LruCache.h"
+#include "engine/backend/sdl/RichText.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine::sdl {
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const;
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct FontDeleter {
+  void operator()(_TTF_Font* f) const;
+};
+using FontPtr = std::unique_ptr<_TTF_Font, FontDeleter>;
+
+// Executes draw lists on an SDL renderer; shared by the window and the off-screen
+// renderer. Pictures, shapes and text lines are rasterised once per output size and kept
+// in bounded caches, so a steady frame only copies textures.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, std::string assetRoot);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Draws the list in view coordinates (480 x 800). `scale` is the number of output pixels
+  // per view pixel, so that textures are made at the size they appear.
+  void Draw(const DrawList& list, float scale);
+  // Drops every texture (after the renderer lost them).
+  void ClearCaches();
+
+  // How often something had to be rasterised; a warm frame adds nothing.
+  struct Stats {
+    int svgRasterised = 0;
+    int textRendered = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Texture {
+    TexturePtr tex;
+    int w = 0, h = 0;
+  };
+  // Coverage (0..255) of a shape's layers at one size; an absent layer is empty.
+  struct ShapeMask {
+    bool ok = false;
+    int w = 0, h = 0;
+    std::vector<unsigned char> body, band, outline;
+  };
+  struct PictureSource {
+    bool ok = false;
+    std::string svg;
+    float width = 0.0f, height = 0.0f;
+  };
+  struct TextBlock {
+    int px = 0;
+    int lineSkip = 0;
+    int height = 0;
+    std::vector<TextLine> lines;
+    std::vector<RichSpan> spans;  // colours only
+  };
+  struct Layer {
+    SDL_Texture* tex;
+    int texW, texH;
+    int sx, sy, sw, sh;  // the layer inside the texture
+  };
+
+  void DrawPicture(const DrawCommand& c);
+  void DrawShape(const DrawCommand& c);
+  void DrawText(const DrawCommand& c);
+  void Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot);
+  void BlitRadial(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot);
+  bool Visible(const DrawCommand& c) const;
+
+  const PictureSource& Source(const std::string& name);
+  const Texture* PictureTexture(const std::string& name, int w, int h);
+  const ShapeMask* Mask(const DrawCommand& c, int w, int h, std::string& key);
+  const Texture* ShapeTexture(const DrawCommand& c, int w, int h, float& alpha);
+  _TTF_Font* Font(FontKind kind, int slot, int px, int outline);
+  const Texture* RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text);
+  const TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
+  TexturePtr MakeTexture(SDL_Surface* surface);
+  void WarnOnce(const std::string& what, const std::string& message);
+
+  SDL_Renderer* renderer_;
+  std::string assetRoot_;
+  float scale_ = 1.0f;
+  Stats stats_;
+  std::set<std::string> warned_;
+  LruCache<PictureSource> sources_;
+  LruCache<Texture> pictures_;
+  LruCache<ShapeMask> masks_;
+  LruCache<Texture> shapes_;
+  LruCache<FontPtr> fonts_;
+  LruCache<Texture> runs_;
+  LruCache<TextBlock> blocks_;
+};
+
+}  // namespace engine::sdl

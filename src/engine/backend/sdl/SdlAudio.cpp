@@ -1,0 +1,150 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/backend/sdl/AssetName.h"
+#include "engine/backend/sdl/Synth.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+struct SdlAudio::Impl {
+  std::string assetRoot;
+  bool subsystem = false;
+  bool open = false;
+  RecordingAudio silent;
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::set<std::string> failed;
+  std::vector<int> channelVoice;  // the voice each mixer channel plays
+  int nextVoice = 1;
+
+  Mix_Chunk* Load(const std::string& name) {
+    if (auto it = chunks.find(name); it != chunks.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (SafeAssetName(name)) {
+      for (const char* ext : {".ogg", ".wav"}) {
+        std::string path = assetRoot + "/audio/" + name + ext;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        chunk = Mix_LoadWAV(path.c_str());
+        if (chunk) break;
+        Log().warn("Cannot load sound {}: {}", path, Mix_GetError());
+      }
+    }
+    if (!chunk) {
+      std::vector<uint8_t> wav = EncodeWav(SynthesizeClip(name, kRate), kRate);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+      if (!chunk && failed.insert(name).second) Log().warn("Cannot make sound \"{}\": {}", name, Mix_GetError());
+    }
+    if (chunk) chunks[name] = chunk;
+    return chunk;
+  }
+
+  int FreeChannel() {
+    for (int ch = 0; ch < static_cast<int>(channelVoice.size()); ++ch) {
+      if (!Mix_Playing(ch)) return ch;
+    }
+    int count = static_cast<int>(channelVoice.size());
+    if (count >= kMaxChannels) return -1;
+    int more = Mix_AllocateChannels(std::min(kMaxChannels, std::max(kChannels, count * 2)));
+    channelVoice.resize(static_cast<size_t>(more), 0);
+    return more > count ? count : -1;
+  }
+
+  int ChannelOf(int voice) const {
+    if (voice <= 0) return -1;
+    auto it = std::find(channelVoice.begin(), channelVoice.end(), voice);
+    if (it == channelVoice.end()) return -1;
+    int ch = static_cast<int>(it - channelVoice.begin());
+    return Mix_Playing(ch) ? ch : -1;
+  }
+};
+
+SdlAudio::SdlAudio(std::string assetRoot) : impl_(std::make_unique<Impl>()) {
+  impl_->assetRoot = std::move(assetRoot);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log().warn("No sound: {}", SDL_GetError());
+    return;
+  }
+  impl_->subsystem = true;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log().warn("No sound device: {}", Mix_GetError());
+    return;
+  }
+  impl_->open = true;
+  int n = Mix_AllocateChannels(kChannels);
+  impl_->channelVoice.assign(static_cast<size_t>(n), 0);
+  Log().debug("Sound on {}", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+}
+
+SdlAudio::~SdlAudio() {
+  if (impl_->open) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (impl_->subsystem) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlAudio::Ok() const { return impl_->open; }
+
+int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
+  if (!impl_->open) return impl_->silent.Play(clip, volume, loop);
+  if (clip.empty()) return 0;
+  Mix_Chunk* chunk = impl_->Load(clip);
+  if (!chunk) return 0;
+  int ch = impl_->FreeChannel();
+  if (ch < 0) {
+    Log().debug("No free sound channel for \"{}\"", clip);
+    return 0;
+  }
+  // The volume is set before the start, so the first samples are already at it.
+  Mix_Volume(ch, MixVolume(volume));
+  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+    Log().debug("Cannot play \"{}\": {}", clip, Mix_GetError());
+    return 0;
+  }
+  int voice = impl_->nextVoice++;
+  impl_->channelVoice[static_cast<size_t>(ch)] = voice;
+  return voice;
+}
+
+void SdlAudio::Stop(int voice) {
+  if (!impl_->open) return impl_->silent.Stop(voice);
+  int ch = impl_->ChannelOf(voice);
+  if (ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+  if (!impl_->open) return;
+  int ch = impl_->ChannelOf(voice);
+  if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+  if (!impl_->open) return impl_->silent.IsPlaying(voice);
+  return impl_->ChannelOf(voice) >= 0;
+}
+
+}  // namespace engine::sdl

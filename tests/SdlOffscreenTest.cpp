@@ -1,0 +1,509 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/backend/sdl/Canvas.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+
+namespace engine {
+namespace {
+
+const std::string kAssets = std::string(LEMONADE_TEST_DATA) + "/sdl";
+const Color kBackground = Color::Hex("#102030");
+
+struct Rgba {
+  int r, g, b, a;
+  bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+  return os << "rgba(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+Rgba Of(const Color& c) {
+  auto b = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+bool Near(const Rgba& a, const Rgba& b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// A PNG read back as ARGB pixels.
+class Image {
+ public:
+  explicit Image(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return;
+    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Image() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+  int w() const { return surface_->w; }
+  int h() const { return surface_->h; }
+  Rgba At(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255),
+            static_cast<int>(p >> 24)};
+  }
+  // Pixels in [x0, x1) x [y0, y1) that differ from the background.
+  int Ink(int x0, int y0, int x1, int y1, Rgba bg) const {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(h(), y1); ++y) {
+      for (int x = std::max(0, x0); x < std::min(w(), x1); ++x) n += Near(At(x, y), bg, 8) ? 0 : 1;
+    }
+    return n;
+  }
+  // Mean x of the ink, -1 without any.
+  double InkCentreX(Rgba bg) const {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < h(); ++y) {
+      for (int x = 0; x < w(); ++x) {
+        if (!Near(At(x, y), bg, 8)) {
+          sum += x;
+          ++n;
+        }
+      }
+    }
+    return n ? sum / n : -1.0;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SdlOffscreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lemonade_sdl_" + std::to_string(::getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Renders the commands on the test background and reads the PNG back.
+  std::unique_ptr<Image> Render(std::vector<DrawCommand> commands, const std::string& name = "frame.png") {
+    DrawList list;
+    list.background = kBackground;
+    list.commands = std::move(commands);
+    EXPECT_TRUE(renderer_.SavePng(list, Path(name)));
+    auto img = std::make_unique<Image>(Path(name));
+    EXPECT_TRUE(img->ok());
+    return img;
+  }
+
+  static DrawCommand Box(Rect r, const char* colour) {
+    DrawCommand c;
+    c.kind = DrawKind::Shape;
+    c.shape = Shape::RoundRect;
+    c.rect = r;
+    c.color = Color::Hex(colour);
+    return c;
+  }
+  static DrawCommand Picture(const char* name, Rect r, Color tint = Color::White()) {
+    DrawCommand c;
+    c.kind = DrawKind::Picture;
+    c.picture = name;
+    c.rect = r;
+    c.color = tint;
+    return c;
+  }
+  static DrawCommand Label(const std::string& text, Rect r, float size = 24.0f) {
+    DrawCommand c;
+    c.kind = DrawKind::Text;
+    c.text = text;
+    c.rect = r;
+    c.fontSize = size;
+    c.font = FontKind::Bold;
+    c.color = Color::White();
+    return c;
+  }
+
+  std::filesystem::path dir_;
+  SdlOffscreenRenderer renderer_{kAssets};
+};
+
+TEST_F(SdlOffscreen, WritesAFullViewPng) {
+  auto img = Render({});
+  ASSERT_TRUE(img->ok());
+  EXPECT_EQ(img->w(), 480);
+  EXPECT_EQ(img->h(), 800);
+  EXPECT_EQ(img->At(0, 0), Of(kBackground));
+  EXPECT_EQ(img->At(479, 799), Of(kBackground));
+}
+
+TEST_F(SdlOffscreen, BackgroundIsOpaqueEvenWhenClear) {
+  DrawList list;
+  list.background = Color::Clear();
+  ASSERT_TRUE(renderer_.SavePng(list, Path("clear.png")));
+  Image img(Path("clear.png"));
+  EXPECT_EQ(img.At(10, 10), (Rgba{0, 0, 0, 255}));
+}
+
+std::vector<DrawCommand> Busy() {
+  std::vector<DrawCommand> list;
+  DrawCommand panel;
+  panel.kind = DrawKind::Shape;
+  panel.rect = {30.5f, 40.25f, 420, 300};
+  panel.color = Color::Hex("#FFF8E7");
+  panel.radius = 16;
+  panel.outlineWidth = 3;
+  panel.outlineColor = Color::Hex("#3B2F2F");
+  panel.bottomBand = 4;
+  list.push_back(panel);
+  DrawCommand lemon;
+  lemon.kind = DrawKind::Picture;
+  lemon.picture = "lemon";
+  lemon.rect = {60, 400, 90, 90};
+  lemon.rotation = 33;
+  lemon.pivot = {45, 45};
+  list.push_back(lemon);
+  lemon.flipX = true;
+  lemon.rotation = 0;
+  lemon.fill = FillMethod::Radial;
+  lemon.fillAmount = 0.6f;
+  lemon.rect.x = 200;
+  list.push_back(lemon);
+  DrawCommand text;
+  text.kind = DrawKind::Text;
+  text.rect = {40, 60, 400, 200};
+  text.text = "Sold <color=green>12</color> cups\nfor <color=#E5484D80>$ 9.60</color>";
+  text.font = FontKind::Display;
+  text.fontSize = 30;
+  text.textOutline = 2;
+  text.textOutlineColor = Color::Black();
+  list.push_back(text);
+  return list;
+}
+
+TEST_F(SdlOffscreen, SameListGivesTheSameBytes) {
+  Render(Busy(), "a.png");
+  Render(Busy(), "b.png");
+  // A fresh renderer starts with empty caches and must agree byte for byte.
+  SdlOffscreenRenderer fresh(kAssets);
+  DrawList list;
+  list.background = kBackground;
+  list.commands = Busy();
+  ASSERT_TRUE(fresh.SavePng(list, Path("c.png")));
+  std::string a = ReadFile(Path("a.png"));
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, ReadFile(Path("b.png")));
+  EXPECT_EQ(a, ReadFile(Path("c.png")));
+}
+
+TEST_F(SdlOffscreen, ShapesLandWithTheirColours) {
+  DrawCommand button = Box({100, 100, 200, 60}, "#5DBB63");
+  button.radius = 14;
+  button.outlineWidth = 4;
+  button.outlineColor = Color::Hex("#3B2F2F");
+  button.bottomBand = 6;
+  DrawCommand dot = Box({100, 300, 80, 80}, "#FF6B8A");
+  dot.shape = Shape::Circle;
+  DrawCommand faded = Box({300, 300, 60, 60}, "#FFFFFF");
+  faded.color.a = 0.5f;
+  DrawCommand none = Box({100, 500, 60, 60}, "#FFFFFF");
+  none.shape = Shape::None;
+  auto img = Render({button, dot, faded, none});
+
+  Rgba bg = Of(kBackground), fill = Of(button.color), ink = Of(button.outlineColor);
+  Rgba band{static_cast<int>(0x5D * 0.75f + 0.5f), static_cast<int>(0xBB * 0.75f + 0.5f),
+            static_cast<int>(0x63 * 0.75f + 0.5f), 255};
+  Rgba half{(255 + 0x10) / 2, (255 + 0x20) / 2, (255 + 0x30) / 2, 255};
+  struct Probe {
+    int x, y;
+    Rgba want;
+    const char* what;
+  };
+  const Probe probes[] = {
+      {200, 120, fill, "button body"},
+      {200, 101, ink, "top outline"},
+      {101, 130, ink, "left outline"},
+      {200, 153, band, "bottom band"},
+      {200, 158, ink, "bottom outline"},
+      {200, 147, fill, "above the band"},
+      {100, 100, bg, "rounded corner"},
+      {200, 98, bg, "above the button"},
+      {140, 340, Of(dot.color), "circle centre"},
+      {103, 303, bg, "outside the circle"},
+      {330, 330, half, "half transparent"},
+      {130, 530, bg, "no shape"},
+  };
+  for (const Probe& p : probes) EXPECT_TRUE(Near(img->At(p.x, p.y), p.want)) << p.what << ": " << img->At(p.x, p.y);
+}
+
+TEST_F(SdlOffscreen, PicturesAreTintedPlacedAndTurned) {
+  Rgba bg = Of(kBackground), blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+  struct Case {
+    const char* what;
+    DrawCommand cmd;
+    std::vector<std::pair<SDL_Point, Rgba>> probes;
+  };
+  DrawCommand tinted = Picture("white", {100, 100, 100, 50}, Color::Hex("#FF6B8A"));
+  DrawCommand halves = Picture("halves", {100, 100, 100, 50});
+  DrawCommand flipped = halves;
+  flipped.flipX = true;
+  DrawCommand turned = halves;
+  turned.rotation = 90;
+  turned.pivot = {50, 25};
+  DrawCommand fitted = Picture("halves", {100, 100, 100, 100});
+  fitted.preserveAspect = true;
+  DrawCommand stretched = Picture("halves", {100, 100, 100, 100});
+  DrawCommand faded = Picture("white", {100, 100, 100, 50}, Color{1, 1, 1, 0.5f});
+  const Case cases[] = {
+      {"tint", tinted, {{{150, 125}, Of(tinted.color)}, {{99, 125}, bg}, {{201, 125}, bg}, {{150, 151}, bg}}},
+      {"plain", halves, {{{120, 125}, blue}, {{180, 125}, green}}},
+      {"mirrored", flipped, {{{120, 125}, green}, {{180, 125}, blue}}},
+      // A quarter turn clockwise around the centre: the left half goes up.
+      {"turned", turned, {{{150, 85}, blue}, {{150, 165}, green}, {{110, 125}, bg}}},
+      {"kept aspect", fitted, {{{120, 150}, blue}, {{180, 150}, green}, {{150, 110}, bg}, {{150, 190}, bg}}},
+      {"stretched", stretched, {{{120, 110}, blue}, {{180, 190}, green}}},
+      {"faded", faded, {{{150, 125}, Rgba{(255 + 0x10) / 2, (255 + 0x20) / 2, (255 + 0x30) / 2, 255}}}},
+  };
+  for (const Case& c : cases) {
+    auto img = Render({c.cmd});
+    for (const auto& [p, want] : c.probes) {
+      EXPECT_TRUE(Near(img->At(p.x, p.y), want)) << c.what << " at " << p.x << "," << p.y << ": " << img->At(p.x, p.y);
+    }
+  }
+}
+
+TEST_F(SdlOffscreen, FillAmountsCutPicturesAndShapes) {
+  // A 200 x 100 area at (100, 100); which of its quarters stay covered. The picture has a
+  // colour per quarter, so a cut must also keep the right part of it.
+  struct Case {
+    FillMethod fill;
+    float amount;
+    int origin;
+    bool flip;
+    bool topLeft, topRight, bottomLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {FillMethod::None, 0.5f, 0, false, true, true, true, true},
+      {FillMethod::Horizontal, 0.5f, 0, false, true, false, true, false},
+      {FillMethod::Horizontal, 0.5f, 1, false, false, true, false, true},
+      {FillMethod::Horizontal, 0.5f, 0, true, true, false, true, false},
+      {FillMethod::Horizontal, 0.5f, 1, true, false, true, false, true},
+      {FillMethod::Vertical, 0.5f, 0, false, false, false, true, true},
+      {FillMethod::Vertical, 0.5f, 1, false, true, true, false, false},
+      {FillMethod::Radial, 0.25f, 2, false, false, true, false, false},  // clockwise from the top
+      {FillMethod::Radial, 0.5f, 0, false, true, false, true, false},    // from the bottom over the left
+      {FillMethod::Radial, 0.25f, 2, true, false, true, false, false},
+      {FillMethod::Horizontal, 0.0f, 0, false, false, false, false, false},
+      {FillMethod::Vertical, 1.0f, 0, false, true, true, true, true},
+  };
+  const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yellow{255, 255, 0, 255};
+  const SDL_Point corners[] = {{140, 120}, {260, 120}, {140, 180}, {260, 180}};
+  for (bool shape : {false, true}) {
+    for (const Case& c : cases) {
+      if (shape && c.flip) continue;
+      DrawCommand cmd = shape ? Box({100, 100, 200, 100}, "#FF0000") : Picture("quads", {100, 100, 200, 100});
+      cmd.fill = c.fill;
+      cmd.fillAmount = c.amount;
+      cmd.fillOrigin = c.origin;
+      cmd.flipX = c.flip;
+      auto img = Render({cmd});
+      std::string what = std::string(shape ? "shape" : "picture") + " fill " +
+                         std::to_string(static_cast<int>(c.fill)) + " amount " + std::to_string(c.amount) + " origin " +
+                         std::to_string(c.origin) + (c.flip ? " mirrored" : "");
+      const bool covered[] = {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight};
+      Rgba look[] = {red, green, blue, yellow};
+      if (c.flip) look[0] = green, look[1] = red, look[2] = yellow, look[3] = blue;
+      for (int i = 0; i < 4; ++i) {
+        Rgba want = !covered[i] ? Of(kBackground) : shape ? red : look[i];
+        Rgba got = img->At(corners[i].x, corners[i].y);
+        EXPECT_TRUE(Near(got, want)) << what << " quarter " << i << ": " << got;
+      }
+      if (c.fill == FillMethod::Horizontal && c.amount == 0.5f) {
+        // Exactly half the width: 100 columns.
+        int covered = 0;
+        for (int x = 90; x < 310; ++x) covered += Near(img->At(x, 150), Of(kBackground)) ? 0 : 1;
+        EXPECT_EQ(covered, 100) << what;
+      }
+    }
+  }
+}
+
+TEST_F(SdlOffscreen, CutPictureTurnsAroundTheWholeRectsPivot) {
+  // The kept right half, turned half a circle around the rectangle's centre, lies on the
+  // left and upside down.
+  DrawCommand cmd = Picture("quads", {100, 100, 200, 100});
+  cmd.fill = FillMethod::Horizontal;
+  cmd.fillAmount = 0.5f;
+  cmd.fillOrigin = 1;
+  cmd.rotation = 180;
+  cmd.pivot = {100, 50};
+  auto img = Render({cmd});
+  EXPECT_TRUE(Near(img->At(140, 120), (Rgba{255, 255, 0, 255}))) << img->At(140, 120);
+  EXPECT_TRUE(Near(img->At(140, 180), (Rgba{0, 255, 0, 255}))) << img->At(140, 180);
+  EXPECT_TRUE(Near(img->At(260, 150), Of(kBackground))) << img->At(260, 150);
+}
+
+TEST_F(SdlOffscreen, TextInksInsideItsRect) {
+  Rgba bg = Of(kBackground);
+  auto img = Render({Label("Hello lemonade", {100, 100, 280, 60})});
+  EXPECT_GT(img->Ink(100, 100, 380, 160, bg), 200);
+  EXPECT_EQ(img->Ink(0, 0, 480, 100, bg) + img->Ink(0, 160, 480, 800, bg), 0);
+  EXPECT_EQ(img->Ink(0, 100, 100, 160, bg) + img->Ink(380, 100, 480, 160, bg), 0);
+}
+
+TEST_F(SdlOffscreen, TextRespectsTheClipRect) {
+  Rgba bg = Of(kBackground);
+  DrawCommand text = Label("Clipped", {100, 100, 280, 60}, 40);
+  auto whole = Render({text}, "whole.png");
+  ASSERT_GT(whole->Ink(0, 130, 480, 160, bg), 50);
+  text.clipped = true;
+  text.clip = {0, 0, 480, 130};
+  auto cut = Render({text}, "cut.png");
+  EXPECT_GT(cut->Ink(0, 100, 480, 130, bg), 50);
+  EXPECT_EQ(cut->Ink(0, 130, 480, 800, bg), 0);
+  // A clip that misses the text hides all of it.
+  text.clip = {0, 600, 480, 100};
+  EXPECT_EQ(Render({text}, "gone.png")->Ink(0, 0, 480, 800, bg), 0);
+}
+
+TEST_F(SdlOffscreen, TextAlignsWrapsAndShrinks) {
+  Rgba bg = Of(kBackground);
+  DrawCommand left = Label("Left", {40, 100, 400, 60});
+  left.align = HAlign::Left;
+  DrawCommand right = left;
+  right.align = HAlign::Right;
+  EXPECT_LT(Render({left}, "l.png")->InkCentreX(bg), 140);
+  EXPECT_GT(Render({right}, "r.png")->InkCentreX(bg), 340);
+
+  DrawCommand top = Label("Top", {40, 100, 400, 300});
+  top.valign = VAlign::Top;
+  auto t = Render({top}, "t.png");
+  EXPECT_GT(t->Ink(0, 100, 480, 140, bg), 50);
+  EXPECT_EQ(t->Ink(0, 200, 480, 800, bg), 0);
+
+  // Wrapped text stays within the width and takes several lines.
+  DrawCommand wrapped = Label("a long sentence that needs a few lines here", {140, 100, 200, 300}, 20);
+  wrapped.shrinkToFit = false;
+  auto w = Render({wrapped}, "w.png");
+  EXPECT_EQ(w->Ink(0, 0, 140, 800, bg) + w->Ink(340, 0, 480, 800, bg), 0);
+  int first = -1, last = -1;
+  for (int y = 100; y < 400; ++y) {
+    if (w->Ink(140, y, 340, y + 1, bg) == 0) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  EXPECT_GT(last - first, 50);  // three lines at least
+
+  // One line too long for its box: shrinking keeps it inside, not shrinking lets it out.
+  DrawCommand line = Label("Wide words here", {140, 100, 200, 40}, 24);
+  line.wrap = false;
+  line.shrinkToFit = true;
+  auto shrunk = Render({line}, "s.png");
+  EXPECT_EQ(shrunk->Ink(0, 0, 140, 800, bg) + shrunk->Ink(340, 0, 480, 800, bg), 0);
+  EXPECT_GT(shrunk->Ink(140, 100, 340, 140, bg), 100);
+  line.shrinkToFit = false;
+  auto spilled = Render({line}, "n.png");
+  EXPECT_GT(spilled->Ink(0, 0, 140, 800, bg) + spilled->Ink(340, 0, 480, 800, bg), 0);
+}
+
+TEST_F(SdlOffscreen, TextColoursAndOutline) {
+  auto count = [](const Image& img, Rgba want) {
+    int n = 0;
+    for (int y = 0; y < img.h(); ++y) {
+      for (int x = 0; x < img.w(); ++x) n += Near(img.At(x, y), want, 10) ? 1 : 0;
+    }
+    return n;
+  };
+  Rgba white{255, 255, 255, 255}, red{255, 0, 0, 255}, black{0, 0, 0, 255};
+  DrawCommand rich = Label("AB<color=#FF0000>CD</color>", {40, 100, 400, 80}, 40);
+  auto r = Render({rich}, "rich.png");
+  EXPECT_GT(count(*r, white), 100);
+  EXPECT_GT(count(*r, red), 100);
+
+  DrawCommand outlined = Label("Outlined", {40, 100, 400, 80}, 40);
+  EXPECT_LT(count(*Render({outlined}, "plain.png"), black), 5);
+  outlined.textOutline = 3;
+  outlined.textOutlineColor = Color::Black();
+  auto o = Render({outlined}, "outlined.png");
+  EXPECT_GT(count(*o, black), 300);
+  EXPECT_GT(count(*o, white), 300);  // the fill stays on top
+}
+
+TEST_F(SdlOffscreen, MissingPictureDrawsNothingAndWarnsOnce) {
+  LogCapture log;
+  DrawCommand missing = Picture("no_such_picture", {100, 100, 100, 100});
+  DrawCommand outside = Picture("../sprites/white", {100, 100, 100, 100});
+  auto first = Render({missing, outside}, "m1.png");
+  auto second = Render({missing, outside}, "m2.png");
+  EXPECT_EQ(first->Ink(0, 0, 480, 800, Of(kBackground)), 0);
+  EXPECT_EQ(second->Ink(0, 0, 480, 800, Of(kBackground)), 0);
+  int warnings = 0;
+  for (const std::string& line : log.Lines()) warnings += line.find("no_such_picture") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(log.Contains("../sprites/white"));
+}
+
+TEST_F(SdlOffscreen, UnwritablePathFails) {
+  DrawList list;
+  EXPECT_FALSE(renderer_.SavePng(list, Path("no/such/folder/x.png")));
+}
+
+// The caches: a steady frame, or one where only colours and alpha change, rasterises
+// nothing again.
+TEST(SdlCanvas, WarmFramesRasteriseNothing) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    sdl::Canvas canvas(renderer, kAssets);
+    DrawList list;
+    DrawCommand button;
+    button.kind = DrawKind::Shape;
+    button.rect = {10, 10, 200, 50};
+    button.radius = 12;
+    button.outlineWidth = 3;
+    button.bottomBand = 4;
+    list.commands.push_back(button);
+    DrawCommand lemon;
+    lemon.picture = "lemon";
+    lemon.rect = {10, 100, 64, 64};
+    list.commands.push_back(lemon);
+    canvas.Draw(list, 1.0f);
+    auto warm = canvas.stats();
+    EXPECT_EQ(warm.svgRasterised, 2);
+    for (float a : {1.0f, 0.8f, 0.4f}) {
+      list.commands[0].color = Color{0.2f, 0.6f, 0.3f, a};
+      list.commands[0].outlineColor = Color{0.1f, 0.1f, 0.1f, a};
+      list.commands[1].color = Color{1.0f, 0.5f, 0.5f, a};
+      list.commands[1].rotation = 90.0f * a;
+      canvas.Draw(list, 1.0f);
+    }
+    EXPECT_EQ(canvas.stats().svgRasterised, warm.svgRasterised);
+    // Another size is another rasterisation.
+    list.commands[1].rect.w = 80;
+    canvas.Draw(list, 1.0f);
+    EXPECT_EQ(canvas.stats().svgRasterised, warm.svgRasterised + 1);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine
