@@ -73,6 +73,8 @@ TexturePtr Canvas::MakeTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  // Upright copies map pixel to pixel anyway; turned ones are smoothed. (Set once: a change
+  // between draws would reach the driver ahead of the queued draws.)
   SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
   return tex;
 }
