@@ -271,6 +271,16 @@ TEST_F(SdlOffscreen, PicturesAreTintedPlacedAndTurned) {
   fitted.preserveAspect = true;
   DrawCommand stretched = Picture("halves", {100, 100, 100, 100});
   DrawCommand faded = Picture("white", {100, 100, 100, 50}, Color{1, 1, 1, 0.5f});
+  // Big pictures take another way through the software renderer; the same turn must come out.
+  DrawCommand big = Picture("quads", {200, 100, 200, 200});
+  big.rotation = 90;
+  big.pivot = {0, 0};
+  DrawCommand bigMirrored = big;
+  bigMirrored.flipX = true;
+  DrawCommand bigTinted = Picture("white", {100, 300, 200, 200}, Color::Hex("#FF6B8A"));
+  bigTinted.rotation = 45;
+  bigTinted.pivot = {100, 100};
+  const Rgba red{255, 0, 0, 255}, yellow{255, 255, 0, 255};
   const Case cases[] = {
       {"tint", tinted, {{{150, 125}, Of(tinted.color)}, {{99, 125}, bg}, {{201, 125}, bg}, {{150, 151}, bg}}},
       {"plain", halves, {{{120, 125}, blue}, {{180, 125}, green}}},
@@ -280,6 +290,13 @@ TEST_F(SdlOffscreen, PicturesAreTintedPlacedAndTurned) {
       {"kept aspect", fitted, {{{120, 150}, blue}, {{180, 150}, green}, {{150, 110}, bg}, {{150, 190}, bg}}},
       {"stretched", stretched, {{{120, 110}, blue}, {{180, 190}, green}}},
       {"faded", faded, {{{150, 125}, Rgba{(255 + 0x10) / 2, (255 + 0x20) / 2, (255 + 0x30) / 2, 255}}}},
+      {"big turned",
+       big,
+       {{{150, 150}, red}, {{150, 250}, green}, {{50, 150}, blue}, {{50, 250}, yellow}, {{300, 200}, bg}}},
+      {"big mirrored", bigMirrored, {{{150, 150}, green}, {{150, 250}, red}, {{50, 150}, yellow}, {{50, 250}, blue}}},
+      {"big tinted",
+       bigTinted,
+       {{{200, 400}, Of(bigTinted.color)}, {{200, 265}, Of(bigTinted.color)}, {{105, 305}, bg}}},
   };
   for (const Case& c : cases) {
     auto img = Render({c.cmd});

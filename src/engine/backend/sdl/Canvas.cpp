@@ -49,14 +49,19 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot)
       masks_(1024, 32 * kMegaPixel),
       shapes_(1024, 16 * kMegaPixel),
       fonts_(64, 64),
+      turned_(256, 16 * kMegaPixel),
       runs_(4096, 16 * kMegaPixel),
-      blocks_(2048, 2048) {}
+      blocks_(2048, 2048) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Canvas::~Canvas() = default;
 
 void Canvas::ClearCaches() {
   pictures_.Clear();
   shapes_.Clear();
+  turned_.Clear();
   runs_.Clear();
 }
 
@@ -89,7 +94,7 @@ void Canvas::Draw(const DrawList& list, float scale) {
   SDL_FRect view{0.0f, 0.0f, kViewWidth, kViewHeight};
   SDL_RenderFillRectF(renderer_, &view);
 
-  bool clipping = false;
+  clipping_ = false;
   for (const DrawCommand& c : list.commands) {
     if (c.clipped) {
       Rect clip = Rect::Intersect(c.clip, {0.0f, 0.0f, kViewWidth, kViewHeight});
@@ -98,10 +103,12 @@ void Canvas::Draw(const DrawList& list, float scale) {
       int x1 = static_cast<int>(std::ceil(clip.x + clip.w)), y1 = static_cast<int>(std::ceil(clip.y + clip.h));
       SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
       SDL_RenderSetClipRect(renderer_, &r);
-      clipping = true;
-    } else if (clipping) {
+      clipping_ = true;
+      clip_ = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+               static_cast<float>(y1 - y0)};
+    } else if (clipping_) {
       SDL_RenderSetClipRect(renderer_, nullptr);
-      clipping = false;
+      clipping_ = false;
     }
     if (!Visible(c)) continue;
     switch (c.kind) {
@@ -116,16 +123,16 @@ void Canvas::Draw(const DrawList& list, float scale) {
         break;
     }
   }
-  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+  clipping_ = false;
 }
 
 bool Canvas::Visible(const DrawCommand& c) const {
-  if (c.kind != DrawKind::Text && c.color.a <= 0.0f && !(c.kind == DrawKind::Shape && c.outlineWidth > 0.0f)) {
-    return false;
-  }
+  if (c.kind == DrawKind::Text) return true;  // text may overflow its rectangle, even an empty one
+  if (c.color.a <= 0.0f && !(c.kind == DrawKind::Shape && c.outlineWidth > 0.0f)) return false;
   if (c.rect.w <= 0.0f || c.rect.h <= 0.0f) return false;
   Rect bounds = c.rect;
-  if (c.rotation != 0.0f && c.kind != DrawKind::Text) {
+  if (c.rotation != 0.0f) {
     // The rectangle turned around its pivot stays within this circle.
     float px = c.rect.x + c.pivot.x, py = c.rect.y + c.pivot.y;
     float r = 0.0f;
@@ -134,7 +141,6 @@ bool Canvas::Visible(const DrawCommand& c) const {
     }
     bounds = {px - r, py - r, 2.0f * r, 2.0f * r};
   }
-  if (c.kind == DrawKind::Text) return true;  // text may overflow its rectangle
   Rect area = c.clipped ? c.clip : Rect{0.0f, 0.0f, kViewWidth, kViewHeight};
   return bounds.Overlaps(area);
 }
@@ -181,6 +187,7 @@ const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, in
     t.w = surface->w;
     t.h = surface->h;
     t.tex = MakeTexture(surface);
+    t.id = ++nextId_;
   }
   Texture& stored = pictures_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
   return stored.tex ? &stored : nullptr;
@@ -202,7 +209,7 @@ void Canvas::DrawPicture(const DrawCommand& c) {
   int w = std::clamp(Px(r.w * scale_), 1, kMaxTextureSide), h = std::clamp(Px(r.h * scale_), 1, kMaxTextureSide);
   const Texture* t = PictureTexture(c.picture, w, h);
   if (!t) return;
-  Blit({t->tex.get(), t->w, t->h, 0, 0, t->w, t->h}, r, c.color, c, pivot);
+  Blit({t->tex.get(), t->id, t->w, t->h, 0, 0, t->w, t->h}, r, c.color, c, pivot);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -248,6 +255,7 @@ void Canvas::Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& 
   SDL_SetTextureColorMod(layer.tex, Byte(color.r), Byte(color.g), Byte(color.b));
   SDL_SetTextureAlphaMod(layer.tex, Byte(color.a));
   SDL_FRect fd{d.x, d.y, d.w, d.h};
+  if (c.rotation != 0.0f && BlitTurned(layer, src, d, color, c, pivot)) return;
   if (c.rotation == 0.0f && !c.flipX) {
     SDL_RenderCopyF(renderer_, layer.tex, &src, &fd);
   } else {
@@ -255,6 +263,70 @@ void Canvas::Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& 
     SDL_RenderCopyExF(renderer_, layer.tex, &src, &fd, c.rotation, &center,
                       c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
+}
+
+// The software renderer turns a picture pixel by pixel on every copy, which is slow for
+// big ones (the street strips); it gets the turned picture once and keeps it. Angles are
+// kept to a tenth of a degree, which no one can see.
+bool Canvas::BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color color, const DrawCommand& c,
+                        Vec2 pivot) {
+  constexpr int kMinArea = 128 * 128;
+  if (!software_ || scale_ != 1.0f || src.w * src.h < kMinArea) return false;
+  long tenths = std::lround(static_cast<double>(c.rotation) * 10.0);
+  float angle = static_cast<float>(tenths) / 10.0f;
+  std::string key = std::to_string(layer.id) + ' ' + std::to_string(src.x) + ' ' + std::to_string(src.y) + ' ' +
+                    std::to_string(src.w) + ' ' + std::to_string(src.h) + ' ' + std::to_string(tenths) +
+                    (c.flipX ? " f" : "");
+  Texture* t = turned_.Find(key);
+  if (!t) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    float rad = angle * kPi / 180.0f;
+    float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+    int bw = static_cast<int>(std::ceil(static_cast<float>(src.w) * cs + static_cast<float>(src.h) * sn)) + 2;
+    int bh = static_cast<int>(std::ceil(static_cast<float>(src.w) * sn + static_cast<float>(src.h) * cs)) + 2;
+    Texture made;
+    made.tex.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh));
+    if (!made.tex) return false;
+    made.w = bw;
+    made.h = bh;
+    made.id = ++nextId_;
+    SDL_SetTextureBlendMode(made.tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, made.tex.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Copied, not blended, so the turned picture keeps its own alpha.
+    SDL_SetTextureBlendMode(layer.tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(layer.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(layer.tex, 255);
+    SDL_FRect inner{static_cast<float>(bw - src.w) * 0.5f, static_cast<float>(bh - src.h) * 0.5f,
+                    static_cast<float>(src.w), static_cast<float>(src.h)};
+    SDL_RenderCopyExF(renderer_, layer.tex, &src, &inner, angle, nullptr,
+                      c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(layer.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (clipping_) {
+      SDL_Rect r{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
+                 static_cast<int>(clip_.h)};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    t = &turned_.Insert(key, std::move(made), static_cast<size_t>(bw) * static_cast<size_t>(bh));
+  }
+  // Turning around the pivot is turning around the centre and moving the centre.
+  constexpr float kPi = std::numbers::pi_v<float>;
+  float rad = angle * kPi / 180.0f;
+  Vec2 p{d.x + pivot.x, d.y + pivot.y};
+  Vec2 q = Vec2{d.x + d.w * 0.5f, d.y + d.h * 0.5f} - p;
+  Vec2 centre{p.x + q.x * std::cos(rad) - q.y * std::sin(rad), p.y + q.x * std::sin(rad) + q.y * std::cos(rad)};
+  SDL_SetTextureColorMod(t->tex.get(), Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(t->tex.get(), Byte(color.a));
+  SDL_FRect out{std::round(centre.x - static_cast<float>(t->w) * 0.5f),
+                std::round(centre.y - static_cast<float>(t->h) * 0.5f), static_cast<float>(t->w),
+                static_cast<float>(t->h)};
+  SDL_RenderCopyF(renderer_, t->tex.get(), nullptr, &out);
+  return true;
 }
 
 // A pie-shaped cut: a triangle fan from the centre over the part of the turn that is
@@ -420,6 +492,7 @@ const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, 
     t.w = w;
     t.h = h;
     t.tex = MakeTexture(surface);
+    t.id = ++nextId_;
   }
   Texture& stored = shapes_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
   return stored.tex ? &stored : nullptr;
@@ -432,7 +505,7 @@ void Canvas::DrawShape(const DrawCommand& c) {
   float alpha = 1.0f;
   const Texture* t = ShapeTexture(c, w, h, alpha);
   if (!t) return;
-  Blit({t->tex.get(), t->w, t->h, 0, 0, t->w, t->h}, c.rect, Color{1.0f, 1.0f, 1.0f, alpha}, c, c.pivot);
+  Blit({t->tex.get(), t->id, t->w, t->h, 0, 0, t->w, t->h}, c.rect, Color{1.0f, 1.0f, 1.0f, alpha}, c, c.pivot);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -53,6 +54,7 @@ class Canvas {
   struct Texture {
     TexturePtr tex;
     int w = 0, h = 0;
+    unsigned long long id = 0;  // unique for the canvas's lifetime
   };
   // Coverage (0..255) of a shape's layers at one size; an absent layer is empty.
   struct ShapeMask {
@@ -74,6 +76,7 @@ class Canvas {
   };
   struct Layer {
     SDL_Texture* tex;
+    unsigned long long id;
     int texW, texH;
     int sx, sy, sw, sh;  // the layer inside the texture
   };
@@ -82,6 +85,7 @@ class Canvas {
   void DrawShape(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
   void Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot);
+  bool BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color color, const DrawCommand& c, Vec2 pivot);
   void BlitRadial(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot);
   bool Visible(const DrawCommand& c) const;
 
@@ -98,6 +102,10 @@ class Canvas {
   SDL_Renderer* renderer_;
   std::string assetRoot_;
   float scale_ = 1.0f;
+  bool software_ = false;
+  unsigned long long nextId_ = 0;
+  bool clipping_ = false;
+  Rect clip_;
   Stats stats_;
   std::set<std::string> warned_;
   LruCache<PictureSource> sources_;
@@ -105,6 +113,7 @@ class Canvas {
   LruCache<ShapeMask> masks_;
   LruCache<Texture> shapes_;
   LruCache<FontPtr> fonts_;
+  LruCache<Texture> turned_;  // software renderer only
   LruCache<Texture> runs_;
   LruCache<TextBlock> blocks_;
 };
