@@ -11,6 +11,7 @@
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "progress/HighscoreScript.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -39,6 +40,8 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
   engine::HeadlessPlatform platform;
   engine::Engine engine(ConfigFrom(options), &platform);
   RegisterScenes(engine);
+  // The highscore file exists from the first start on, whichever scene comes first.
+  HighscoreScript::EnsureLoaded();
   engine::SdlOffscreenRenderer renderer(engine.resources().Root());
   ScriptRunner runner(engine, &renderer, out, err);
   runner.SetConsole([&engine](const std::string& word) {
@@ -63,6 +66,7 @@ int RunWindowed(const AppOptions& options) {
   }
   engine::Engine engine(config, &platform);
   RegisterScenes(engine);
+  HighscoreScript::EnsureLoaded();
   int first = FirstScene(engine);
   if (first < 0) {
     std::cerr << "no scene to start with\n";

@@ -8,6 +8,8 @@
 #include "devtools/CheatConsole.h"
 #include "devtools/testScript.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/HighscoreScript.h"
+#include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 #include "text/I18n.h"
@@ -26,6 +28,8 @@ void ResetProcessState() {
   Geschmacksprofil::Wertgefunden = 0;
   SaveLoadScript::SaveGamenr.clear();
   CheatConsole::lastReply = "<color=red>command....</color>";
+  freigeschalten_Logik::Spielfazitanzeiger = false;
+  HighscoreScript::ResetClassState();
   I18n::Unload();
   I18n::deviceLocale.clear();
 }

@@ -24,11 +24,22 @@ void TransitionScript::FadeLvlOut() {
   if (ScreenOUT) ScreenOUT->SetTrigger("LoadLVL");
 }
 
+void BackToMainMenu() {
+  GV::backtoMain = false;
+  engine::Engine& e = engine::Engine::Get();
+  if (e.HasScene(0)) {
+    e.LoadScene(0);
+    return;
+  }
+  // Without a main menu the closed game's fresh state opens in the management scene.
+  engine::Log().warn("there is no main menu scene; the new game opens in the management scene");
+  if (e.HasScene(1)) e.LoadScene(1);
+}
+
 void loadLVL::OnStateExit() {
   engine::Engine& e = engine::Engine::Get();
   if (GV::backtoMain) {
-    GV::backtoMain = false;
-    e.LoadScene(0);
+    BackToMainMenu();
     return;
   }
   engine::Scene* scene = e.ActiveScene();
@@ -44,6 +55,12 @@ void loadLVL::OnStateExit() {
 }
 
 void transition_to_Save_to_Menu::OnStateExit() {
+  // A game closed from the day-end scene is not saved: its state is already the reset one,
+  // which would overwrite a slot with an empty game.
+  if (GV::backtoMain) {
+    BackToMainMenu();
+    return;
+  }
   SaveLoadScript::SaveGame();
   if (GV::Season == 0) engine::Engine::Get().LoadScene(1);
   if (GV::Season == 1) engine::Engine::Get().LoadScene(11);

@@ -34,6 +34,9 @@ struct transition_to_Save_to_Menu {
   static void OnStateExit();
 };
 
+// After a game was closed: the main menu, or the management scene while there is none.
+void BackToMainMenu();
+
 // Builds the fade overlay (a top canvas "Transition" with "ScreenIN" and "ScreenOUT") and
 // returns its TransitionScript. `onFadedOut` runs when the fade-out has ended; without it
 // the scene uses loadLVL.

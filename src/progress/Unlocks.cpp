@@ -1,0 +1,76 @@
+#include "progress/Unlocks.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+void Level_Freigeschaltet::Start() {
+  if (LevelIndikator <= GV::LVL_Freigeschalten) return;
+  if (AnzeigeBild) AnzeigeBild->color = {0.5f, 0.5f, 0.5f, 1.0f};
+  if (ChangeButton) {
+    if (auto* img = ChangeButton->gameObject().GetComponent<engine::Image>()) img->color = grau;
+    ChangeButton->interactable = false;
+  }
+  if (lockedText) lockedText->SetActive(true);
+  if (ButtonText) ButtonText->text = I18n::T("locked");
+  if (Beschreibungtext) Beschreibungtext->text = I18n::T("lockedtext");
+}
+
+void secretLVL::Update() {
+  if (GV::LVL_Freigeschalten < LVLINdikator) {
+    if (Beschreibung) Beschreibung->text = I18n::T(GV::Season == 1 ? "NeedToUnlockSecretS2" : "secret");
+    if (Title) Title->text = I18n::T("secret");
+  } else {
+    if (Beschreibung && !BeschreibungsKey.empty()) Beschreibung->text = I18n::T(BeschreibungsKey);
+    if (Title && !Namenskey.empty()) Title->text = I18n::T(Namenskey);
+  }
+}
+
+void LockedSeason::OnEnable() { Refresh(); }
+
+void LockedSeason::Refresh() {
+  const bool isLocked = GV::UnlockedSeasons < SeasonIndex;
+  if (SeasonImage) SeasonImage->sprite = isLocked ? LockedImage : UnlockedImage;
+  if (locked) locked->SetActive(isLocked);
+  if (difficulty) difficulty->SetActive(!isLocked);
+  const std::string& key = isLocked ? LockedTextString : UnlockedTextString;
+  if (description && !key.empty()) description->text = I18n::T(key);
+}
+
+void ChangeSeason::OnEnable() {
+  ChangeSeasonText();
+  EnableButtons();
+}
+
+void ChangeSeason::ChangeSeasonText() {
+  if (SeasonText) SeasonText->text = "Chapter " + std::to_string(GV::Season + 1);
+}
+
+void ChangeSeason::EnableButtons() {
+  for (size_t i = 0; i < SeasonButtons.size(); ++i) {
+    if (static_cast<int>(i) > GV::UnlockedSeasons && SeasonButtons[i]) SeasonButtons[i]->interactable = false;
+  }
+}
+
+void ChangeSeason::ChangeCurSeason(int Season) {
+  GV::Season = Season;
+  ChangeSeasonText();
+}
+
+void Spielmodie::Start() {
+  if (!dropdown) dropdown = gameObject().GetComponent<engine::Dropdown>();
+  if (Winningtext) Winningtext->text = I18n::T("winningRep");
+}
+
+void Spielmodie::ValueChange() {
+  if (!dropdown) return;
+  const int value = dropdown->value;
+  engine::Log().info("Spielmodus : {}", value);
+  static const char* kTexts[] = {"winningRep", "winningMoney", "winningStand"};
+  if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = I18n::T(kTexts[value]);
+  GV::Spielmodi = value;
+}

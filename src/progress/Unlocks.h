@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class Dropdown;
+class Image;
+class Text;
+}  // namespace engine
+
+// On a location button: greys out and locks a location that is not unlocked yet.
+class Level_Freigeschaltet : public engine::Component {
+ public:
+  engine::GameObject* lockedText = nullptr;
+  engine::Image* AnzeigeBild = nullptr;
+  engine::Button* ChangeButton = nullptr;
+  engine::Text* ButtonText = nullptr;
+  engine::Text* Beschreibungtext = nullptr;
+  int LevelIndikator = 1;  // location number 1..7
+  engine::Color grau{0.5f, 0.5f, 0.5f, 1.0f};
+  bool secretLVL1 = false;
+  bool secretLVL2 = false;
+
+  void Start() override;
+};
+
+// On a secret-location card: hides the name and description until the location is open.
+class secretLVL : public engine::Component {
+ public:
+  int LVLINdikator = 6;
+  engine::Text* Beschreibung = nullptr;
+  engine::Text* Title = nullptr;
+  std::string BeschreibungsKey;
+  std::string Namenskey;
+
+  void Update() override;
+};
+
+// On a season card: the locked or the open look of a season.
+class LockedSeason : public engine::Component {
+ public:
+  int SeasonIndex = 0;
+  engine::Text* description = nullptr;
+  std::string LockedTextString;
+  std::string UnlockedTextString;
+  engine::Image* SeasonImage = nullptr;
+  std::string LockedImage;
+  std::string UnlockedImage;
+  engine::GameObject* difficulty = nullptr;
+  engine::GameObject* locked = nullptr;
+
+  void OnEnable() override;
+  void Refresh();
+};
+
+// The season selector: "Chapter N" and buttons only for the seasons that are open.
+class ChangeSeason : public engine::Component {
+ public:
+  std::vector<engine::Button*> SeasonButtons;
+  engine::Text* SeasonText = nullptr;
+
+  void OnEnable() override;
+  void ChangeSeasonText();
+  void EnableButtons();
+  void ChangeCurSeason(int Season);
+};
+
+// The game-mode choice of a new game: a drop-down with the modes 0, 1, 2 and the text
+// that tells how the mode is won.
+class Spielmodie : public engine::Component {
+ public:
+  engine::Dropdown* dropdown = nullptr;
+  engine::Text* Winningtext = nullptr;
+
+  void Start() override;
+  void ValueChange();
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class HighscoreScript;
+class LemonRain;
+
+// The day-end scene's progression: when the scene starts it finishes research whose time
+// is up, unlocks locations by reputation, evaluates the goals of the season and notes the
+// end of a 100-day game; then it announces each item of the day's benefit list on its own
+// page (crediting goal money as it goes), and opens the game summary or the save menu. It
+// also holds the win check and the season-2 unlock of the save menu's controls.
+class freigeschalten_Logik : public engine::Component {
+ public:
+  // The list starts with room for ten codes and grows when a day end brings more, so no
+  // announcement is lost.
+  static constexpr int kBenefitSlots = 10;
+  std::vector<int> Benefits = std::vector<int>(kBenefitSlots, 0);
+  int BenefitsHelper = 0;
+  int BenefitsShowHelper = 0;
+
+  // Set when the game summary is due (the end of a 100-day game).
+  static inline bool Spielfazitanzeiger = false;
+
+  // Scene references.
+  engine::GameObject* SaveMenu = nullptr;
+  engine::GameObject* Winning = nullptr;
+  engine::GameObject* Winning2 = nullptr;
+  engine::GameObject* S2UnlockedScreen = nullptr;
+  engine::GameObject* SpielfazitBox = nullptr;
+  engine::GameObject* BenefitsMenu = nullptr;
+  HighscoreScript* highscore = nullptr;
+  LemonRain* Zitronenregen = nullptr;
+  engine::Text* highscoreText = nullptr;
+  engine::Text* HighscoreTitle = nullptr;
+  std::vector<std::string> Freigeschaltet_ICONS;
+  engine::Image* Benefits_ICON = nullptr;
+  engine::Image* Benefits_Back = nullptr;
+  engine::Text* Benefittext = nullptr;
+  engine::Text* BenefitTitle = nullptr;
+
+  void Start() override;
+
+  // The day-end progression pass, in its fixed order.
+  void Tagesabschluss();
+  void BenefitAnhaengen(int code);
+
+  void Fertiggeforscht();
+  void WaswurdeGeforscht();
+  void LevelFreigeschalten();
+  void ReachGoals();
+  void ReachGoalsS2();
+  // Season 1 step 15, season 2 step 8.
+  void PerfekteRezepteSchritt();
+  static int LvlRep(int LvlRep);
+  static int NeedetRepSeason2();
+  void SpielFazit();
+
+  void SpielgewonnenChecker();
+  void S2UnlockCheck();
+  void OpenSaveMenu();
+  static void BannerViewAnzeige();
+
+  // The report.
+  void FreischaltAnzeige();
+  void Weiterschalten();
+  void Visualisieren();
+  // The code on show, 0 when the report is over.
+  int AktuellerCode() const;
+
+ private:
+  // Goal award: counter or flag already changed by the caller.
+  void Award(int code, int points, bool countsAsGoal = true);
+  void Win(const std::string& key, std::string& label);
+  static void Show(engine::GameObject* o);
+  void SetIcon(int index);
+};

@@ -1,0 +1,261 @@
+#include "scenes/DayEndReport.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/UI.h"
+#include "frontend/TransitionScript.h"
+#include "frontend/Widgets.h"
+#include "progress/HighscoreScript.h"
+#include "progress/LemonRain.h"
+#include "progress/freigeschalten_Logik.h"
+#include "progress/summaryScript.h"
+#include "text/I18n.h"
+
+using namespace engine;
+using namespace widgets;
+
+namespace {
+
+// A fixed label in the current language; it follows a change of language.
+void Translate(GameObject& o, const std::string& key) { o.AddComponent<I18nTextTranslator>(key); }
+
+GameObject& Card(GameObject& layer, float x, float y, float w, float h, const std::string& titleKey) {
+  GameObject& card = Panel(layer, "Card", x, y, w, h, "", false);
+  if (GameObject* title = card.Find("Strip/Title")) Translate(*title, titleKey);
+  return card;
+}
+
+Button& Action(GameObject& parent, const std::string& name, float x, float y, float w, const std::string& key,
+               Style style = Style::Primary) {
+  Button& b = MakeButton(parent, name, x, y, w, 54.0f, "", style);
+  if (GameObject* label = b.gameObject().FindChild("Label")) Translate(*label, key);
+  return b;
+}
+
+// Makes every announcement arrive: the picture pops in, its faint copy behind it turns
+// slowly, and the pager tells how many pages the day brought.
+class AnnouncementPage : public Component {
+ public:
+  GameObject* icon = nullptr;
+  GameObject* back = nullptr;
+  Text* pager = nullptr;
+  freigeschalten_Logik* logic = nullptr;
+
+  void OnEnable() override {
+    t_ = 0.0f;
+    Apply();
+    if (pager && logic) {
+      int total = 0;
+      for (int code : logic->Benefits) {
+        if (code == 0) break;
+        ++total;
+      }
+      pager->text = total > 1 ? std::to_string(logic->BenefitsShowHelper + 1) + " / " + std::to_string(total) : "";
+    }
+  }
+  void Update() override {
+    t_ += Time::unscaledDeltaTime();
+    Apply();
+  }
+
+ private:
+  void Apply() {
+    // Pops in with a little overshoot over a third of a second.
+    const float k = std::min(t_ / 0.35f, 1.0f) - 1.0f;
+    const float c1 = 1.70158f, c3 = c1 + 1.0f;
+    const float s = 0.6f + 0.4f * (1.0f + c3 * k * k * k + c1 * k * k);
+    if (icon) icon->localScale = {s, s};
+    if (back) back->rotation = t_ * 12.0f;
+  }
+  float t_ = 0.0f;
+};
+
+// A full-screen layer that dims the scene and holds one modal panel.
+GameObject& Layer(GameObject& canvas, const std::string& name) {
+  GameObject& o = Box(canvas, name, 0.0f, 0.0f, kViewWidth, kViewHeight);
+  Image& dim = o.AddComponent<Image>();
+  dim.shape = engine::Shape::RoundRect;
+  dim.cornerRadius = 0.0f;
+  dim.color = palette::kInk.WithAlpha(0.55f);
+  o.SetActive(false);
+  return o;
+}
+
+Text& Body(GameObject& parent, const std::string& name, float x, float y, float w, float h, float size) {
+  Text& t = Label(parent, name, x, y, w, h, "", size);
+  t.wrap = true;
+  return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AnnouncementPictures() {
+  static const std::vector<std::string> kPictures = {
+      "announce/star",             // 0 spare
+      "equip/juicer",              // 1
+      "equip/boombox",             // 2
+      "equip/till",                // 3
+      "equip/filling",             // 4
+      "equip/juicer_pro",          // 5
+      "equip/filling_pro",         // 6
+      "equip/icemachine_pro",      // 7
+      "research/negotiation",      // 8
+      "research/negotiation",      // 9
+      "research/negotiation",      // 10
+      "research/negotiation",      // 11
+      "research/negotiation",      // 12
+      "research/negotiation",      // 13
+      "ad/socialmedia",            // 14
+      "ad/newspaper",              // 15
+      "ad/radio",                  // 16
+      "ad/tv",                     // 17
+      "research/sales",            // 18
+      "research/sales",            // 19
+      "research/sales",            // 20
+      "research/sales",            // 21
+      "location/skatepark",        // 22
+      "location/innenstadt",       // 23
+      "location/einkaufszentrum",  // 24
+      "location/strand",           // 25
+      "location/foodtruck",        // 26
+      "announce/goal",             // 27
+      "announce/star",             // 28 spare
+      "location/helloweentown",    // 29
+      "announce/perfect_recipe",   // 30
+      "location/retro",            // 31
+      "location/street",           // 32
+      "location/subway",           // 33
+      "location/park",             // 34
+      "location/football",         // 35
+      "location/marina",           // 36
+      "location/arcade",           // 37
+  };
+  return kPictures;
+}
+
+freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
+  GameObject& canvas = CanvasRoot(scene, "Report", 50);
+  GameObject& holder = scene.CreateObject("DayEndProgress");
+  auto& logic = holder.AddComponent<freigeschalten_Logik>();
+  logic.SaveMenu = saveMenu;
+  logic.Freigeschaltet_ICONS = AnnouncementPictures();
+
+  // --- the announcement page
+  {
+    GameObject& layer = Layer(canvas, "BenefitsMenu");
+    Card(layer, 30.0f, 140.0f, 420.0f, 520.0f, "reportTitle");
+    GameObject& halo = Box(layer, "Halo", 140.0f, 212.0f, 200.0f, 200.0f);
+    widgets::Shape(halo, palette::kLemon.WithAlpha(0.35f), 100.0f, 0.0f).shape = engine::Shape::Circle;
+    halo.GetComponent<Image>()->raycastTarget = false;
+    Image& back = Icon(layer, "Back", 125.0f, 197.0f, 230.0f, 230.0f, "");
+    back.color = Color::White().WithAlpha(0.22f);
+    back.gameObject().pivot = {0.5f, 0.5f};
+    back.gameObject().localPosition = {240.0f, 312.0f};
+    Image& icon = Icon(layer, "Icon", 165.0f, 237.0f, 150.0f, 150.0f, "");
+    icon.gameObject().pivot = {0.5f, 0.5f};
+    icon.gameObject().localPosition = {240.0f, 312.0f};
+    Text& title = Title(layer, "Title", 50.0f, 425.0f, 380.0f, 48.0f, "", 28.0f);
+    Text& text = Body(layer, "Text", 50.0f, 475.0f, 380.0f, 90.0f, 19.0f);
+    Text& pager = Label(layer, "Pager", 50.0f, 565.0f, 380.0f, 22.0f, "", 16.0f);
+    pager.color = palette::kWoodShade;
+    Button& next = Action(layer, "Continue", 120.0f, 592.0f, 240.0f, "reportContinue");
+    next.AddListener([&logic] { logic.Weiterschalten(); });
+
+    auto& page = layer.AddComponent<AnnouncementPage>();
+    page.icon = &icon.gameObject();
+    page.back = &back.gameObject();
+    page.pager = &pager;
+    page.logic = &logic;
+    logic.BenefitsMenu = &layer;
+    logic.Benefits_ICON = &icon;
+    logic.Benefits_Back = &back;
+    logic.Benefittext = &text;
+    logic.BenefitTitle = &title;
+  }
+
+  // --- the game summary
+  {
+    GameObject& layer = Layer(canvas, "SpielfazitBox");
+    Card(layer, 20.0f, 60.0f, 440.0f, 680.0f, "summaryTitle");
+    Text& heading = Title(layer, "Heading", 40.0f, 124.0f, 400.0f, 44.0f, "", 26.0f);
+    GameObject& sheet = Box(layer, "Sheet", 40.0f, 176.0f, 400.0f, 350.0f);
+    widgets::Shape(sheet, palette::kWhite, 12.0f, 2.0f).raycastTarget = false;
+    Text& stats = Body(layer, "Stats", 56.0f, 184.0f, 372.0f, 334.0f, 17.0f);
+    stats.align = HAlign::Left;
+    stats.valign = VAlign::Top;
+    Text& points = Title(layer, "Points", 40.0f, 536.0f, 400.0f, 40.0f, "", 26.0f);
+    points.color = palette::kLeafShade;
+    Text& place = Body(layer, "Highscore", 40.0f, 578.0f, 400.0f, 60.0f, 17.0f);
+    Button& playOn = Action(layer, "PlayOn", 40.0f, 660.0f, 190.0f, "summaryPlayOn", Style::Secondary);
+    Button& close = Action(layer, "CloseGame", 250.0f, 660.0f, 190.0f, "closeGame", Style::Danger);
+
+    auto& hs = layer.AddComponent<HighscoreScript>();
+    hs.HighscoreText = &place;
+    auto& summary = layer.AddComponent<summaryScript>();
+    summary.Ueberschrift = &heading;
+    summary.StatsText = &stats;
+    summary.Punkte = &points;
+    summary.HighscoreText = &place;
+    auto& closer = layer.AddComponent<closeGameHandler>();
+    playOn.AddListener([&logic, &layer] {
+      layer.SetActive(false);
+      logic.OpenSaveMenu();
+    });
+    close.AddListener([&closer] { closer.resetGameStats(); });
+    logic.SpielfazitBox = &layer;
+  }
+
+  // --- the win panel
+  {
+    GameObject& layer = Layer(canvas, "Winning");
+    Card(layer, 30.0f, 150.0f, 420.0f, 500.0f, "winPanelTitle");
+    GameObject& halo = Box(layer, "Halo", 165.0f, 218.0f, 150.0f, 150.0f);
+    widgets::Shape(halo, palette::kLemon.WithAlpha(0.45f), 75.0f, 0.0f).shape = engine::Shape::Circle;
+    Icon(layer, "Trophy", 180.0f, 228.0f, 120.0f, 120.0f, "announce/goal");
+    Text& title = Title(layer, "Title", 50.0f, 380.0f, 380.0f, 50.0f, "", 30.0f);
+    Text& line = Body(layer, "HighscoreLine", 50.0f, 436.0f, 380.0f, 60.0f, 19.0f);
+    Text& place = Body(layer, "PlaceLine", 50.0f, 500.0f, 380.0f, 56.0f, 16.0f);
+    place.color = palette::kWoodShade;
+    Button& next = Action(layer, "Continue", 120.0f, 574.0f, 240.0f, "reportContinue");
+    GameObject& rain = Box(layer, "LemonRain", 0.0f, 0.0f, kViewWidth, kViewHeight);
+    auto& lemons = rain.AddComponent<LemonRain>();
+
+    auto& hs = layer.AddComponent<HighscoreScript>();
+    hs.HighscoreText = &place;
+    next.AddListener([&logic, &layer] {
+      layer.SetActive(false);
+      logic.S2UnlockCheck();
+    });
+    logic.Winning = &layer;
+    logic.highscore = &hs;
+    logic.Zitronenregen = &lemons;
+    logic.highscoreText = &line;
+    logic.HighscoreTitle = &title;
+  }
+
+  // --- season 2 is open
+  {
+    GameObject& layer = Layer(canvas, "S2UnlockedScreen");
+    Card(layer, 30.0f, 190.0f, 420.0f, 420.0f, "S2UnlockedTitle");
+    Icon(layer, "Picture", 150.0f, 262.0f, 180.0f, 140.0f, "location/school");
+    Text& text = Body(layer, "Text", 56.0f, 412.0f, 368.0f, 110.0f, 19.0f);
+    Translate(text.gameObject(), "S2UnlockedText");
+    Button& next = Action(layer, "Continue", 120.0f, 534.0f, 240.0f, "reportContinue");
+    next.AddListener([&logic, &layer] {
+      layer.SetActive(false);
+      logic.OpenSaveMenu();
+    });
+    logic.S2UnlockedScreen = &layer;
+  }
+  return logic;
+}
+
+void SaveMenuContinue(freigeschalten_Logik& logic, TransitionScript& fade) {
+  logic.SpielgewonnenChecker();
+  if (logic.Winning && logic.Winning->activeSelf()) {
+    if (logic.SaveMenu) logic.SaveMenu->SetActive(false);
+    return;
+  }
+  fade.FadeLvlOut();
+}
