@@ -66,7 +66,12 @@ class AnnouncementPage : public Component {
     const float c1 = 1.70158f, c3 = c1 + 1.0f;
     const float s = 0.6f + 0.4f * (1.0f + c3 * k * k * k + c1 * k * k);
     if (icon) icon->localScale = {s, s};
-    if (back) back->rotation = t_ * 12.0f;
+    if (back) {
+      // The faint copy behind breathes a little.
+      back->rotation = std::sin(t_ * 1.3f) * 2.5f;
+      const float b = 1.0f + 0.05f * std::sin(t_ * 2.1f);
+      back->localScale = {b, b};
+    }
   }
   float t_ = 0.0f;
 };
@@ -92,44 +97,44 @@ Text& Body(GameObject& parent, const std::string& name, float x, float y, float 
 
 const std::vector<std::string>& AnnouncementPictures() {
   static const std::vector<std::string> kPictures = {
-      "announce/star",             // 0 spare
-      "equip/juicer",              // 1
-      "equip/boombox",             // 2
-      "equip/till",                // 3
-      "equip/filling",             // 4
-      "equip/juicer_pro",          // 5
-      "equip/filling_pro",         // 6
-      "equip/icemachine_pro",      // 7
-      "research/negotiation",      // 8
-      "research/negotiation",      // 9
-      "research/negotiation",      // 10
-      "research/negotiation",      // 11
-      "research/negotiation",      // 12
-      "research/negotiation",      // 13
-      "ad/socialmedia",            // 14
-      "ad/newspaper",              // 15
-      "ad/radio",                  // 16
-      "ad/tv",                     // 17
-      "research/sales",            // 18
-      "research/sales",            // 19
-      "research/sales",            // 20
-      "research/sales",            // 21
-      "location/skatepark",        // 22
-      "location/innenstadt",       // 23
-      "location/einkaufszentrum",  // 24
-      "location/strand",           // 25
-      "location/foodtruck",        // 26
-      "announce/goal",             // 27
-      "announce/star",             // 28 spare
-      "location/helloweentown",    // 29
-      "announce/perfect_recipe",   // 30
-      "location/retro",            // 31
-      "location/street",           // 32
-      "location/subway",           // 33
-      "location/park",             // 34
-      "location/football",         // 35
-      "location/marina",           // 36
-      "location/arcade",           // 37
+      "announce/research_done",   // 0 spare
+      "equip/juicer",             // 1
+      "equip/boombox",            // 2
+      "equip/till",               // 3
+      "equip/filling",            // 4
+      "equip/juicer_pro",         // 5
+      "equip/filling_pro",        // 6
+      "equip/icemachine_pro",     // 7
+      "announce/discount",        // 8 cheaper supplies
+      "announce/customer_price",  // 9 customers pay more
+      "announce/discount",        // 10
+      "announce/customer_price",  // 11
+      "announce/discount",        // 12
+      "announce/customer_price",  // 13
+      "ad/socialmedia",           // 14
+      "ad/newspaper",             // 15
+      "ad/radio",                 // 16
+      "ad/tv",                    // 17
+      "announce/cups_plus",       // 18 more cups per pitcher
+      "announce/cups_plus",       // 19
+      "announce/cups_plus",       // 20
+      "announce/cups_plus",       // 21
+      "location/skatepark",       // 22
+      "location/innenstadt",      // 23
+      "location/mall",            // 24
+      "location/beach",           // 25
+      "announce/new_location",    // 26 food truck festival
+      "announce/trophy",          // 27 goal reached
+      "announce/research_done",   // 28 spare
+      "location/halloween",       // 29
+      "announce/perfect_recipe",  // 30
+      "location/retro",           // 31
+      "location/street",          // 32
+      "location/subway",          // 33
+      "location/park",            // 34
+      "location/football",        // 35
+      "location/marina",          // 36
+      "location/arcade",          // 37
   };
   return kPictures;
 }
@@ -145,18 +150,20 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   {
     GameObject& layer = Layer(canvas, "BenefitsMenu");
     Card(layer, 30.0f, 140.0f, 420.0f, 520.0f, "reportTitle");
-    GameObject& halo = Box(layer, "Halo", 140.0f, 212.0f, 200.0f, 200.0f);
-    widgets::Shape(halo, palette::kLemon.WithAlpha(0.35f), 100.0f, 0.0f).shape = engine::Shape::Circle;
+    GameObject& halo = Box(layer, "Halo", 135.0f, 207.0f, 210.0f, 210.0f);
+    widgets::Shape(halo, palette::kLemon.WithAlpha(0.35f), 105.0f, 0.0f).shape = engine::Shape::Circle;
     halo.GetComponent<Image>()->raycastTarget = false;
-    Image& back = Icon(layer, "Back", 125.0f, 197.0f, 230.0f, 230.0f, "");
-    back.color = Color::White().WithAlpha(0.22f);
+    // Square pictures and the wide location postcards both fit this box.
+    Image& back = Icon(layer, "Back", 0.0f, 0.0f, 250.0f, 250.0f, "");
+    back.color = Color::White().WithAlpha(0.18f);
     back.gameObject().pivot = {0.5f, 0.5f};
     back.gameObject().localPosition = {240.0f, 312.0f};
-    Image& icon = Icon(layer, "Icon", 165.0f, 237.0f, 150.0f, 150.0f, "");
+    Image& icon = Icon(layer, "Icon", 0.0f, 0.0f, 300.0f, 176.0f, "");
     icon.gameObject().pivot = {0.5f, 0.5f};
     icon.gameObject().localPosition = {240.0f, 312.0f};
-    Text& title = Title(layer, "Title", 50.0f, 425.0f, 380.0f, 48.0f, "", 28.0f);
-    Text& text = Body(layer, "Text", 50.0f, 475.0f, 380.0f, 90.0f, 19.0f);
+    // The text line leads into the title line ("... opens a new location:" / "Skate Park").
+    Text& text = Body(layer, "Text", 50.0f, 424.0f, 380.0f, 80.0f, 19.0f);
+    Text& title = Title(layer, "Title", 50.0f, 506.0f, 380.0f, 52.0f, "", 28.0f);
     Text& pager = Label(layer, "Pager", 50.0f, 565.0f, 380.0f, 22.0f, "", 16.0f);
     pager.color = palette::kWoodShade;
     Button& next = Action(layer, "Continue", 120.0f, 592.0f, 240.0f, "reportContinue");
@@ -179,14 +186,14 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     GameObject& layer = Layer(canvas, "SpielfazitBox");
     Card(layer, 20.0f, 60.0f, 440.0f, 680.0f, "summaryTitle");
     Text& heading = Title(layer, "Heading", 40.0f, 124.0f, 400.0f, 44.0f, "", 26.0f);
-    GameObject& sheet = Box(layer, "Sheet", 40.0f, 176.0f, 400.0f, 350.0f);
+    GameObject& sheet = Box(layer, "Sheet", 40.0f, 176.0f, 400.0f, 330.0f);
     widgets::Shape(sheet, palette::kWhite, 12.0f, 2.0f).raycastTarget = false;
-    Text& stats = Body(layer, "Stats", 56.0f, 184.0f, 372.0f, 334.0f, 17.0f);
+    Text& stats = Body(layer, "Stats", 58.0f, 188.0f, 368.0f, 310.0f, 18.0f);
     stats.align = HAlign::Left;
     stats.valign = VAlign::Top;
-    Text& points = Title(layer, "Points", 40.0f, 536.0f, 400.0f, 40.0f, "", 26.0f);
+    Text& points = Title(layer, "Points", 40.0f, 520.0f, 400.0f, 44.0f, "", 28.0f);
     points.color = palette::kLeafShade;
-    Text& place = Body(layer, "Highscore", 40.0f, 578.0f, 400.0f, 60.0f, 17.0f);
+    Text& place = Body(layer, "Highscore", 40.0f, 570.0f, 400.0f, 64.0f, 18.0f);
     Button& playOn = Action(layer, "PlayOn", 40.0f, 660.0f, 190.0f, "summaryPlayOn", Style::Secondary);
     Button& close = Action(layer, "CloseGame", 250.0f, 660.0f, 190.0f, "closeGame", Style::Danger);
 
@@ -212,7 +219,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     Card(layer, 30.0f, 150.0f, 420.0f, 500.0f, "winPanelTitle");
     GameObject& halo = Box(layer, "Halo", 165.0f, 218.0f, 150.0f, 150.0f);
     widgets::Shape(halo, palette::kLemon.WithAlpha(0.45f), 75.0f, 0.0f).shape = engine::Shape::Circle;
-    Icon(layer, "Trophy", 180.0f, 228.0f, 120.0f, 120.0f, "announce/goal");
+    Icon(layer, "Trophy", 170.0f, 218.0f, 140.0f, 140.0f, "announce/trophy");
     Text& title = Title(layer, "Title", 50.0f, 380.0f, 380.0f, 50.0f, "", 30.0f);
     Text& line = Body(layer, "HighscoreLine", 50.0f, 436.0f, 380.0f, 60.0f, 19.0f);
     Text& place = Body(layer, "PlaceLine", 50.0f, 500.0f, 380.0f, 56.0f, 16.0f);
@@ -238,7 +245,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   {
     GameObject& layer = Layer(canvas, "S2UnlockedScreen");
     Card(layer, 30.0f, 190.0f, 420.0f, 420.0f, "S2UnlockedTitle");
-    Icon(layer, "Picture", 150.0f, 262.0f, 180.0f, 140.0f, "location/school");
+    Icon(layer, "Picture", 160.0f, 252.0f, 160.0f, 160.0f, "announce/season2");
     Text& text = Body(layer, "Text", 56.0f, 412.0f, 368.0f, 110.0f, 19.0f);
     Translate(text.gameObject(), "S2UnlockedText");
     Button& next = Action(layer, "Continue", 120.0f, 534.0f, 240.0f, "reportContinue");
