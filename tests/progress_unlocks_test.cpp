@@ -126,15 +126,15 @@ TEST_F(UnlocksTest, TheGameModeChoice) {
   auto& mode = o.AddComponent<Spielmodie>();
   mode.Winningtext = &NewText(o, "Text");
   dd.onValueChanged = [&mode](int) { mode.ValueChange(); };
+  // A summary has moved the mode on: the choice shows the mode in force.
   GV::Spielmodi = 2;
   dd.value = 1;
   Frames(1);
-  EXPECT_EQ(mode.Winningtext->text, "Reach full reputation at the first five locations within 100 days.");
-  EXPECT_EQ(GV::Spielmodi, 2) << "unchanged until the choice changes";
-  dd.SetValue(2);
-  EXPECT_EQ(GV::Spielmodi, 2);
+  EXPECT_EQ(dd.value, 2);
   EXPECT_EQ(mode.Winningtext->text, "Buy the lemon house.");
+  EXPECT_EQ(GV::Spielmodi, 2);
   dd.SetValue(0);
+  EXPECT_EQ(mode.Winningtext->text, "Reach full reputation at the first five locations within 100 days.");
   EXPECT_EQ(GV::Spielmodi, 0);
   dd.SetValue(1);
   EXPECT_EQ(GV::Spielmodi, 1);

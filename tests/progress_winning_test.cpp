@@ -243,9 +243,9 @@ TEST_F(WinningTest, ClosingAGameResetsItAndLeavesWithoutSaving) {
   EXPECT_EQ(GV::Season, 0);
   EXPECT_EQ(GV::Spieltag, 0);
   EXPECT_TRUE(GV::backtoMain);
+  EXPECT_FALSE(GV::Spielgewonnen) << "the next game can be won";
   // Kept.
   EXPECT_EQ(GV::Spielmodi, 1);
-  EXPECT_TRUE(GV::Spielgewonnen);
   EXPECT_EQ(GV::UnlockedSeasons, 1);
   EXPECT_EQ(GV::Kunden_SchlangezuLang, 4);
 
@@ -254,6 +254,21 @@ TEST_F(WinningTest, ClosingAGameResetsItAndLeavesWithoutSaving) {
   EXPECT_FALSE(GV::backtoMain);
   EXPECT_EQ(E().data().ReadText("/SaveGame1.sav").value_or(""), "another game");
   EXPECT_FALSE(E().data().Exists("/SaveGame3.sav"));
+}
+
+TEST_F(WinningTest, AGameAfterAClosedWonGameCanBeWonAgain) {
+  GV::Spielmodi = 1;
+  GV::Geld = 10000.0f;
+  GV::GamePoints = 300;
+  ContinueFromSaveMenu();
+  ASSERT_TRUE(GV::Spielgewonnen);
+  S().FindObjectOfType<closeGameHandler>(true)->resetGameStats();
+  ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 1; }, 200));
+  GV::Geld = 10500.0f;
+  GV::GamePoints = 400;
+  ContinueFromSaveMenu();
+  EXPECT_TRUE(Shown("Report/Winning"));
+  EXPECT_EQ(HighscoreScript::HighscorePlazierung, 0);
 }
 
 TEST_F(WinningTest, ClosingAGameGoesToTheMainMenuWhenThereIsOne) {

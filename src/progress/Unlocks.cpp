@@ -61,16 +61,27 @@ void ChangeSeason::ChangeCurSeason(int Season) {
   ChangeSeasonText();
 }
 
+namespace {
+const char* const kWinningTexts[] = {"winningRep", "winningMoney", "winningStand"};
+}
+
 void Spielmodie::Start() {
   if (!dropdown) dropdown = gameObject().GetComponent<engine::Dropdown>();
-  if (Winningtext) Winningtext->text = I18n::T("winningRep");
+  // The choice shows the mode that is in force (a summary moves it on), so the player
+  // never plays another mode than the one on screen.
+  const int mode = GV::Spielmodi;
+  if (mode >= 0 && mode <= 2) {
+    if (dropdown) dropdown->SetValue(mode, false);
+    if (Winningtext) Winningtext->text = I18n::T(kWinningTexts[mode]);
+  } else if (Winningtext) {
+    Winningtext->text = I18n::T("winningRep");
+  }
 }
 
 void Spielmodie::ValueChange() {
   if (!dropdown) return;
   const int value = dropdown->value;
   engine::Log().info("Spielmodus : {}", value);
-  static const char* kTexts[] = {"winningRep", "winningMoney", "winningStand"};
-  if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = I18n::T(kTexts[value]);
+  if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = I18n::T(kWinningTexts[value]);
   GV::Spielmodi = value;
 }

@@ -118,6 +118,8 @@ void closeGameHandler::ResetGameValues() {
   GV::PerfekteRezepte = 0;
   GV::PerfekteRezeptbool = false;
   GV::Season = 0;
+  // The next game starts unwon; a kept flag would let it never be won nor entered.
+  GV::Spielgewonnen = false;
 }
 
 void closeGameHandler::resetGameStats() {
