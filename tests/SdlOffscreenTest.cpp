@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -520,6 +521,106 @@ TEST(SdlCanvas, WarmFramesRasteriseNothing) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A canvas drawing into its own software surface.
+struct SurfaceCanvas {
+  explicit SurfaceCanvas(sdl::Canvas::Packing packing) {
+    TTF_Init();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    canvas = std::make_unique<sdl::Canvas>(renderer, kAssets, packing);
+  }
+  ~SurfaceCanvas() {
+    canvas.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+  }
+  Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+  void Draw(const DrawList& list) {
+    canvas->Draw(list, 1.0f);
+    SDL_RenderFlush(renderer);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<sdl::Canvas> canvas;
+};
+
+// Pictures packed into shared textures must look as on their own.
+TEST(SdlCanvas, PackedPicturesDrawTheSame) {
+  DrawList list;
+  list.background = kBackground;
+  list.commands = Busy();
+  for (int i = 0; i < 12; ++i) {
+    DrawCommand c;
+    c.kind = i % 3 == 0 ? DrawKind::Text : DrawKind::Picture;
+    c.picture = i % 2 ? "quads" : "cup";
+    c.text = "<color=#FF0000>" + std::to_string(i) + "</color> ok";
+    c.rect = {static_cast<float>(i % 4) * 110.0f + 10.0f, 500.0f + static_cast<float>(i / 4) * 90.0f, 80, 80};
+    c.color = i % 4 == 1 ? Color::Hex("#80C0FF") : Color::White();
+    c.rotation = i % 5 == 2 ? 20.0f : 0.0f;
+    c.pivot = {40, 40};
+    c.flipX = i % 3 == 1;
+    if (i == 5) {
+      c.fill = FillMethod::Radial;
+      c.fillAmount = 0.6f;
+    }
+    list.commands.push_back(c);
+  }
+  SurfaceCanvas plain(sdl::Canvas::Packing::Off), packed(sdl::Canvas::Packing::On);
+  plain.Draw(list);
+  packed.Draw(list);
+  packed.Draw(list);  // and again from the warm atlas
+  int differ = 0;
+  for (int y = 0; y < 800; ++y) {
+    for (int x = 0; x < 480; ++x) {
+      // Turning a part of a bigger texture may round a channel differently by one.
+      Uint32 a = plain.At(x, y), b = packed.At(x, y);
+      for (int shift : {0, 8, 16}) {
+        int d = static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255);
+        if (std::abs(d) > 2) {
+          ++differ;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+// More small pictures in one frame than the atlas holds: it starts over, and when that
+// happens frame after frame it stops packing; every picture is drawn all the same.
+TEST(SdlCanvas, AtlasOverflowStillDrawsEverything) {
+  DrawList list;
+  list.background = kBackground;
+  // 300 sizes of about 245 x 245: more than four 2048 x 2048 pages hold.
+  for (int i = 0; i < 300; ++i) {
+    DrawCommand c;
+    c.kind = DrawKind::Shape;
+    c.rect = {0.0f, 0.0f, 236.0f + static_cast<float>(i % 20), 236.0f + static_cast<float>(i / 20)};
+    c.color = Color::Hex("#00FF00");
+    if (i == 299) {
+      c.rect = {0, 0, 50, 50};
+      c.color = Color::Hex("#FF0000");
+    }
+    list.commands.push_back(c);
+  }
+  LogCapture log;
+  SurfaceCanvas packed(sdl::Canvas::Packing::On);
+  for (int frame = 0; frame < 5; ++frame) {
+    packed.Draw(list);
+    EXPECT_EQ(packed.At(25, 25), 0xFFFF0000u) << frame;
+    EXPECT_EQ(packed.At(150, 150), 0xFF00FF00u) << frame;
+    EXPECT_EQ(packed.At(300, 300), 0xFF102030u) << frame;
+  }
+  EXPECT_TRUE(log.Contains("overflow the atlas"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/AssetName.h"
+#include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/SvgText.h"
 
@@ -41,7 +42,7 @@ SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot)
+Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
     : renderer_(renderer),
       assetRoot_(std::move(assetRoot)),
       sources_(1024, 64 * kMegaPixel),
@@ -54,6 +55,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot)
       blocks_(2048, 2048) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (packing == Packing::On || (packing == Packing::Auto && !software_)) atlas_ = std::make_unique<Atlas>(renderer_);
 }
 
 Canvas::~Canvas() = default;
@@ -63,28 +65,66 @@ void Canvas::ClearCaches() {
   shapes_.Clear();
   turned_.Clear();
   runs_.Clear();
+  if (atlas_) atlas_->Clear();
 }
 
 void Canvas::WarnOnce(const std::string& what, const std::string& message) {
   if (warned_.insert(what).second) Log().warn("{}", message);
 }
 
-TexturePtr Canvas::MakeTexture(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface));
-  SDL_FreeSurface(surface);
-  if (!tex) {
-    WarnOnce(std::string("texture:") + SDL_GetError(), std::string("Cannot create a texture: ") + SDL_GetError());
-    return nullptr;
+Canvas::Texture Canvas::MakeTexture(SDL_Surface* surface, bool packable) {
+  Texture t;
+  if (!surface) return t;
+  t.id = ++nextId_;
+  t.w = surface->w;
+  t.h = surface->h;
+  if (packable && atlas_ && t.w <= Atlas::kMaxItem && t.h <= Atlas::kMaxItem) {
+    Atlas::Slot slot;
+    bool packed = atlas_->Add(surface, slot);
+    if (!packed && atlasClearedAt_ != frame_) {
+      // Full: start the atlas over. What was in it is made again when next drawn. If that
+      // happens frame after frame, the pictures of one frame do not fit and packing stops.
+      atlasClearsInARow_ = atlasClearedAt_ == frame_ - 1 ? atlasClearsInARow_ + 1 : 0;
+      atlasClearedAt_ = frame_;
+      auto packedIn = [](const Texture& x) { return x.tex && !x.own; };
+      pictures_.EraseIf(packedIn);
+      shapes_.EraseIf(packedIn);
+      runs_.EraseIf(packedIn);
+      atlas_->Clear();
+      if (atlasClearsInARow_ >= 3) {
+        Log().info("Pictures of a frame overflow the atlas; drawing them one by one");
+        atlas_.reset();
+      } else {
+        packed = atlas_->Add(surface, slot);
+      }
+    }
+    if (packed) {
+      SDL_FreeSurface(surface);
+      t.tex = slot.tex;
+      t.x = slot.x;
+      t.y = slot.y;
+      t.texW = t.texH = Atlas::kPageSize;
+      return t;
+    }
   }
-  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  t.own.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+  SDL_FreeSurface(surface);
+  if (!t.own) {
+    WarnOnce(std::string("texture:") + SDL_GetError(), std::string("Cannot create a texture: ") + SDL_GetError());
+    return Texture{};
+  }
+  SDL_SetTextureBlendMode(t.own.get(), SDL_BLENDMODE_BLEND);
   // Upright copies map pixel to pixel anyway; turned ones are smoothed. (Set once: a change
   // between draws would reach the driver ahead of the queued draws.)
-  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
-  return tex;
+  SDL_SetTextureScaleMode(t.own.get(), SDL_ScaleModeLinear);
+  t.tex = t.own.get();
+  t.texW = t.w;
+  t.texH = t.h;
+  return t;
 }
 
 void Canvas::Draw(const DrawList& list, float scale) {
+  ++frame_;
   scale_ = scale > 0.0f ? scale : 1.0f;
   SDL_RenderSetClipRect(renderer_, nullptr);
   // A screen is opaque, whatever alpha the background carries.
@@ -180,15 +220,8 @@ const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, in
   std::string doc;
   SDL_Surface* surface = ResizeSvg(src.svg, w, h, doc) ? RasteriseSvg(doc, w, h) : RasteriseSvg(src.svg, w, h);
   ++stats_.svgRasterised;
-  Texture t;
-  if (!surface) {
-    WarnOnce("svg:" + name, "Cannot draw picture \"" + name + "\": " + SDL_GetError());
-  } else {
-    t.w = surface->w;
-    t.h = surface->h;
-    t.tex = MakeTexture(surface);
-    t.id = ++nextId_;
-  }
+  if (!surface) WarnOnce("svg:" + name, "Cannot draw picture \"" + name + "\": " + SDL_GetError());
+  Texture t = MakeTexture(surface, true);
   Texture& stored = pictures_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
   return stored.tex ? &stored : nullptr;
 }
@@ -209,7 +242,7 @@ void Canvas::DrawPicture(const DrawCommand& c) {
   int w = std::clamp(Px(r.w * scale_), 1, kMaxTextureSide), h = std::clamp(Px(r.h * scale_), 1, kMaxTextureSide);
   const Texture* t = PictureTexture(c.picture, w, h);
   if (!t) return;
-  Blit({t->tex.get(), t->id, t->w, t->h, 0, 0, t->w, t->h}, r, c.color, c, pivot);
+  Blit({t->tex, t->id, t->texW, t->texH, t->x, t->y, t->w, t->h}, r, c.color, c, pivot);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -285,13 +318,14 @@ bool Canvas::BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color c
     int bw = static_cast<int>(std::ceil(static_cast<float>(src.w) * cs + static_cast<float>(src.h) * sn)) + 2;
     int bh = static_cast<int>(std::ceil(static_cast<float>(src.w) * sn + static_cast<float>(src.h) * cs)) + 2;
     Texture made;
-    made.tex.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh));
-    if (!made.tex) return false;
-    made.w = bw;
-    made.h = bh;
+    made.own.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh));
+    if (!made.own) return false;
+    made.tex = made.own.get();
+    made.w = made.texW = bw;
+    made.h = made.texH = bh;
     made.id = ++nextId_;
-    SDL_SetTextureBlendMode(made.tex.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, made.tex.get());
+    SDL_SetTextureBlendMode(made.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, made.tex);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -320,12 +354,12 @@ bool Canvas::BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color c
   Vec2 p{d.x + pivot.x, d.y + pivot.y};
   Vec2 q = Vec2{d.x + d.w * 0.5f, d.y + d.h * 0.5f} - p;
   Vec2 centre{p.x + q.x * std::cos(rad) - q.y * std::sin(rad), p.y + q.x * std::sin(rad) + q.y * std::cos(rad)};
-  SDL_SetTextureColorMod(t->tex.get(), Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(t->tex.get(), Byte(color.a));
+  SDL_SetTextureColorMod(t->tex, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(t->tex, Byte(color.a));
   SDL_FRect out{std::round(centre.x - static_cast<float>(t->w) * 0.5f),
                 std::round(centre.y - static_cast<float>(t->h) * 0.5f), static_cast<float>(t->w),
                 static_cast<float>(t->h)};
-  SDL_RenderCopyF(renderer_, t->tex.get(), nullptr, &out);
+  SDL_RenderCopyF(renderer_, t->tex, nullptr, &out);
   return true;
 }
 
@@ -489,10 +523,7 @@ const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, 
       }
     }
     SDL_UnlockSurface(surface);
-    t.w = w;
-    t.h = h;
-    t.tex = MakeTexture(surface);
-    t.id = ++nextId_;
+    t = MakeTexture(surface, true);
   }
   Texture& stored = shapes_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
   return stored.tex ? &stored : nullptr;
@@ -505,7 +536,7 @@ void Canvas::DrawShape(const DrawCommand& c) {
   float alpha = 1.0f;
   const Texture* t = ShapeTexture(c, w, h, alpha);
   if (!t) return;
-  Blit({t->tex.get(), t->id, t->w, t->h, 0, 0, t->w, t->h}, c.rect, Color{1.0f, 1.0f, 1.0f, alpha}, c, c.pivot);
+  Blit({t->tex, t->id, t->texW, t->texH, t->x, t->y, t->w, t->h}, c.rect, Color{1.0f, 1.0f, 1.0f, alpha}, c, c.pivot);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -538,11 +569,7 @@ const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int o
   if (_TTF_Font* font = Font(kind, slot, px, outline)) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     ++stats_.textRendered;
-    if (surface) {
-      t.w = surface->w;
-      t.h = surface->h;
-      t.tex = MakeTexture(surface);
-    }
+    if (surface) t = MakeTexture(surface, true);
   }
   size_t cost = static_cast<size_t>(std::max(1, t.w * t.h));
   Texture& stored = runs_.Insert(key, std::move(t), cost);
@@ -616,12 +643,13 @@ void Canvas::DrawText(const DrawCommand& c) {
           col = span.color.WithAlpha(span.color.a * c.color.a);
         }
         if (col.a <= 0.0f) continue;
-        SDL_SetTextureColorMod(t->tex.get(), Byte(col.r), Byte(col.g), Byte(col.b));
-        SDL_SetTextureAlphaMod(t->tex.get(), Byte(col.a));
+        SDL_SetTextureColorMod(t->tex, Byte(col.r), Byte(col.g), Byte(col.b));
+        SDL_SetTextureAlphaMod(t->tex, Byte(col.a));
         int x = ox + left + run.x - grow;
+        SDL_Rect from{t->x, t->y, t->w, t->h};
         SDL_FRect d{static_cast<float>(x) / s, static_cast<float>(y) / s, static_cast<float>(t->w) / s,
                     static_cast<float>(t->h) / s};
-        SDL_RenderCopyF(renderer_, t->tex.get(), nullptr, &d);
+        SDL_RenderCopyF(renderer_, t->tex, &from, &d);
       }
     }
   }

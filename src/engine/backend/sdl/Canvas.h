@@ -30,9 +30,14 @@ using FontPtr = std::unique_ptr<_TTF_Font, FontDeleter>;
 // Executes draw lists on an SDL renderer; shared by the window and the off-screen
 // renderer. Pictures, shapes and text lines are rasterised once per output size and kept
 // in bounded caches, so a steady frame only copies textures.
+class Atlas;
+
 class Canvas {
  public:
-  Canvas(SDL_Renderer* renderer, std::string assetRoot);
+  // Packing small pictures into shared textures pays off where a GPU draws the frame;
+  // Auto packs on every renderer but the software one.
+  enum class Packing { Auto, On, Off };
+  Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing = Packing::Auto);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -51,9 +56,12 @@ class Canvas {
   const Stats& stats() const { return stats_; }
 
  private:
+  // A picture made once: a texture of its own, or a place in the atlas.
   struct Texture {
-    TexturePtr tex;
-    int w = 0, h = 0;
+    TexturePtr own;
+    SDL_Texture* tex = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;  // the picture inside `tex`
+    int texW = 0, texH = 0;
     unsigned long long id = 0;  // unique for the canvas's lifetime
   };
   // Coverage (0..255) of a shape's layers at one size; an absent layer is empty.
@@ -96,7 +104,8 @@ class Canvas {
   _TTF_Font* Font(FontKind kind, int slot, int px, int outline);
   const Texture* RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text);
   const TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
-  TexturePtr MakeTexture(SDL_Surface* surface);
+  // Takes the surface; small ones go into the atlas when `packable`.
+  Texture MakeTexture(SDL_Surface* surface, bool packable);
   void WarnOnce(const std::string& what, const std::string& message);
 
   SDL_Renderer* renderer_;
@@ -106,6 +115,10 @@ class Canvas {
   unsigned long long nextId_ = 0;
   bool clipping_ = false;
   Rect clip_;
+  std::unique_ptr<Atlas> atlas_;
+  long frame_ = 0;
+  long atlasClearedAt_ = -10;
+  int atlasClearsInARow_ = 0;
   Stats stats_;
   std::set<std::string> warned_;
   LruCache<PictureSource> sources_;

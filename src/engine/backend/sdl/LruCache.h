@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,16 @@ class LruCache {
       Erase(index_.find(entries_.back().key));
     }
     return entries_.front().value;
+  }
+
+  // Drops every entry whose value matches.
+  template <class Pred>
+  void EraseIf(Pred pred) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      auto next = std::next(it);
+      if (pred(it->value)) Erase(index_.find(it->key));
+      it = next;
+    }
   }
 
   void Clear() {

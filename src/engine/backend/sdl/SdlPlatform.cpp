@@ -258,8 +258,9 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(std::string assetRoot) : impl_(std::m
   Impl& m = *impl_;
   m.ttf = TTF_Init() == 0;
   if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
+  // No alpha channel: a screen is opaque, and blending cannot leave it a little see-through.
   m.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight), 32,
-                                             SDL_PIXELFORMAT_ARGB8888);
+                                             SDL_PIXELFORMAT_RGB888);
   if (m.surface) m.renderer = SDL_CreateSoftwareRenderer(m.surface);
   if (!m.renderer) {
     Log().error("Cannot create the off-screen renderer: {}", SDL_GetError());
