@@ -45,7 +45,7 @@ SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
 Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
     : renderer_(renderer),
       assetRoot_(std::move(assetRoot)),
-      sources_(1024, 64 * kMegaPixel),
+      sources_(1024, 64 * kMegaPixel),  // bytes of SVG text
       pictures_(2048, 24 * kMegaPixel),
       masks_(1024, 32 * kMegaPixel),
       shapes_(1024, 16 * kMegaPixel),
@@ -65,7 +65,7 @@ void Canvas::ClearCaches() {
   shapes_.Clear();
   turned_.Clear();
   runs_.Clear();
-  if (atlas_) atlas_->Clear();
+  if (atlas_) atlas_ = std::make_unique<Atlas>(renderer_);  // its textures are gone too
 }
 
 void Canvas::WarnOnce(const std::string& what, const std::string& message) {

@@ -191,6 +191,13 @@ std::vector<TextLine> LayoutText(const std::vector<RichSpan>& spans, bool wrap, 
       Append(spaces, atom.pieces);
       continue;
     }
+    if (!wrap) {
+      Append(line, spaces);
+      Append(line, atom.pieces);
+      spaces.clear();
+      lineHasWord = true;
+      continue;
+    }
     Pieces candidate = line;
     Append(candidate, spaces);
     Append(candidate, atom.pieces);
