@@ -56,6 +56,8 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (packing == Packing::On || (packing == Packing::Auto && !software_)) atlas_ = std::make_unique<Atlas>(renderer_);
+  // Finds the fonts now, so that a missing one is reported at start-up.
+  for (FontKind kind : {FontKind::Body, FontKind::Bold, FontKind::Display}) SystemFont(kind);
 }
 
 Canvas::~Canvas() = default;

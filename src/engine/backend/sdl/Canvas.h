@@ -29,7 +29,7 @@ using FontPtr = std::unique_ptr<_TTF_Font, FontDeleter>;
 
 // Executes draw lists on an SDL renderer; shared by the window and the off-screen
 // renderer. Pictures, shapes and text lines are rasterised once per output size and kept
-// in bounded caches, so a steady frame only copies textures.
+// in bounded caches, so a steady frame only copies textures. Text is always drawn upright.
 class Atlas;
 
 class Canvas {
