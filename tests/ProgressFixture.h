@@ -34,7 +34,7 @@ class ProgressTest : public GameTest {
       TransitionScript& fade = BuildTransition(s, &transition_to_Save_to_Menu::OnStateExit);
       freigeschalten_Logik& logic = BuildDayEndReport(s, &save);
       engine::Button& b = widgets::MakeButton(save, "Continue", 100, 200, 200, 54, "Continue");
-      b.AddListener([&logic, &fade] { SaveMenuContinue(logic, fade); });
+      b.AddListener([&logic, &fade] { SaveMenuContinue(logic, [&fade] { fade.FadeLvlOut(); }); });
     });
     E().RegisterScene(1, "Management", [](engine::Scene& s) { s.CreateObject("Stub"); });
   }

@@ -258,11 +258,11 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   return logic;
 }
 
-void SaveMenuContinue(freigeschalten_Logik& logic, TransitionScript& fade) {
+void SaveMenuContinue(freigeschalten_Logik& logic, const std::function<void()>& goOn) {
   logic.SpielgewonnenChecker();
   if (logic.Winning && logic.Winning->activeSelf()) {
     if (logic.SaveMenu) logic.SaveMenu->SetActive(false);
     return;
   }
-  fade.FadeLvlOut();
+  if (goOn) goOn();
 }

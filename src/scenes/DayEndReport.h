@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@ class Scene;
 }  // namespace engine
 
 class freigeschalten_Logik;
-class TransitionScript;
 
 // The progression part of the day-end scene: a canvas "Report" above the scene's own
 // panels with the announcement page, the game summary, the win panel with its lemon rain
@@ -25,9 +25,9 @@ class TransitionScript;
 freigeschalten_Logik& BuildDayEndReport(engine::Scene& scene, engine::GameObject* saveMenu);
 
 // What the save menu's continue control runs: the win check first; when it brings up the
-// win panel the save menu waits behind it, otherwise the closing fade starts (which saves
-// and returns to the management scene).
-void SaveMenuContinue(freigeschalten_Logik& logic, TransitionScript& fade);
+// win panel the save menu waits behind it, otherwise `goOn` runs (the save and the closing
+// fade back to the management scene).
+void SaveMenuContinue(freigeschalten_Logik& logic, const std::function<void()>& goOn);
 
 // The pictures of the announcements, by the index the report uses (0 and 28 are spare).
 const std::vector<std::string>& AnnouncementPictures();
