@@ -19,6 +19,9 @@
 using GV = Game_Variables;
 
 void Spielzeit::Start() {
+  if (GV::Season < 0 || GV::Season > 1 || GV::WelchesLVL < 3 || GV::WelchesLVL > 9)
+    engine::Log().warn("season {} location index {} is no location; the day plays without its reputation", GV::Season,
+                       GV::WelchesLVL);
   SkipDayCostumer::CostumerEmotionCounter.fill(0);
   Skipkunde = 0;
   engine::Random& looks = engine::Engine::Get().sceneryRandom();
@@ -68,6 +71,7 @@ void Spielzeit::Zeitzaehlen() {
   if (forced && !infoboxActivate) {
     engine::Log().warn("{} people still in the street {} s after closing time; the report opens anyway",
                        GV::Npcs_aktuell_imLVL, closingTime_);
+    SettleStragglers();
     KillallNPCS();
     GV::Npcs_aktuell_imLVL = 0;
   }
@@ -136,6 +140,19 @@ void Spielzeit::Skipday() {
   InfoboxShow();
 }
 
+void Spielzeit::SettleStragglers() {
+  // A buyer who has not been served, refused or turned away by now has waited too long;
+  // booking it so keeps the day's outcomes adding up to its buyers.
+  auto& counter = SkipDayCostumer::CostumerEmotionCounter;
+  for (const auto& [id, customer] : ManMovement::Registry()) {
+    if (customer->destroyed() || customer->NpcState < 1 || customer->NpcState > 3) continue;
+    GV::ReputationsSaldo -= 1.0f;
+    GV::Kunden_Warten += 1;
+    GV::Schlechtbewertung += 1;
+    counter[4] += 1;
+  }
+}
+
 void Spielzeit::KillallNPCS() {
   std::vector<ManMovement*> doomed;
   for (const auto& [id, customer] : ManMovement::Registry()) {
@@ -162,10 +179,13 @@ void Spielzeit::SkipNPC() {
   auto& counter = SkipDayCostumer::CostumerEmotionCounter;
   KillallNPCS();
   RefillPitcher();
-  int remaining = GV::PotentielleKunden - GV::bedienteKunden;
+  // Buyers who already walked away (refused, gave up, turned away) are settled; only the
+  // others are left to estimate.
+  int settled = counter[4] + counter[5] + counter[6] + counter[7];
+  int remaining = GV::PotentielleKunden - GV::bedienteKunden - settled;
   if (remaining < 0) {
-    engine::Log().warn("more customers served ({}) than planned ({}); nobody is left to settle", GV::bedienteKunden,
-                       GV::PotentielleKunden);
+    engine::Log().warn("more customers served ({}) or settled ({}) than planned ({}); nobody is left to settle",
+                       GV::bedienteKunden, settled, GV::PotentielleKunden);
     remaining = 0;
   }
   int p = Zufallbedienen();
@@ -221,6 +241,11 @@ int Spielzeit::Zufallbedienen() {
   int a = Truncate(static_cast<float>(lo) / 100.0f * level);
   int b = Truncate(static_cast<float>(hi) / 100.0f * level);
   int draw = engine::Engine::Get().random().Range(lo - a, hi + b);
+  if (draw < 0) {
+    // Only a location index far outside 3 to 9 gets here.
+    engine::Log().warn("counter share {} at location index {}; nobody reaches the counter", draw, GV::WelchesLVL);
+    draw = 0;
+  }
   return draw > 100 ? 100 : draw;
 }
 

@@ -50,5 +50,6 @@ class Spielzeit : public engine::Component {
 
  private:
   void RefillPitcher();
+  void SettleStragglers();
   float closingTime_ = 0.0f;
 };

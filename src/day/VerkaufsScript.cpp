@@ -2,6 +2,7 @@
 
 #include "day/Lemonade_anzeige.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "scenery/Verkaufsanim.h"
 #include "scenery/moneyflash.h"
@@ -21,6 +22,12 @@ void VerkaufsScript::Start() {
   Rezept_Eis = GV::Rezept_Eis * 10;
   MakeLimoTime = 0.0f;
   GV::OutofBuisiness = false;
+  if (GV::CupsPerPitcher < 1)
+    engine::Log().warn("CupsPerPitcher {} is below 1: every pitcher is empty as soon as it is mixed",
+                       GV::CupsPerPitcher);
+  if (GV::Menge_Zitronen < 0 || GV::Menge_Zucker < 0 || GV::Menge_Eis < 0 || GV::Menge_Becher < 0)
+    engine::Log().warn("negative stock at the start of the day: {} lemons, {} sugar, {} ice, {} cups",
+                       GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher);
 }
 
 void VerkaufsScript::Update() {

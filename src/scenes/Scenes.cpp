@@ -1,8 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "engine/Engine.h"
+#include "scenes/Street.h"
 
-void RegisterScenes(engine::Engine& /*engine*/) {}
+void RegisterScenes(engine::Engine& engine) { RegisterStreetScenes(engine); }
 
 int FirstScene(const engine::Engine& engine) {
   // The main menu when there is one; otherwise the management scene, then a street.

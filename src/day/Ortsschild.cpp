@@ -1,0 +1,36 @@
+#include "day/Ortsschild.h"
+
+#include <algorithm>
+
+#include "day/Spielzeit.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+void Ortsschild::Start() {
+  if (!group) group = gameObject().GetComponent<engine::CanvasGroup>();
+  // A missing text leaves that line empty; the day goes on.
+  try {
+    if (Name) Name->text = FixedName ? NameKey : I18n::T(NameKey);
+    if (Hint) Hint->text = I18n::T(HintKey);
+  } catch (const MissingTextKey& e) {
+    engine::Log().error("location banner: {}", e.what());
+  }
+}
+
+void Ortsschild::Update() {
+  time_ += engine::Time::unscaledDeltaTime();
+  float alpha = time_ < stay ? std::min(1.0f, time_ / 0.25f) : 1.0f - (time_ - stay) / fade;
+  if (group) group->alpha = std::clamp(alpha, 0.0f, 1.0f);
+  if (alpha <= 0.0f) gameObject().SetActive(false);
+}
+
+void Tagesuhr::Update() {
+  float day = Game_Variables::Spielzeit;
+  float t = day > 0.0f ? std::clamp(Spielzeit::Zeitzaehler / day, 0.0f, 1.0f) : 1.0f;
+  if (bar)
+    if (auto* img = bar->GetComponent<engine::Image>()) img->fillAmount = t;
+  if (marker) marker->localPosition.x = markerFrom + (markerTo - markerFrom) * t;
+}

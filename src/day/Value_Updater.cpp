@@ -1,0 +1,39 @@
+#include "day/Value_Updater.h"
+
+#include "engine/UI.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+void Put(engine::Text* t, int value, int& shown, bool force) {
+  if (!t || (!force && shown == value)) return;
+  shown = value;
+  t->text = std::to_string(value);
+}
+
+}  // namespace
+
+void Value_Updater::Update() {
+  bool force = !shown_.valid;
+  shown_.valid = true;
+  Put(Zitronen_Menge, GV::Menge_Zitronen, shown_.lemons, force);
+  Put(Eis_Menge, GV::Menge_Eis, shown_.ice, force);
+  Put(Zucker_Menge, GV::Menge_Zucker, shown_.sugar, force);
+  Put(Becher_Menge, GV::Menge_Becher, shown_.cups, force);
+  Put(Zufriedenheit_Menge, GV::Reputation, shown_.reputation, force);
+  const std::string& currency = I18n::T("currency");
+  if (Geld_Menge && (force || shown_.money != GV::Geld || shown_.currency != currency)) {
+    shown_.money = GV::Geld;
+    shown_.currency = currency;
+    Geld_Menge->text = FormatDot00(GV::Geld) + currency;
+  }
+  WetterInt = GV::Wetter + 20;
+  if (Wetter && (force || shown_.weather != WetterInt)) {
+    shown_.weather = WetterInt;
+    Wetter->text = std::to_string(WetterInt) + "°c";
+  }
+}

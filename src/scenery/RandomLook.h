@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+// Gives every customer one of several looks: after each frame's updates, every picture
+// of the customer whose name matches a picture of the chosen sheet
+// ("NPC_SPRITES/<name>") is replaced by the sheet's picture.
+class RandomLook : public engine::Component {
+ public:
+  std::vector<std::string> spritesheetname;
+  int aussehenZufall = 0;
+  bool TestSprite = false;
+  int TestInt = 1;
+
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  struct Swap {
+    engine::SpriteRenderer* renderer;
+    std::string picture;
+  };
+  void Prepare();
+  bool prepared_ = false;
+  std::vector<Swap> swaps_;
+};

@@ -1,0 +1,596 @@
+#include "scenes/Street.h"
+
+#include <cmath>
+
+#include "audio/SoundManager.h"
+#include "day/Geschmacksprofil.h"
+#include "day/SkipDayCostumer.h"
+#include "day/Spawner_verteilung.h"
+#include "day/Spielzeit.h"
+#include "day/Stand_Script.h"
+#include "day/VerkaufsScript.h"
+#include "devtools/testScript.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Particles.h"
+#include "engine/Physics.h"
+#include "engine/Sprite.h"
+#include "engine/UI.h"
+#include "frontend/Game_Speed.h"
+#include "frontend/TransitionScript.h"
+#include "frontend/Widgets.h"
+#include "scenery/CarScript.h"
+#include "scenery/RandomSpanwer.h"
+#include "scenery/Subway_Script.h"
+#include "scenery/Verkaufsanim.h"
+#include "scenery/Wettereffekte.h"
+#include "scenery/WolkeMovement.h"
+#include "scenes/StreetLayout.h"
+#include "scenes/StreetParts.h"
+#include "state/Game_Variables.h"
+#include "state/lvl_Parameter.h"
+
+using engine::GameObject;
+using engine::Vec2;
+namespace L = street_layout;
+namespace P = street_parts;
+
+namespace {
+
+constexpr float kPixel = 1.0f / 80.0f;
+// The angle of the paths against the horizontal (atan 0.6).
+constexpr float kPathAngle = 30.963757f;
+
+Vec2 Px(float w, float h) { return {w * kPixel, h * kPixel}; }
+
+const std::vector<StreetLocation>& Locations() {
+  static const std::vector<StreetLocation> kLocations = {
+      {3,
+       "LVL1",
+       "street/bg_nachbarschaft",
+       "street/sidewalk",
+       "street/road",
+       "street/corridor",
+       "Nachbarschaft",
+       false,
+       "LVL1Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/mailbox", {-2.55f, -2.55f}, Px(44, 74), {0.5f, 0.0f}, 10},
+        {"deco/bush", {-0.6f, -3.7f}, Px(70, 48), {0.5f, 0.0f}, 6},
+        {"deco/flowers", {0.7f, -1.05f}, Px(60, 40), {0.5f, 0.0f}, 6},
+        {"deco/hydrant", {2.25f, 0.35f}, Px(40, 56), {0.5f, 0.0f}, 5}}},
+      {4,
+       "LVL2",
+       "street/bg_skatepark",
+       "street/sidewalk",
+       "street/road",
+       "street/corridor",
+       "Skate Park",
+       true,
+       "LVL2Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/skateboard", {-1.4f, -3.5f}, Px(68, 26), {0.5f, 0.0f}, 6},
+        {"deco/trashcan", {0.75f, -1.1f}, Px(48, 64), {0.5f, 0.0f}, 10}}},
+      {5,
+       "LVL3",
+       "street/bg_innenstadt",
+       "street/sidewalk_tiles",
+       "street/road",
+       "street/corridor",
+       "Innenstadt",
+       false,
+       "LVL3Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/lamp", {-2.55f, -2.4f}, Px(56, 120), {0.32f, 0.0f}, 10},
+        {"deco/planter", {0.75f, -1.15f}, Px(76, 76), {0.5f, 0.0f}, 6}}},
+      {6,
+       "LVL4",
+       "street/bg_mall",
+       "street/sidewalk_tiles",
+       "street/road",
+       "street/corridor_carpet",
+       "Mall",
+       false,
+       "LVL4Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/balloons", {-2.5f, -2.6f}, Px(56, 112), {0.5f, 0.0f}, 10},
+        {"deco/shopping_bags", {0.8f, -1.05f}, Px(64, 64), {0.5f, 0.0f}, 5}}},
+      {7,
+       "LVL5",
+       "street/bg_beach",
+       "street/sidewalk_boardwalk",
+       "street/road",
+       "street/corridor",
+       "Beach",
+       false,
+       "LVL5Taste",
+       false,
+       true,
+       {2.25f, 3.6f},
+       true,
+       false,
+       {}},
+      {8,
+       "LVL6",
+       "street/bg_halloween",
+       "street/sidewalk_night",
+       "street/road_night",
+       "street/corridor",
+       "LVL6Name",
+       false,
+       "LVL6Taste",
+       true,
+       true,
+       {1.85f, 3.75f},
+       false,
+       false,
+       {{"deco/pumpkin", {-2.5f, -2.6f}, Px(60, 54), {0.5f, 0.0f}, 10},
+        {"deco/ghost", {0.8f, -1.0f}, Px(56, 70), {0.5f, 0.0f}, 5},
+        {"deco/pumpkin", {-0.4f, -3.8f}, Px(60, 54), {0.5f, 0.0f}, 6}}},
+      {9,
+       "LVL7",
+       "street/bg_retro",
+       "street/sidewalk_neon",
+       "street/road_night",
+       "street/corridor",
+       "LVL7Name",
+       false,
+       "LVL7Taste",
+       true,
+       true,
+       {0.8f, 3.55f},
+       false,
+       false,
+       {{"deco/neon_palm", {-2.5f, -2.5f}, Px(84, 120), {0.5f, 0.0f}, 10}}},
+      {12,
+       "S2L1",
+       "street/bg_school",
+       "street/sidewalk",
+       "street/road",
+       "street/corridor",
+       "S2L1Name",
+       false,
+       "LVLS2L1Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/bike_rack", {-2.2f, -3.1f}, Px(104, 56), {0.5f, 0.0f}, 6},
+        {"deco/school_sign", {0.9f, -1.15f}, Px(100, 80), {0.5f, 0.0f}, 10}}},
+      {13,
+       "S2L2",
+       "street/bg_street",
+       "street/sidewalk_tiles",
+       "street/road",
+       "street/corridor",
+       "S2L2Name",
+       false,
+       "LVLS2L2Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/hydrant", {-2.5f, -2.55f}, Px(40, 56), {0.5f, 0.0f}, 10},
+        {"deco/bench", {0.8f, -1.15f}, Px(100, 60), {0.5f, 0.0f}, 6}}},
+      {14,
+       "S2L3",
+       "street/bg_subway",
+       "street/sidewalk_tiles",
+       "street/road",
+       "street/corridor",
+       "S2L3Name",
+       false,
+       "LVLS2L3Taste",
+       false,
+       false,
+       {},
+       false,
+       true,
+       {{"deco/lamp", {-2.55f, -2.4f}, Px(56, 120), {0.32f, 0.0f}, 10}}},
+      {15,
+       "S2L4",
+       "street/bg_park",
+       "street/sidewalk_gravel",
+       "street/road",
+       "street/corridor",
+       "S2L4Name",
+       false,
+       "LVLS2L4Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/tree", {-2.45f, -2.7f}, Px(96, 110), {0.5f, 0.0f}, 10},
+        {"deco/flowers", {0.75f, -1.05f}, Px(60, 40), {0.5f, 0.0f}, 6},
+        {"deco/bush", {-0.5f, -3.75f}, Px(70, 48), {0.5f, 0.0f}, 5}}},
+      {16,
+       "S2L5",
+       "street/bg_football",
+       "street/sidewalk",
+       "street/road",
+       "street/corridor",
+       "S2L5Name",
+       false,
+       "LVLS2L5Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/pennant_flags", {0.8f, -0.4f}, Px(164, 52), {0.5f, 0.0f}, 6}}},
+      {17,
+       "S2L6",
+       "street/bg_marina",
+       "street/sidewalk_boardwalk",
+       "street/road",
+       "street/corridor",
+       "S2L6Name",
+       false,
+       "LVLS2L6Taste",
+       false,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/buoy", {-2.45f, -2.65f}, Px(52, 56), {0.5f, 0.0f}, 10},
+        {"deco/buoy", {0.8f, -1.05f}, Px(52, 56), {0.5f, 0.0f}, 5}}},
+      {18,
+       "S2L7",
+       "street/bg_arcade",
+       "street/sidewalk_neon",
+       "street/road_night",
+       "street/corridor_carpet",
+       "S2L7Name",
+       false,
+       "LVLS2L7Taste",
+       true,
+       false,
+       {},
+       false,
+       false,
+       {{"deco/arcade_cabinet", {-2.5f, -2.55f}, Px(60, 100), {0.5f, 0.0f}, 10},
+        {"deco/jukebox", {0.8f, -1.1f}, Px(64, 90), {0.5f, 0.0f}, 5}}},
+  };
+  return kLocations;
+}
+
+GameObject& Zone(GameObject& parent, const std::string& name, Vec2 at, Vec2 size, const char* tag = "") {
+  GameObject& z = parent.CreateChild(name);
+  z.localPosition = at;
+  z.tag = tag;
+  z.AddComponent<engine::TriggerZone>(size, false);
+  return z;
+}
+
+// The walking paths: sidewalks, road, crosswalks and the corridor to the stand.
+void BuildPaths(engine::Scene& scene, const StreetLocation& loc) {
+  GameObject& paths = scene.CreateObject("Paths");
+  for (auto [name, at] : {std::pair{"NearSidewalk", L::NearSidewalk(0.0f)}, {"FarSidewalk", L::FarSidewalk(0.0f)}}) {
+    P::Picture(&paths, scene, name, loc.sidewalk, at, Px(1400, 90), {0.5f, 0.5f}, P::kSidewalk).rotation = kPathAngle;
+  }
+  P::Picture(&paths, scene, "Road", loc.road, L::Road(0.0f), Px(1400, 170), {0.5f, 0.5f}, P::kRoad).rotation =
+      -kPathAngle;
+  int n = 0;
+  for (Vec2 at : {Vec2{1.75f, 1.05f}, Vec2{0.0833f, 2.05f}}) {
+    P::Picture(&paths, scene, "Crosswalk" + std::to_string(n++), "street/crosswalk", at, Px(170, 90), {0.5f, 0.5f},
+               P::kCrosswalk)
+        .rotation = -kPathAngle - 90.0f;
+  }
+  P::Picture(&paths, scene, "Corridor", loc.corridor, L::kJunction, Px(520, 80), {0.0f, 0.5f}, P::kCorridor).rotation =
+      -kPathAngle;
+}
+
+// The zones that steer the walkers, the spawn points and the day's people.
+Spawner_verteilung& BuildWalking(engine::Scene& scene) {
+  GameObject& zones = scene.CreateObject("Trigger");
+  Zone(zones, "Korridor_Trigger_2", L::kJunction, L::kCorridorZone);
+  Zone(zones, "Gehweg_Trigger_13", L::kJunction, L::kSidewalkZone);
+  Zone(zones, "6", L::Corridor(L::kEntryT), L::kEntryZone, "Trigger_Schlange");
+  for (int i = 4; i >= 0; --i) Zone(zones, std::to_string(i), L::Slot(i), L::kSlotZone, "Trigger_Schlange");
+  Zone(zones, "NotfallTrigger", L::Corridor(L::kEmergencyT), {0.3f, 1.0f});
+  for (float x : {-L::kDeleteX, L::kDeleteX}) {
+    Zone(zones, "Delete_Trigger", L::NearSidewalk(x), L::kDeleteZone);
+    Zone(zones, "Delete_Trigger", L::FarSidewalk(x), L::kDeleteZone);
+  }
+  for (int i = 0; i < 5; ++i) testScript::trigger[static_cast<size_t>(i)] = L::Slot(i);
+
+  GameObject& planner = scene.CreateObject("Spawner");
+  auto& plan = planner.AddComponent<Spawner_verteilung>();
+  struct Point {
+    const char* name;
+    Vec2 at;
+    int richtung;
+  };
+  // Buyers come along the near sidewalk (points 0 and 1), passers-by also on the far one.
+  for (const Point& p :
+       {Point{"NearLeft", L::NearSidewalk(-L::kSpawnX), 1}, Point{"NearRight", L::NearSidewalk(L::kSpawnX), 3},
+        Point{"FarLeft", L::FarSidewalk(-L::kSpawnX), 1}, Point{"FarRight", L::FarSidewalk(L::kSpawnX), 3}}) {
+    GameObject& o = planner.CreateChild(p.name);
+    o.localPosition = p.at;
+    auto& spawner = o.AddComponent<NPC_Spawner>();
+    spawner.NPC = &P::Customer;
+    spawner.Richtung = p.richtung;
+    plan.Spawner.push_back(&spawner);
+  }
+  return plan;
+}
+
+void BuildCars(engine::Scene& scene) {
+  GameObject& cars = scene.CreateObject("Cars");
+  auto& schedule = cars.AddComponent<LVL1_EFX>();
+  // Normal of the road, pointing to its upper side; traffic keeps to the right.
+  Vec2 n{0.5145f, 0.8575f};
+  for (bool down : {true, false}) {
+    float x = down ? -L::kCarSpawnX : L::kCarSpawnX;
+    GameObject& end = cars.CreateChild(down ? "Down" : "Up");
+    end.localPosition = L::Road(x) + n * (down ? -L::kLaneOffset : L::kLaneOffset);
+    auto& spawner = end.AddComponent<carSpawner>();
+    spawner.runter = down;
+    for (int k = 1; k <= 4; ++k) spawner.cars.push_back([k](engine::Scene& s) -> GameObject& { return P::Car(s, k); });
+    schedule.Spawner.push_back(&spawner);
+  }
+  for (float x : {-L::kCarDeleteX, L::kCarDeleteX}) Zone(cars, "Delete_Trigger_Car", L::Road(x), {0.4f, 1.8f});
+}
+
+struct StandParts {
+  Stand_Script* script;
+  GameObject* closedSign;
+};
+
+StandParts BuildStand(engine::Scene& scene) {
+  GameObject& root = scene.CreateObject("Stand");
+  root.localPosition = L::kStand;
+  auto& script = root.AddComponent<Stand_Script>();
+  Vec2 box = Px(170, 170), anchor{0.5f, 0.1f};
+  auto stand = [&](const char* name, const char* picture) {
+    GameObject& o = P::Picture(&root, scene, name, picture, {}, box, anchor, P::kStand);
+    o.AddComponent<CheckSign>();
+    // The sign is the stand's first child, as CheckSign expects.
+    P::Picture(&o, scene, "NeonSign", "stand/neon_sign", {}, box, anchor, P::kStand + 1);
+    o.SetActive(false);
+    return &o;
+  };
+  script.BretterStand = stand("BretterStand", "stand/wood");
+  script.CoolerStand = stand("CoolerStand", "stand/cool");
+  script.PavillonStand = stand("PavillonStand", "stand/pavilion");
+  script.ZitronenHaus = stand("ZitronenHaus", "stand/lemonhouse");
+  script.FoodTruck = stand("FoodTruck", "stand/foodtruck");
+  script.Schirm = &P::Picture(&root, scene, "Schirm", "stand/parasol", {}, box, anchor, P::kStand + 2);
+  script.BoomBox = &P::Picture(&root, scene, "BoomBox", "stand/boombox", {}, box, anchor, P::kStand + 2);
+  script.Schirm->SetActive(false);
+  script.BoomBox->SetActive(false);
+  GameObject& closed = P::Picture(&root, scene, "ClosedSign", "stand/closed_sign", {}, box, anchor, P::kStand + 3);
+  closed.SetActive(false);
+
+  // Coins fly from the counter on every sale.
+  GameObject& sale = root.CreateChild("Verkaufsanim");
+  sale.localPosition = L::Slot(0) - L::kStand + Vec2{0.45f, 0.9f};
+  auto& particles = sale.AddComponent<engine::ParticleSystem>();
+  particles.sprite = "fx/coin";
+  particles.burst = 7;
+  particles.size = 0.3f;
+  particles.speed = 2.6f;
+  particles.lifetime = 0.7f;
+  particles.sortingOrder = P::kSaleParticles;
+  sale.AddComponent<Verkaufsanim>().Particle = &particles;
+  return {&script, &closed};
+}
+
+void BuildDecorations(engine::Scene& scene, const StreetLocation& loc) {
+  GameObject& decos = scene.CreateObject("Deko");
+  for (const StreetDeco& d : loc.decos) {
+    std::string name = d.picture;
+    name = name.substr(name.rfind('/') + 1);
+    GameObject& o = P::Picture(&decos, scene, name, d.picture, d.at, d.size, d.pivot, P::kPeople);
+    o.GetComponent<engine::SpriteRenderer>()->sortByDepth = true;
+    auto& maybe = o.AddComponent<RandomSpanwer>();
+    maybe.Spawnchance = d.chance;
+    maybe.Immerspawnen = d.chance >= 10;
+  }
+  if (loc.beach) {
+    auto& beach = decos.AddComponent<Strandset>();
+    struct Item {
+      const char* picture;
+      Vec2 at, size;
+    };
+    const std::vector<std::vector<Item>> sets = {
+        {{"deco/beach_umbrella", {-2.3f, -3.0f}, Px(110, 116)}, {"deco/beach_towel", {-1.2f, -3.7f}, Px(96, 52)}},
+        {{"deco/sandcastle", {-2.2f, -3.1f}, Px(80, 80)}, {"deco/surfboard", {0.8f, -1.15f}, Px(40, 112)}}};
+    for (size_t i = 0; i < sets.size(); ++i) {
+      GameObject& set = decos.CreateChild("Set" + std::to_string(i));
+      for (const Item& item : sets[i]) {
+        std::string name = item.picture;
+        P::Picture(&set, scene, name.substr(name.rfind('/') + 1), item.picture, item.at, item.size, {0.5f, 0.0f},
+                   P::kPeople)
+            .GetComponent<engine::SpriteRenderer>()
+            ->sortByDepth = true;
+      }
+      set.SetActive(false);
+      beach.sets.push_back(&set);
+    }
+  }
+  if (loc.subway) {
+    P::Picture(&decos, scene, "SubwayEntrance", "street/subway_entrance", {2.35f, -0.75f}, Px(140, 120), {0.5f, 0.1f},
+               P::kPeople)
+        .GetComponent<engine::SpriteRenderer>()
+        ->sortByDepth = true;
+    // The train passes behind the streets, along the foot of the station.
+    GameObject& train = P::Picture(&decos, scene, "Subway", "street/subway_train", {-8.0f, 2.95f}, Px(640, 110),
+                                   {0.5f, 0.0f}, P::kBehindPaths);
+    train.localScale = {0.62f, 0.62f};
+    auto& anim = train.AddComponent<engine::Animator>();
+    constexpr float kFrom = -6.5f, kTo = 6.5f, kPass = 7.0f;
+    anim.AddState({"Idle", 0.0f, false, [](GameObject& o, float) { o.localPosition.x = -20.0f; }, {}});
+    anim.AddState({"Pass1",
+                   kPass,
+                   false,
+                   [](GameObject& o, float t) {
+                     o.localScale.x = 0.62f;
+                     o.localPosition.x = kFrom + (kTo - kFrom) * t;
+                   },
+                   {}});
+    anim.AddState({"Pass2",
+                   kPass,
+                   false,
+                   [](GameObject& o, float t) {
+                     o.localScale.x = -0.62f;
+                     o.localPosition.x = kTo + (kFrom - kTo) * t;
+                   },
+                   {}});
+    anim.AddTransition({"Idle", "Pass1", "anim1", nullptr, false});
+    anim.AddTransition({"Idle", "Pass2", "anim2", nullptr, false});
+    anim.AddTransition({"Pass1", "Idle", "", nullptr, true});
+    anim.AddTransition({"Pass2", "Idle", "", nullptr, true});
+    train.AddComponent<Subway_Script>().anim = &anim;
+  }
+}
+
+// A full-view overlay of one colour that tints the street (rain, heat).
+GameObject& Tint(engine::Scene& scene, const char* name, engine::Color color) {
+  GameObject& root = widgets::CanvasRoot(scene, name, -10);
+  auto& img = root.AddComponent<engine::Image>();
+  img.shape = engine::Shape::RoundRect;
+  img.cornerRadius = 0.0f;
+  img.color = color;
+  img.raycastTarget = false;
+  root.SetActive(false);
+  return root;
+}
+
+engine::Prefab CloudPrefab(std::vector<std::string> pictures, float alpha) {
+  return [pictures, alpha](engine::Scene& s) -> GameObject& {
+    GameObject& c = P::Picture(nullptr, s, "Wolke", pictures.front(), {}, Px(160, 80), {0.5f, 0.5f}, P::kBehindPaths);
+    c.GetComponent<engine::SpriteRenderer>()->color.a = alpha;
+    c.AddComponent<WolkeMovement>().WolkenSprite = pictures;
+    return c;
+  };
+}
+
+// The five weather effects: [0] heat, [1] clouds, [2] mild, [3] rain, [4] sunshine.
+std::vector<GameObject*> BuildWeather(engine::Scene& scene, const StreetLocation& loc) {
+  GameObject& root = scene.CreateObject("Wetter");
+  auto white = CloudPrefab({"weather/cloud_1", "weather/cloud_2", "weather/cloud_3"}, loc.night ? 0.55f : 0.95f);
+  auto dark = CloudPrefab({"weather/dark_cloud", "weather/dark_cloud", "weather/dark_cloud"}, 0.95f);
+  Vec2 sunAt = loc.ownSun ? loc.sunAt : Vec2{0.1f, 3.2f};
+  auto sun = [&](GameObject& parent, bool glare) {
+    GameObject& holder = parent.CreateChild("Sonne");
+    holder.localPosition = sunAt;
+    holder.localScale = {0.75f, 0.75f};
+    if (!loc.ownSun && !loc.night) P::Picture(&holder, scene, "Sun", "weather/sun", {}, {2.0f, 2.0f}, {0.5f, 0.5f}, 2);
+    auto& glow = holder.AddComponent<Sonnenschein>();
+    if (glare && !loc.night)
+      glow.glare = &P::Picture(&holder, scene, "Glare", "weather/glare", {}, {2.5f, 2.5f}, {0.5f, 0.5f}, 2);
+  };
+  auto clouds = [&](GameObject& parent, engine::Prefab prefab, float interval, int prewarm) {
+    auto& sky = parent.CreateChild("Wolken").AddComponent<WolkenSpawner>();
+    sky.Wolke = std::move(prefab);
+    sky.interval = interval;
+    sky.prewarm = prewarm;
+  };
+
+  GameObject& heat = root.CreateChild("Hitze");
+  sun(heat, true);
+  auto& shimmer = heat.CreateChild("Flimmern").AddComponent<Hitzeflimmern>();
+  for (float y : {0.6f, -2.4f}) {
+    GameObject& band = P::Picture(&shimmer.gameObject(), scene, "Band", "weather/heat_shimmer", {0.0f, y}, Px(480, 120),
+                                  {0.5f, 0.5f}, P::kWeatherFront);
+    shimmer.bands.push_back(band.GetComponent<engine::SpriteRenderer>());
+  }
+  GameObject& cloudy = root.CreateChild("Wolken");
+  clouds(cloudy, white, 4.0f, 4);
+  GameObject& mild = root.CreateChild("Mild");
+  sun(mild, false);
+  clouds(mild, white, 9.0f, 2);
+  mild.CreateChild("Blaetter").AddComponent<Blaetterwind>();
+  GameObject& rain = root.CreateChild("Regen");
+  clouds(rain, dark, 3.5f, 4);
+  rain.CreateChild("Tropfen").AddComponent<Regen>();
+  rain.AddComponent<Farbschleier>().tint = &Tint(scene, "RegenTint", engine::Color::Hex("#1E3A5F").WithAlpha(0.22f));
+  GameObject& sunny = root.CreateChild("Sonnenschein");
+  sun(sunny, false);
+  clouds(sunny, white, 14.0f, 1);
+
+  std::vector<GameObject*> effects = {&heat, &cloudy, &mild, &rain, &sunny};
+  for (GameObject* e : effects) e->SetActive(false);
+  heat.AddComponent<Farbschleier>().tint = &Tint(scene, "HitzeTint", engine::Color::Hex("#FF9F1C").WithAlpha(0.10f));
+  return effects;
+}
+
+}  // namespace
+
+const StreetLocation* StreetLocationOf(int buildIndex) {
+  for (const StreetLocation& l : Locations()) {
+    if (l.buildIndex == buildIndex) return &l;
+  }
+  return nullptr;
+}
+
+void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
+  // The day's rule components come first: they start and update in this order.
+  GameObject& day = scene.CreateObject("Spielzeit");
+  auto& spielzeit = day.AddComponent<Spielzeit>();
+  scene.CreateObject("LVL").AddComponent<lvl_Parameter>();
+  scene.CreateObject("QueueRegistry").AddComponent<testScript>();
+  auto& verkauf = scene.CreateObject("Verkauf").AddComponent<VerkaufsScript>();
+  auto& geschmack = scene.CreateObject("Geschmack").AddComponent<Geschmacksprofil>();
+  scene.CreateObject("SFX").AddComponent<SoundManager>();
+  scene.CreateObject("Music").AddComponent<Music_Manager>();
+  Spawner_verteilung& planner = BuildWalking(scene);
+
+  P::Picture(nullptr, scene, "Backdrop", loc.backdrop, {}, {6.0f, 10.0f}, {0.5f, 0.5f}, P::kBackdrop);
+  BuildPaths(scene, loc);
+  StandParts stand = BuildStand(scene);
+  verkauf.OutofBusiness_Sign = stand.closedSign;
+  BuildDecorations(scene, loc);
+  BuildCars(scene);
+  std::vector<GameObject*> weather = BuildWeather(scene, loc);
+
+  P::Hud hud = P::BuildHud(scene, loc);
+  auto& speed = hud.buttons->AddComponent<Game_Speed>();
+  speed.GamespeedText = hud.speedLabel;
+  speed.blur = hud.blur;
+  hud.skip->AddListener([&spielzeit] { spielzeit.Skipday(); });
+  hud.speed->AddListener([&speed] { speed.ChangeSpeed(); });
+  hud.pause->AddListener([&speed] { speed.Pause(1); });
+  hud.resume->AddListener([&speed] { speed.Pause(0); });
+
+  auto& outcomes = hud.infobox->AddComponent<SkipDayCostumer>();
+  for (int i = 0; i < 8; ++i) outcomes.Costumer[static_cast<size_t>(i)] = hud.counters[i];
+  hud.infobox->AddComponent<GeschmacksFreischalter>().InfoboxGeschmackText = hud.tasteHint;
+
+  spielzeit.Infobox = hud.infobox;
+  spielzeit.Buttons = hud.buttons;
+  spielzeit.Wetter_EFX = weather;
+  spielzeit.InfoBoxText = hud.report;
+  spielzeit.Spawner = &planner.gameObject();
+
+  TransitionScript& fade = BuildTransition(scene);
+  geschmack.ImMenu = false;
+  geschmack.transitionAnim = fade.ScreenOUT;
+  hud.next->AddListener([&geschmack] { geschmack.StartTransition(); });
+}
+
+void RegisterStreetScenes(engine::Engine& engine) {
+  for (const StreetLocation& loc : Locations()) {
+    engine.RegisterScene(loc.buildIndex, loc.sceneName, [&loc](engine::Scene& s) { BuildStreet(s, loc); });
+  }
+}

@@ -1,0 +1,226 @@
+// The screen of a street scene, laid out for the 480 x 800 portrait view.
+#include <algorithm>
+
+#include "day/Lemonade_anzeige.h"
+#include "day/Ortsschild.h"
+#include "day/Value_Updater.h"
+#include "day/VerkaufsScript.h"
+#include "engine/Engine.h"
+#include "engine/UI.h"
+#include "frontend/Widgets.h"
+#include "scenery/moneyflash.h"
+#include "scenes/Street.h"
+#include "scenes/StreetParts.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+namespace street_parts {
+
+using engine::GameObject;
+using engine::Text;
+namespace pal = widgets::palette;
+
+namespace {
+
+// A text from the table, or the key itself when the table lacks it, so that a screen is
+// never left blank by a missing line.
+std::string Tr(const char* key) { return I18n::Has(key) ? I18n::T(key) : std::string(key); }
+
+// Shows the cups left in the pitcher, or that a new one is being mixed.
+class Krugtext : public engine::Component {
+ public:
+  Text* text = nullptr;
+  void Update() override {
+    if (!text) return;
+    int cups = Game_Variables::Limonade, per = Game_Variables::CupsPerPitcher;
+    bool mixing = VerkaufsScript::Limomachen;
+    if (mixing == shownMixing_ && cups == shownCups_ && per == shownPer_ && known_) return;
+    known_ = true;
+    shownMixing_ = mixing;
+    shownCups_ = cups;
+    shownPer_ = per;
+    text->text = mixing ? Tr("StreetMixing") : std::to_string(cups) + " / " + std::to_string(per);
+  }
+
+ private:
+  bool known_ = false, shownMixing_ = false;
+  int shownCups_ = 0, shownPer_ = 0;
+};
+
+// Fades its group in whenever its object is shown.
+class Einblenden : public engine::Component {
+ public:
+  engine::CanvasGroup* group = nullptr;
+  float time = 0.3f;
+  void OnEnable() override {
+    t_ = 0.0f;
+    if (group) group->alpha = 0.0f;
+  }
+  void Update() override {
+    if (!group || t_ >= time) return;
+    t_ += engine::Time::unscaledDeltaTime();
+    group->alpha = std::min(1.0f, t_ / time);
+  }
+
+ private:
+  float t_ = 0.0f;
+};
+
+// A stock chip of the top bar: an icon and its number ("Value").
+Text& Chip(GameObject& bar, const char* name, const char* icon, float x, float y, float w) {
+  GameObject& chip = widgets::Box(bar, name, x, y, w, 32.0f);
+  widgets::Icon(chip, "Icon", 0.0f, 2.0f, 28.0f, 28.0f, icon);
+  Text& value = widgets::Label(chip, "Value", 32.0f, 0.0f, w - 32.0f, 32.0f, "0", 20.0f, engine::FontKind::Display,
+                               engine::HAlign::Left);
+  return value;
+}
+
+const char* WeatherIcon(int kind) {
+  switch (kind) {
+    case 1:
+      return "weather_icon/cloudy";
+    case 2:
+      return "weather_icon/mild";
+    case 3:
+    case 4:
+      return "weather_icon/rainy";
+    case 5:
+      return "weather_icon/hot";
+    default:
+      return "weather_icon/sunny";
+  }
+}
+
+// The outcome counters in report order: the served by taste (happiest first), then
+// those who walked away. The pictures are the customers' speech-bubble emotions.
+constexpr int kServedOrder[4] = {3, 2, 1, 0};
+constexpr int kLostOrder[4] = {4, 5, 6, 7};
+constexpr const char* kCounterPicture[8] = {"bubble/emotion_0", "bubble/emotion_1", "bubble/emotion_2",
+                                            "bubble/emotion_3", "bubble/emotion_6", "bubble/emotion_7",
+                                            "bubble/emotion_5", "bubble/emotion_9"};
+
+}  // namespace
+
+Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
+  Hud hud;
+  GameObject& canvas = widgets::CanvasRoot(scene, "Canvas", 0);
+  hud.canvas = &canvas;
+
+  // --- stock-and-money bar
+  GameObject& top = widgets::Box(canvas, "TopBar", 6.0f, 6.0f, 468.0f, 78.0f);
+  widgets::Shape(top, pal::kPaper, 16.0f, 3.0f).bottomBand = 4.0f;
+  auto& values = top.AddComponent<Value_Updater>();
+  values.Zitronen_Menge = &Chip(top, "Lemons", "icon/lemon", 10.0f, 6.0f, 76.0f);
+  values.Zucker_Menge = &Chip(top, "Sugar", "icon/sugar", 84.0f, 6.0f, 76.0f);
+  values.Eis_Menge = &Chip(top, "Ice", "icon/ice", 158.0f, 6.0f, 80.0f);
+  values.Becher_Menge = &Chip(top, "Cups", "icon/cup", 238.0f, 6.0f, 76.0f);
+  GameObject& moneyChip = widgets::Box(top, "MoneyChip", 314.0f, 4.0f, 146.0f, 36.0f);
+  widgets::Shape(moneyChip, pal::kLemon, 12.0f, 3.0f).raycastTarget = false;
+  widgets::Icon(moneyChip, "Icon", 4.0f, 4.0f, 28.0f, 28.0f, "icon/coin");
+  Text& money = widgets::Label(moneyChip, "Money", 34.0f, 0.0f, 108.0f, 36.0f, "0", 20.0f, engine::FontKind::Display,
+                               engine::HAlign::Center);
+  money.gameObject().AddComponent<moneyflash>();
+  values.Geld_Menge = &money;
+
+  GameObject& weather = widgets::Box(top, "Weather", 10.0f, 42.0f, 88.0f, 30.0f);
+  widgets::Icon(weather, "Icon", 0.0f, 0.0f, 30.0f, 30.0f, WeatherIcon(Game_Variables::WetterArt));
+  values.Wetter = &widgets::Label(weather, "Value", 33.0f, 0.0f, 56.0f, 30.0f, "20°c", 18.0f, engine::FontKind::Bold,
+                                  engine::HAlign::Left);
+
+  GameObject& clock = widgets::Box(top, "DayClock", 104.0f, 42.0f, 260.0f, 30.0f);
+  engine::Image& track = widgets::Bar(clock, "Bar", 14.0f, 9.0f, 232.0f, 12.0f, pal::kOrange, 0.0f);
+  (void)track;
+  GameObject& sun = widgets::Icon(clock, "Sun", 0.0f, 0.0f, 30.0f, 30.0f, "icon/star").gameObject();
+  auto& uhr = clock.AddComponent<Tagesuhr>();
+  uhr.bar = clock.Find("Bar/Fill");
+  uhr.marker = &sun;
+  uhr.markerFrom = 0.0f;
+  uhr.markerTo = 230.0f;
+
+  GameObject& rep = widgets::Box(top, "Reputation", 376.0f, 42.0f, 84.0f, 30.0f);
+  widgets::Icon(rep, "Icon", 0.0f, 1.0f, 28.0f, 28.0f, "icon/heart");
+  values.Zufriedenheit_Menge = &widgets::Label(rep, "Value", 32.0f, 0.0f, 52.0f, 30.0f, "0", 18.0f,
+                                               engine::FontKind::Bold, engine::HAlign::Left);
+
+  // --- location banner
+  GameObject& banner = widgets::Box(canvas, "Location", 40.0f, 96.0f, 400.0f, 84.0f);
+  widgets::Shape(banner, pal::kPaper.WithAlpha(0.94f), 16.0f, 3.0f).raycastTarget = false;
+  auto& bannerGroup = banner.AddComponent<engine::CanvasGroup>();
+  bannerGroup.blocksRaycasts = false;
+  auto& schild = banner.AddComponent<Ortsschild>();
+  schild.NameKey = location.nameKey;
+  schild.FixedName = location.fixedName;
+  schild.HintKey = location.hintKey;
+  schild.group = &bannerGroup;
+  schild.Name = &widgets::Title(banner, "Name", 12.0f, 4.0f, 376.0f, 36.0f, "", 26.0f);
+  schild.Hint = &widgets::Label(banner, "Hint", 12.0f, 40.0f, 376.0f, 38.0f, "", 16.0f);
+
+  // --- in-day controls
+  GameObject& buttons = widgets::Box(canvas, "Buttons", 0.0f, 712.0f, 320.0f, 84.0f);
+  hud.buttons = &buttons;
+  hud.skip = &widgets::IconButton(buttons, "SkipDay", 14.0f, 8.0f, 64.0f, "icon/skip", widgets::Style::Secondary);
+  hud.speed =
+      &widgets::MakeButton(buttons, "GameSpeed", 88.0f, 10.0f, 80.0f, 60.0f, ">", widgets::Style::Primary, 28.0f);
+  hud.speedLabel = hud.speed->gameObject().Find("Label")->GetComponent<Text>();
+  hud.pause = &widgets::IconButton(buttons, "Pause", 178.0f, 8.0f, 64.0f, "icon/pause", widgets::Style::Secondary);
+
+  // --- pitcher gauge
+  GameObject& pitcher = widgets::Box(canvas, "Pitcher", 330.0f, 714.0f, 144.0f, 78.0f);
+  widgets::Shape(pitcher, pal::kPaper, 16.0f, 3.0f).bottomBand = 4.0f;
+  engine::Image& fill = widgets::Icon(pitcher, "Fill", 10.0f, 6.0f, 56.0f, 67.0f, "stand/pitcher_fill");
+  fill.fillMethod = engine::FillMethod::Vertical;
+  fill.fillOrigin = 0;
+  fill.preserveAspect = false;
+  engine::Image& glass = widgets::Icon(pitcher, "Glass", 10.0f, 6.0f, 56.0f, 67.0f, "stand/pitcher_glass");
+  glass.preserveAspect = false;
+  Text& cups = widgets::Label(pitcher, "Cups", 68.0f, 8.0f, 70.0f, 30.0f, "", 18.0f, engine::FontKind::Display);
+  cups.gameObject().AddComponent<Krugtext>().text = &cups;
+  engine::Image& mixing = widgets::Bar(pitcher, "Mixing", 72.0f, 46.0f, 62.0f, 14.0f, pal::kLemon, 0.0f);
+  auto& gauge = pitcher.AddComponent<Lemonade_anzeige>();
+  gauge.lemonadeImage = &fill;
+  gauge.LimonadenFillSlider = &mixing;
+
+  // --- pause overlay
+  GameObject& blur = widgets::Box(canvas, "Blur", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
+  auto& dim = blur.AddComponent<engine::Image>();
+  dim.shape = engine::Shape::RoundRect;
+  dim.cornerRadius = 0.0f;
+  dim.color = pal::kInk.WithAlpha(0.55f);
+  widgets::Panel(blur, "Panel", 80.0f, 290.0f, 320.0f, 200.0f, Tr("StreetPaused"), false);
+  widgets::Icon(blur, "Icon", 100.0f, 368.0f, 56.0f, 56.0f, "icon/pause");
+  hud.resume = &widgets::MakeButton(blur, "Resume", 170.0f, 366.0f, 210.0f, 60.0f, Tr("StreetResume"),
+                                    widgets::Style::Primary, 20.0f);
+  blur.SetActive(false);
+
+  // --- report box
+  GameObject& box = widgets::Box(canvas, "Infobox", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
+  auto& boxGroup = box.AddComponent<engine::CanvasGroup>();
+  box.AddComponent<Einblenden>().group = &boxGroup;
+  widgets::Dimmer(box, "Dim", 0.5f);
+  widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 628.0f, Tr("StreetReportTitle"), false);
+  hud.report = &widgets::Label(box, "Report", 44.0f, 152.0f, 392.0f, 262.0f, "", 17.0f);
+  GameObject& counters = widgets::Box(box, "Counters", 44.0f, 418.0f, 392.0f, 186.0f);
+  auto row = [&](const char* labelName, const char* labelKey, const int(&order)[4], float y) {
+    widgets::Label(counters, labelName, 0.0f, y, 392.0f, 22.0f, Tr(labelKey), 16.0f, engine::FontKind::Bold,
+                   engine::HAlign::Left, pal::kWoodShade);
+    for (int k = 0; k < 4; ++k) {
+      int index = order[k];
+      GameObject& cell =
+          widgets::Box(counters, std::to_string(index), 98.0f * static_cast<float>(k), y + 24.0f, 98.0f, 66.0f);
+      widgets::Icon(cell, "Icon", 29.0f, 0.0f, 40.0f, 40.0f, kCounterPicture[index]);
+      hud.counters[index] =
+          &widgets::Label(cell, "Count", 0.0f, 40.0f, 98.0f, 26.0f, "0", 20.0f, engine::FontKind::Display);
+    }
+  };
+  row("ServedLabel", "StreetServed", kServedOrder, 0.0f);
+  row("LostLabel", "StreetLost", kLostOrder, 94.0f);
+  hud.tasteHint = &widgets::Label(box, "TasteHint", 44.0f, 608.0f, 392.0f, 42.0f, "", 16.0f, engine::FontKind::Bold,
+                                  engine::HAlign::Center, pal::kLeafShade);
+  hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 654.0f, 220.0f, 56.0f, Tr("StreetContinue"),
+                                  widgets::Style::Primary, 22.0f);
+  hud.infobox = &box;
+  box.SetActive(false);
+  return hud;
+}
+
+}  // namespace street_parts
