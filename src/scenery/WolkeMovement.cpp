@@ -1,6 +1,7 @@
 #include "scenery/WolkeMovement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -21,25 +22,35 @@ void WolkeMovement::Update() {
 }
 
 void WolkenSpawner::Start() {
-  for (int i = 0; i < prewarm; ++i) Send(Looks().Range(-2.5f, 2.5f));
+  for (int i = 0; i < prewarm; ++i) Send(true);
   next_ = Looks().Range(interval * 0.5f, interval * 1.5f);
 }
 
-void WolkenSpawner::Send(float x) {
+void WolkenSpawner::Send(bool formed) {
   if (!Wolke) return;
-  float y = Looks().Range(minY, maxY);
-  clouds_.push_back(&scene().Instantiate(Wolke, {x, y}));
+  engine::GameObject& c = scene().Instantiate(Wolke, {Looks().Range(minX, maxX), Looks().Range(minY, maxY)});
+  auto* sr = c.GetComponent<engine::SpriteRenderer>();
+  float alpha = sr ? sr->color.a : 1.0f;
+  float age = formed ? fadeIn : 0.0f;
+  if (sr && !formed) sr->color.a = 0.0f;
+  clouds_.push_back({&c, age, alpha});
 }
 
 void WolkenSpawner::Update() {
-  next_ -= engine::Time::deltaTime();
+  float dt = engine::Time::deltaTime();
+  next_ -= dt;
   if (next_ <= 0.0f) {
-    Send(4.2f);
+    Send(false);
     next_ = Looks().Range(interval * 0.5f, interval * 1.5f);
   }
-  // A cloud is gone once it has left the view over the top or the left edge.
   for (auto it = clouds_.begin(); it != clouds_.end();) {
-    engine::GameObject* c = *it;
+    engine::GameObject* c = it->object;
+    if (it->age < fadeIn) {
+      it->age += dt;
+      if (auto* sr = c->GetComponent<engine::SpriteRenderer>())
+        sr->color.a = it->alpha * std::fmin(1.0f, it->age / fadeIn);
+    }
+    // A cloud is gone once it has left the view over the top or the left edge.
     engine::Vec2 p = c->Position();
     if (p.x < -4.5f || p.y > 6.0f) {
       scene().Destroy(*c);

@@ -15,21 +15,28 @@ class WolkeMovement : public engine::Component {
   void Update() override;
 };
 
-// Keeps the sky alive: sends a new cloud across every few seconds and removes the ones
-// that have drifted out of the view. `interval` is the mean gap in game seconds.
+// Keeps the sky alive: every few seconds a cloud forms (fades in) somewhere in the upper
+// part of the view and drifts off; clouds that have left the view are removed.
+// `interval` is the mean gap in game seconds.
 class WolkenSpawner : public engine::Component {
  public:
   engine::Prefab Wolke;
   float interval = 12.0f;
-  float minY = 2.6f;
-  float maxY = 3.6f;
+  float minX = -2.5f, maxX = 3.5f;
+  float minY = 1.9f, maxY = 2.9f;
+  float fadeIn = 3.0f;
   int prewarm = 2;  // clouds already in the sky when the day starts
 
   void Start() override;
   void Update() override;
 
  private:
-  void Send(float x);
+  struct Cloud {
+    engine::GameObject* object;
+    float age;
+    float alpha;
+  };
+  void Send(bool formed);
   float next_ = 0.0f;
-  std::vector<engine::GameObject*> clouds_;
+  std::vector<Cloud> clouds_;
 };

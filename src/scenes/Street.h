@@ -21,8 +21,8 @@ struct StreetDeco {
 };
 
 // What makes a location look like itself: its backdrop and path strips, its name and
-// taste hint (text keys), whether its backdrop is a night scene or has its own sun, and
-// its extra decorations.
+// taste hint (text keys), whether its backdrop is a night scene (no sun), and its extra
+// decorations.
 struct StreetLocation {
   int buildIndex;
   const char* sceneName;
@@ -34,8 +34,6 @@ struct StreetLocation {
   bool fixedName;
   const char* hintKey;
   bool night;
-  bool ownSun;  // the backdrop draws a sun (or a moon): no second one in the sky
-  engine::Vec2 sunAt;
   bool beach;   // beach decoration sets
   bool subway;  // a subway entrance and a train now and then
   std::vector<StreetDeco> decos;
