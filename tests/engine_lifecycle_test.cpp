@@ -241,4 +241,67 @@ TEST_F(EngineTest, AnExceptionInOneComponentStopsOnlyThatStep) {
   EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "bad.LateUpdate"), gCalls.end());
 }
 
+// Only Update and LateUpdate: the frame loop must keep calling them in creation order
+// while components without hooks drop out of its lists, and removals and newcomers join
+// in the right places.
+class UpdateOnly : public engine::Component {
+ public:
+  explicit UpdateOnly(std::string tag) : tag_(std::move(tag)) {}
+  void Update() override { gCalls.push_back(tag_); }
+
+ private:
+  std::string tag_;
+};
+
+TEST_F(EngineTest, TheFrameLoopKeepsCreationOrderWhileHooklessComponentsDropOut) {
+  GameObject* doomed = nullptr;
+  Scene& scene = LoadWith([&](Scene& s) {
+    for (const char* tag : {"a", "b", "c", "d"}) {
+      GameObject& o = s.CreateObject(tag);
+      o.AddComponent<engine::TriggerZone>();  // has no hooks at all
+      o.AddComponent<UpdateOnly>(tag);
+      if (std::string(tag) == "b") doomed = &o;
+    }
+  });
+  for (int i = 0; i < 3; ++i) Frame();
+  gCalls.clear();
+  scene.Destroy(*doomed);
+  scene.CreateObject("e").AddComponent<UpdateOnly>("e");
+  Frame();
+  Frame();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "c", "d", "e", "a", "c", "d", "e"}));
+}
+
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryAncestor) {
+  GameObject *top = nullptr, *mid = nullptr, *leaf = nullptr;
+  Scene& scene = LoadWith([&](Scene& s) {
+    top = &s.CreateObject("top");
+    mid = &top->CreateChild("mid");
+    leaf = &mid->CreateChild("leaf");
+    leaf->AddComponent<UpdateOnly>("leaf");
+  });
+  Frame();
+  struct Step {
+    GameObject** target;
+    bool active;
+    bool leafActive;
+  };
+  for (const Step& step :
+       {Step{&top, false, false}, Step{&mid, false, false}, Step{&top, true, false}, Step{&mid, true, true},
+        Step{&leaf, false, false}, Step{&top, false, false}, Step{&leaf, true, false}, Step{&top, true, true}}) {
+    (*step.target)->SetActive(step.active);
+    gCalls.clear();
+    Frame();
+    EXPECT_EQ(leaf->activeInHierarchy(), step.leafActive) << (*step.target)->name << " " << step.active;
+    EXPECT_EQ(gCalls.size(), step.leafActive ? 1u : 0u);
+  }
+  // A child made below a hidden object starts hidden; a removed object is inactive.
+  mid->SetActive(false);
+  EXPECT_FALSE(mid->CreateChild("late").activeInHierarchy());
+  mid->SetActive(true);
+  EXPECT_TRUE(mid->FindChild("late")->activeInHierarchy());
+  scene.Destroy(*mid);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+}
+
 }  // namespace

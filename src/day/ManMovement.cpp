@@ -78,7 +78,9 @@ void ManMovement::Update() {
 }
 
 void ManMovement::SetWalking(bool on) {
-  if (NPC_Anim) NPC_Anim->SetBool("Walking", on);
+  if (!NPC_Anim || animWalking_ == static_cast<int>(on)) return;
+  animWalking_ = on;
+  NPC_Anim->SetBool("Walking", on);
 }
 
 void ManMovement::Positionsabfrage() {
@@ -91,7 +93,10 @@ void ManMovement::Positionsabfrage() {
 }
 
 void ManMovement::Bewegung(int /*Bewegungsbefehl*/) {
-  if (NPC_Anim) NPC_Anim->SetInteger("Richtung", Richtung);
+  if (NPC_Anim && animRichtung_ != Richtung) {
+    animRichtung_ = Richtung;
+    NPC_Anim->SetInteger("Richtung", Richtung);
+  }
   if (Richtung == 0) return;
   // Directions 3 and 4 walk left and show the picture mirrored.
   engine::GameObject& picture = body ? *body : gameObject();

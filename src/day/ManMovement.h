@@ -72,4 +72,7 @@ class ManMovement : public engine::Component {
   void PlayNegativeSound();
 
   static inline std::unordered_map<int, ManMovement*> registry_;
+  // What the animator was last told, so that it is told only of changes.
+  int animRichtung_ = -1;
+  int animWalking_ = -1;
 };

@@ -46,23 +46,23 @@ float Animator::NormalizedTime() const {
 }
 
 bool Animator::GetBool(const std::string& name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  const bool* v = bools_.Find(name);
+  return v && *v;
 }
 
 int Animator::GetInteger(const std::string& name) const {
-  auto it = ints_.find(name);
-  return it != ints_.end() ? it->second : 0;
+  const int* v = ints_.Find(name);
+  return v ? *v : 0;
 }
 
 float Animator::GetFloat(const std::string& name) const {
-  auto it = floats_.find(name);
-  return it != floats_.end() ? it->second : 0.0f;
+  const float* v = floats_.Find(name);
+  return v ? *v : 0.0f;
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
-  auto it = triggers_.find(name);
-  return it != triggers_.end() && it->second;
+  const bool* v = triggers_.Find(name);
+  return v && *v;
 }
 
 void Animator::Play(const std::string& state) {

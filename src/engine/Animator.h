@@ -71,10 +71,27 @@ class Animator : public Component {
   std::vector<State> states_;
   std::vector<Transition> transitions_;
   std::map<std::string, std::vector<std::function<void()>>> exitHooks_;
-  std::map<std::string, bool> bools_;
-  std::map<std::string, int> ints_;
-  std::map<std::string, float> floats_;
-  std::map<std::string, bool> triggers_;
+  // A machine has a handful of parameters, set every frame: a short list beats a tree.
+  template <class V>
+  struct Params {
+    std::vector<std::pair<std::string, V>> items;
+    const V* Find(const std::string& name) const {
+      for (const auto& [k, v] : items) {
+        if (k == name) return &v;
+      }
+      return nullptr;
+    }
+    V& operator[](const std::string& name) {
+      for (auto& [k, v] : items) {
+        if (k == name) return v;
+      }
+      return items.emplace_back(name, V{}).second;
+    }
+  };
+  Params<bool> bools_;
+  Params<int> ints_;
+  Params<float> floats_;
+  Params<bool> triggers_;
   int current_ = -1;
   float time_ = 0.0f;
 };

@@ -113,20 +113,35 @@ void Engine::Frame(float realDeltaSeconds) {
     ui::ProcessPointer(scene, pointer);
     ui::ProcessTyping(scene, input_);
 
-    frameComponents_.assign(scene.components_.begin(), scene.components_.end());
-    for (Component* c : frameComponents_) {
+    // Components made during the frame only join the lists' ends, so counting the
+    // entries at the start of each pass leaves them for the next frame. Entries are read
+    // by index: a hook may make components and so move the lists.
+    size_t starting = scene.unstarted_.size();
+    size_t updating = scene.updaters_.size();
+    size_t lateUpdating = scene.lateUpdaters_.size();
+    for (size_t i = 0; i < starting; ++i) {
+      Component* c = scene.unstarted_[i];
       if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
         c->started_ = true;
+        scene.needsCompact_ = true;
         Guard("Start", [c] { c->Start(); });
       }
     }
-    for (Component* c : frameComponents_) {
-      if (c->started_ && c->IsActiveAndEnabled()) Guard("Update", [c] { c->Update(); });
+    for (size_t i = 0; i < updating; ++i) {
+      Component* c = scene.updaters_[i];
+      if (c->started_ && !c->noUpdate_ && c->IsActiveAndEnabled()) {
+        Guard("Update", [c] { c->Update(); });
+        if (c->noUpdate_) scene.needsCompact_ = true;
+      }
     }
     StepTriggers();
     StepRoutines();
-    for (Component* c : frameComponents_) {
-      if (c->started_ && c->IsActiveAndEnabled()) Guard("LateUpdate", [c] { c->LateUpdate(); });
+    for (size_t i = 0; i < lateUpdating; ++i) {
+      Component* c = scene.lateUpdaters_[i];
+      if (c->started_ && !c->noLateUpdate_ && c->IsActiveAndEnabled()) {
+        Guard("LateUpdate", [c] { c->LateUpdate(); });
+        if (c->noLateUpdate_) scene.needsCompact_ = true;
+      }
     }
     scene.RemoveDestroyed();
   }
@@ -142,12 +157,18 @@ void Engine::Frame(float realDeltaSeconds) {
 void Engine::StepTriggers() {
   Scene& scene = *scene_;
   if (scene.triggerZones_.empty()) return;
-  // Contacts may remove zones; work on a copy and skip what is gone.
-  std::vector<TriggerZone*> zones = scene.triggerZones_;
-  auto alive = [&](TriggerZone* z) {
-    return !z->destroyed_ && z->IsActiveAndEnabled() &&
-           std::find(scene.triggerZones_.begin(), scene.triggerZones_.end(), z) != scene.triggerZones_.end();
-  };
+  // Contacts may remove or move zones; work on a copy, skip what is gone, and measure the
+  // fixed zones again after every contact.
+  std::vector<TriggerZone*>& bodies = triggerBodies_;
+  std::vector<TriggerZone*>& fixed = triggerFixed_;
+  bodies.clear();
+  fixed.clear();
+  for (TriggerZone* z : scene.triggerZones_) (z->body ? bodies : fixed).push_back(z);
+  if (bodies.empty() || fixed.empty()) return;
+  std::vector<Rect>& rects = triggerRects_;
+  rects.resize(fixed.size());
+  bool measured = false;
+  auto alive = [](const TriggerZone* z) { return z->registered_ && !z->destroyed_; };
   auto notify = [](GameObject& target, GameObject& other) {
     for (size_t i = 0; i < target.components().size(); ++i) {
       Component* c = target.components()[i].get();
@@ -155,19 +176,25 @@ void Engine::StepTriggers() {
       if (target.destroyed()) return;
     }
   };
-  for (TriggerZone* body : zones) {
-    if (!body->body || !alive(body)) continue;
+  for (TriggerZone* body : bodies) {
+    if (!alive(body)) continue;
     Rect br = body->WorldRect();
-    for (TriggerZone* zone : zones) {
-      if (zone == body || zone->body || !alive(zone) || !alive(body)) continue;
+    for (size_t j = 0; j < fixed.size(); ++j) {
+      TriggerZone* zone = fixed[j];
+      if (!alive(zone) || !alive(body)) continue;
       if (&zone->gameObject() == &body->gameObject()) continue;
-      bool overlapping = br.Overlaps(zone->WorldRect());
+      if (!measured) {
+        for (size_t k = 0; k < fixed.size(); ++k) rects[k] = alive(fixed[k]) ? fixed[k]->WorldRect() : Rect{};
+        measured = true;
+      }
+      bool overlapping = br.Overlaps(rects[j]);
       auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
       bool was = it != body->touching_.end();
       if (overlapping && !was) {
         body->touching_.push_back(zone);
         notify(body->gameObject(), zone->gameObject());
         if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
+        measured = false;
         if (alive(body)) br = body->WorldRect();
       } else if (!overlapping && was) {
         body->touching_.erase(it);

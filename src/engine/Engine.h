@@ -18,6 +18,7 @@
 namespace engine {
 
 struct DrawList;
+class TriggerZone;
 
 // Runs a piece of game code; an exception ends that piece only, with a line in the log,
 // and the game goes on (as a failed lookup or parse must never stop the game).
@@ -143,7 +144,8 @@ class Engine {
 
   std::vector<RoutineSlot> routines_;
   RoutineId nextRoutine_ = 1;
-  std::vector<Component*> frameComponents_;
+  std::vector<TriggerZone*> triggerBodies_, triggerFixed_;
+  std::vector<Rect> triggerRects_;
 };
 
 // Short forms for components.

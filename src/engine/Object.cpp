@@ -9,7 +9,7 @@ namespace engine {
 
 Scene& Component::scene() const { return owner_->scene(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy_; }
 
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
@@ -55,18 +55,14 @@ void Component::StopAllRoutines() { Engine::Get().StopRoutines(*this); }
 // ---------------------------------------------------------------- GameObject
 
 GameObject::GameObject(Scene& scene, GameObject* parent, std::string name)
-    : name(std::move(name)), scene_(&scene), parent_(parent) {}
+    : name(std::move(name)),
+      scene_(&scene),
+      parent_(parent),
+      activeInHierarchy_(!parent || parent->activeInHierarchy_) {}
 
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::CreateChild(std::string childName) { return scene_->CreateObject(std::move(childName), this); }
-
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_ || o->destroyed_) return false;
-  }
-  return true;
-}
 
 bool GameObject::IsUI() const {
   for (const GameObject* o = this; o; o = o->parent_) {
@@ -79,8 +75,19 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value || destroyed_) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
-  bool now = activeInHierarchy();
-  if (was != now) PropagateActivation(now);
+  bool now = value && (!parent_ || parent_->activeInHierarchy_);
+  if (was != now) {
+    // Every flag of the subtree is right before any component hears of the change.
+    SetHierarchyActive(now);
+    PropagateActivation(now);
+  }
+}
+
+void GameObject::SetHierarchyActive(bool active) {
+  activeInHierarchy_ = active;
+  for (const auto& child : children_) {
+    if (child->activeSelf_ && !child->destroyed_) child->SetHierarchyActive(active);
+  }
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -153,6 +160,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::MarkDestroyed() {
   if (destroyed_) return;
   destroyed_ = true;
+  activeInHierarchy_ = false;
   for (const auto& c : components_) {
     c->destroyed_ = true;
     Engine::Get().StopRoutines(*c);

@@ -47,8 +47,10 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults mark the component as one without that hook, so the frame loop stops
+  // calling it: an override must not call them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnDestroy() {}
 
@@ -85,6 +87,8 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool destroyCalled_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
 };
 
 // A node of a scene: name, tag, children, an active flag, a transform and components.
@@ -118,7 +122,7 @@ class GameObject {
   GameObject& CreateChild(std::string childName);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
   bool destroyed() const { return destroyed_; }
   bool IsUI() const;  // below a Canvas
@@ -183,6 +187,7 @@ class GameObject {
 
   void Attach(std::unique_ptr<Component> component);
   void PropagateActivation(bool nowActive);
+  void SetHierarchyActive(bool active);
   void MarkDestroyed();
 
   Scene* scene_;
@@ -191,6 +196,9 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  // Active here and in every parent: kept up to date by SetActive, so that the frame loop
+  // can ask it of every component cheaply.
+  bool activeInHierarchy_ = true;
 
  public:
   // Set by a Canvas component on its object: everything below lives in view pixels.

@@ -18,9 +18,13 @@ bool TriggerZone::IsTouching(const TriggerZone& other) const {
   return std::find(touching_.begin(), touching_.end(), &other) != touching_.end();
 }
 
-void TriggerZone::OnEnable() { scene().triggerZones_.push_back(this); }
+void TriggerZone::OnEnable() {
+  scene().triggerZones_.push_back(this);
+  registered_ = true;
+}
 
 void TriggerZone::OnDisable() {
+  registered_ = false;
   auto& zones = scene().triggerZones_;
   zones.erase(std::remove(zones.begin(), zones.end(), this), zones.end());
   touching_.clear();

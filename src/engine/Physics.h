@@ -28,6 +28,7 @@ class TriggerZone : public Component {
  private:
   friend class Engine;
   std::vector<TriggerZone*> touching_;
+  bool registered_ = false;  // in the scene's list of zones (enabled and active)
 };
 
 }  // namespace engine

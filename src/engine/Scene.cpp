@@ -35,6 +35,9 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  unstarted_.push_back(component);
+  updaters_.push_back(component);
+  lateUpdaters_.push_back(component);
   if (building()) {
     pendingWake_.push_back(component);
   } else {
@@ -67,9 +70,25 @@ void Scene::Destroy(GameObject& object) {
   hasDestroyed_ = true;
 }
 
+void Scene::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  auto drop = [](std::vector<Component*>& list, auto gone) {
+    list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+  };
+  drop(unstarted_, [](Component* c) { return c->destroyed_ || c->started_; });
+  drop(updaters_, [](Component* c) { return c->destroyed_ || c->noUpdate_; });
+  drop(lateUpdaters_, [](Component* c) { return c->destroyed_ || c->noLateUpdate_; });
+}
+
 void Scene::RemoveDestroyed() {
-  if (!hasDestroyed_) return;
+  if (!hasDestroyed_) {
+    Compact();
+    return;
+  }
   hasDestroyed_ = false;
+  needsCompact_ = true;
+  Compact();
   for (size_t i = 0; i < components_.size(); ++i) {
     if (components_[i]->destroyed_) components_[i]->RunDestroy();
   }
@@ -88,6 +107,9 @@ void Scene::DestroyAll() {
   }
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
   components_.clear();
+  unstarted_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   pendingWake_.clear();
   roots_.clear();
 }

@@ -87,6 +87,8 @@ class Scene {
 
   void Register(Component* component);
   void RemoveDestroyed();
+  // Drops started, removed and hook-less components from the frame loop's lists.
+  void Compact();
   void DestroyAll();
 
   Engine* engine_;
@@ -94,6 +96,12 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  // The frame loop's work, each in creation order: components still to start, and those
+  // that (as far as is known) have an Update or a LateUpdate.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool needsCompact_ = false;
   std::vector<Component*> pendingWake_;
   std::vector<TriggerZone*> triggerZones_;
   bool hasDestroyed_ = false;

@@ -43,9 +43,12 @@ void RandomLook::Prepare() {
 }
 
 void RandomLook::LateUpdate() {
+  if (prepared_) return;
+  Prepare();
+  Apply();
+}
+
+void RandomLook::Apply() {
   if (!prepared_) Prepare();
-  // The pictures are put back every frame, so a look survives anything that set them.
-  for (Swap& s : swaps_) {
-    if (s.renderer->sprite != s.picture) s.renderer->sprite = s.picture;
-  }
+  for (Swap& s : swaps_) s.renderer->sprite = s.picture;
 }

@@ -9,9 +9,11 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// Gives every customer one of several looks: after each frame's updates, every picture
-// of the customer whose name matches a picture of the chosen sheet
-// ("NPC_SPRITES/<name>") is replaced by the sheet's picture.
+// Gives every customer one of several looks: after the customer's first frame of updates,
+// every picture of the customer whose name matches a picture of the chosen sheet
+// ("NPC_SPRITES/<name>") is replaced by the sheet's picture. Our rigs animate by turning
+// their parts and never swap pictures, so the look stays without being put on again;
+// `Apply()` puts it on again after anything that did swap them.
 class RandomLook : public engine::Component {
  public:
   std::vector<std::string> spritesheetname;
@@ -21,6 +23,7 @@ class RandomLook : public engine::Component {
 
   void Start() override;
   void LateUpdate() override;
+  void Apply();
 
  private:
   struct Swap {

@@ -33,7 +33,7 @@ void WolkenSpawner::Send(bool formed) {
   float alpha = sr ? sr->color.a : 1.0f;
   float age = formed ? fadeIn : 0.0f;
   if (sr && !formed) sr->color.a = 0.0f;
-  clouds_.push_back({&c, age, alpha});
+  clouds_.push_back({&c, sr, age, alpha});
 }
 
 void WolkenSpawner::Update() {

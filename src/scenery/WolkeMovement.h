@@ -6,6 +6,10 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 // One drifting cloud: picks one of its first three pictures and drifts up to the left.
 class WolkeMovement : public engine::Component {
  public:
@@ -33,6 +37,7 @@ class WolkenSpawner : public engine::Component {
  private:
   struct Cloud {
     engine::GameObject* object;
+    engine::SpriteRenderer* renderer;
     float age;
     float alpha;
   };

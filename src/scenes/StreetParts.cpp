@@ -30,8 +30,8 @@ class Geduldsfarbe : public engine::Component {
   void LateUpdate() override {
     if (!bar) return;
     float used = std::clamp(gameObject().localScale.y, 0.0f, 1.0f);
-    engine::Color calm = engine::Color::Hex("#5DBB63"), warn = engine::Color::Hex("#FF9F1C"),
-                  late = engine::Color::Hex("#E5484D");
+    static const engine::Color calm = engine::Color::Hex("#5DBB63"), warn = engine::Color::Hex("#FF9F1C"),
+                               late = engine::Color::Hex("#E5484D");
     auto mix = [](engine::Color a, engine::Color b, float t) {
       return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
     };
