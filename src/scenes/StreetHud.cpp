@@ -190,6 +190,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   widgets::Icon(blur, "Icon", 100.0f, 368.0f, 56.0f, 56.0f, "icon/pause");
   hud.resume = &widgets::MakeButton(blur, "Resume", 170.0f, 366.0f, 210.0f, 60.0f, Tr("StreetResume"),
                                     widgets::Style::Primary, 20.0f);
+  hud.blur = &blur;
   blur.SetActive(false);
 
   // --- report box
