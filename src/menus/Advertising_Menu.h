@@ -1,13 +1,59 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Object.h"
 
-// One campaign panel of the advertising menu, and the class-wide advertising rules: the
-// day's strength from the running campaigns and the countdown at each day close.
+namespace engine {
+class Text;
+class Slider;
+class Button;
+}  // namespace engine
+
+// One campaign panel of the advertising menu (its object name says which campaign), and
+// the class-wide advertising rules: the day's strength from the running campaigns and the
+// countdown at each day close.
 class Advertising_Menu : public engine::Component {
  public:
+  engine::GameObject* Beschreibung = nullptr;
+  engine::GameObject* Running = nullptr;
+  std::string Name;
+  int Laufzeit = 0;
+  engine::Text* LaufzeitText = nullptr;
+  engine::Slider* slider = nullptr;
+
+  void Start() override;
+  void GetInfo();
+  void SetInfo(const std::string& Werbung);
+  void InAddActive();
+
   // The day close's countdown of the campaigns.
   static void WerbungNewDay();
   // The day's advertising strength, computed when a day is started.
   static void WerbungAufrechnen();
+  // Asked when a running campaign is shown, so the advert service can start loading.
+  static void ADD_Laden();
+
+ private:
+  void ShowRunning();
+};
+
+// Shows the campaign panels that marketing research has unlocked and enables the booking
+// buttons by money.
+class Werbung_Freigeschalten : public engine::Component {
+ public:
+  engine::GameObject* Social = nullptr;
+  engine::GameObject* Zeitung = nullptr;
+  engine::GameObject* Radio = nullptr;
+  engine::GameObject* TV = nullptr;
+  engine::Button* SocialMediaButton = nullptr;
+  engine::Button* ZeitungButton = nullptr;
+  engine::Button* RadioButton = nullptr;
+  engine::Button* TvButton = nullptr;
+  engine::Button* FlyerButton = nullptr;
+
+  void Start() override;
+  // The scene checks the money every frame, since any purchase may change it.
+  void Update() override { CheckMoneyButton(); }
+  void CheckMoneyButton();
 };

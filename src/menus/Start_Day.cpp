@@ -1,23 +1,49 @@
 #include "menus/Start_Day.h"
 
+#include "audio/SoundManager.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "frontend/Infobox.h"
+#include "menus/Advertising_Menu.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 
 using GV = Game_Variables;
 
+void Start_Day::Start() { GV::Spieltag += 1; }
+
+const char* Start_Day::Hindernis() {
+  if (GV::Season == 0 &&
+      ((GV::WelchesLVL == 3 && GV::WelcherStand > 2) || (GV::WelchesLVL == 8 && GV::WelcherStand >= 3)))
+    return "warnungStandlvl1";
+  if (GV::Menge_Zucker < 1 || GV::Menge_Zitronen < 1 || GV::Menge_Eis < 1 || GV::Menge_Becher < 1)
+    return "warnungRessourcen";
+  return nullptr;
+}
+
+void Start_Day::kannstarten() {
+  if (const char* why = Hindernis()) {
+    Infobox::ShowWarning(why);
+    SoundManager::Play(7);
+    return;
+  }
+  if (Transition) Transition->SetTrigger("LoadLVL");
+  Advertising_Menu::WerbungAufrechnen();
+}
+
 void Start_Day::LoadScene() {
+  int street = GV::Season == 1 ? GV::WelchesLVL + 9 : GV::WelchesLVL;
+  engine::Engine& e = engine::Engine::Get();
+  // No rent is taken for a day that cannot be played.
+  if (!e.HasScene(street)) {
+    engine::Log().error("location {} of season {} has no street scene", GV::WelchesLVL, GV::Season);
+    return;
+  }
   lvl_Parameter::Standkosten();
   GV::PotentielleKunden = 0;
   GV::bedienteKunden = 0;
   GV::Einnahmen = 0.0f;
   GV::ReputationsSaldo = 0.0f;
-  int street = GV::Season == 1 ? GV::WelchesLVL + 9 : GV::WelchesLVL;
-  engine::Engine& e = engine::Engine::Get();
-  if (!e.HasScene(street)) {
-    engine::Log().error("location {} of season {} has no street scene", GV::WelchesLVL, GV::Season);
-    return;
-  }
   e.LoadScene(street);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+class Text;
+class Image;
+}  // namespace engine
+
+// The forecast of the management scene: draws the coming day's weather, shows it with the
+// day number, the chosen location's reputation and the goal count.
+class Wetter : public engine::Component {
+ public:
+  std::string WetterArt;  // label of the drawn kind
+  engine::Text* WeaterForcast = nullptr;
+  engine::Text* Reputationstext = nullptr;
+  engine::Text* Tag = nullptr;
+  engine::Text* GameGoalstext = nullptr;
+  int temperatur = 0;
+  engine::Image* slider = nullptr;
+  engine::Image* Weather_Icon = nullptr;
+  std::vector<std::string> Weather_Icon_array = {"weather_icon/sunny", "weather_icon/cloudy", "weather_icon/mild",
+                                                 "weather_icon/rainy", "weather_icon/hot"};
+  int Season = 0;
+  bool test = false;
+  // A large temperature beside the icon (our addition; it follows the chosen unit).
+  engine::Text* TemperaturText = nullptr;
+
+  void Start() override;
+  void Update() override;
+
+  void WetterRandom();
+  void ShowText();
+  void ReputationsAnzeige();
+  void Tagesanzeige();
+  static std::string tempUnit(int temp);
+
+  // The label key and icon index of a weather kind 0-5.
+  static const char* LabelKey(int kind);
+  static int IconIndex(int kind);
+};

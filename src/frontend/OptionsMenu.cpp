@@ -1,0 +1,81 @@
+#include "frontend/OptionsMenu.h"
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "persist/SaveLoadScript.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+engine::SettingsStore& Store() { return engine::Engine::Get().settings(); }
+
+}  // namespace
+
+void OptionsMenu::Awake() {
+  if (!isMainMenu) return;
+  SaveLoadScript::LoadFromSettingsStore();
+  ChangeBGAnim();
+}
+
+void OptionsMenu::Start() {
+  loadTemperature();
+  ToggleFlag();
+}
+
+void OptionsMenu::OnEnable() {
+  ShowToggle();
+  loadTemperature();
+}
+
+void OptionsMenu::loadTemperature() {
+  int v = Store().GetInt("Fahrenheit", 0);
+  GV::FahrenheitUnit = v <= 0;
+  if (TempText) TempText->text = v <= 0 ? "°F" : "°C";
+}
+
+void OptionsMenu::ToggleTemperature() {
+  Store().SetInt("Fahrenheit", Store().GetInt("Fahrenheit", 0) <= 0 ? 1 : 0);
+  loadTemperature();
+}
+
+void OptionsMenu::ToggleFlag() {
+  engine::Log().debug("<color=red>FLAG TOGGLE </color>");
+  static const char* const kCodes[7] = {"en", "de", "in", "es", "it", "pl", "fr"};
+  static const char* const kNames[7] = {"English", "Deutsch", "Indonesia", "Espaniol", "Italian", "Polnish", "French"};
+  for (int i = 0; i < 7; ++i) {
+    if (GV::Language != kCodes[i]) continue;
+    if (Flag) Flag->sprite = Flags[static_cast<size_t>(i)];
+    if (LangText) LangText->text = kNames[i];
+  }
+}
+
+void OptionsMenu::ChangeBGAnim() {
+  int value = Store().GetInt("BG_Anim", 0);
+  for (engine::Animator* a : BG_Anim)
+    if (a) a->SetInteger("BgAnim", value);
+  if (BG_Anim_Toggle) BG_Anim_Toggle->SetActive(value <= 0);
+}
+
+void OptionsMenu::ToggleBGAnim() {
+  Store().SetInt("BG_Anim", Store().GetInt("BG_Anim", 0) != 1 ? 1 : 0);
+  ChangeBGAnim();
+}
+
+void OptionsMenu::ShowToggle() {
+  if (isMainMenu && AlternativeSave) AlternativeSave->gameObject().SetActive(GV::SettingsStoreSave != 0);
+}
+
+void OptionsMenu::ToggleAlternate() {
+  GV::SettingsStoreSave = GV::SettingsStoreSave == 0 ? 1 : 0;
+  Store().SetInt("SettingsStoreSave", GV::SettingsStoreSave);
+  engine::Log().info("save mode is now {}", Store().GetInt("SettingsStoreSave", 99));
+  ShowToggle();
+  engine::Engine::Get().LoadScene(0);
+}
+
+void OptionsMenu::Test() { engine::Log().info("{}", FloatText(GV::moneyIncome[19])); }

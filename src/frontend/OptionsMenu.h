@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+class Text;
+class Image;
+class Animator;
+}  // namespace engine
+
+// The options panel: temperature unit, background animation, the language shown with its
+// flag and, in the main menu, the save mode.
+class OptionsMenu : public engine::Component {
+ public:
+  engine::Image* AlternativeSave = nullptr;
+  std::array<std::string, 7> Flags = {"menu/flag_en", "menu/flag_de", "menu/flag_in", "menu/flag_es",
+                                      "menu/flag_it", "menu/flag_pl", "menu/flag_fr"};
+  engine::Image* Flag = nullptr;
+  engine::Text* LangText = nullptr;
+  bool isMainMenu = false;
+  engine::Text* TempText = nullptr;
+  std::vector<engine::Animator*> BG_Anim;
+  engine::GameObject* BG_Anim_Toggle = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+
+  void ToggleAlternate();
+  void ToggleFlag();
+  void ToggleTemperature();
+  void ToggleBGAnim();
+  void Test();
+  void loadTemperature();
+  void ChangeBGAnim();
+  void ShowToggle();
+};

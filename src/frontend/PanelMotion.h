@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Object.h"
+
+// Motion for the menu panels: a machine whose bool parameter slides the panel up into
+// view (true) or back down (false). A panel that has slid out is inactive, so its
+// controls are neither drawn nor tappable.
+engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& param);
+// Activates the panel and sets the bool, so the machine can run.
+void SetSlideOpen(engine::Animator* anim, const std::string& param, bool open);
+
+// Fades a group to a low alpha and locks it while the bool is set (the main screen
+// behind an open menu).
+engine::Animator& AddDimMotion(engine::GameObject& target, const std::string& param);
+
+// Moves an object out of view downwards while any of the bools is set (the task bar).
+engine::Animator& AddDropMotion(engine::GameObject& target, const std::string& paramA, const std::string& paramB);
+
+// Pops an object in (a short grow and fade) each time it becomes active.
+class PopIn : public engine::Component {
+ public:
+  float duration = 0.2f;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  float t_ = 1.0f;
+  engine::Vec2 scale_{1.0f, 1.0f};
+  bool haveScale_ = false;
+  void Apply();
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/UI.h"
+#include "frontend/Widgets.h"
+
+// Small helpers over the widgets for the menu screens: translated labels, buttons with a
+// handler, and the full-height menu sheet.
+namespace uikit {
+
+// Keeps the text showing the entry of a text key (and follows language changes).
+engine::Text& Tr(engine::Text& text, const std::string& key);
+
+// A button whose label is the text of a key, with a click handler.
+engine::Button& KeyButton(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                          const std::string& key, widgets::Style style, std::function<void()> onClick,
+                          float fontSize = 18.0f);
+
+// A round picture button with a click handler.
+engine::Button& PicButton(engine::GameObject& parent, const std::string& name, float x, float y, float size,
+                          const std::string& picture, widgets::Style style, std::function<void()> onClick);
+
+// A translated label.
+engine::Text& KeyLabel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                       const std::string& key, float size = 18.0f, engine::FontKind font = engine::FontKind::Body,
+                       engine::HAlign align = engine::HAlign::Center);
+
+// A paper card (no title strip).
+engine::GameObject& Card(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                         engine::Color color = widgets::palette::kPaper);
+
+// A modal box: a dim layer over the screen and a centred paper panel with a title strip
+// and a close control; returns the panel (child "Card" of the returned box object).
+struct ModalBox {
+  engine::GameObject* box;   // shown and hidden as a whole
+  engine::GameObject* card;  // the panel
+  engine::Button* close;
+};
+ModalBox Modal(engine::GameObject& parent, const std::string& name, float height, const std::string& titleKey);
+
+}  // namespace uikit

@@ -1,0 +1,227 @@
+#include "menus/BuyMenu.h"
+
+#include "audio/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/UI.h"
+#include "frontend/Infobox.h"
+#include "frontend/MenuAnimator.h"
+#include "scenery/moneyflash.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+struct Pack {
+  const char* code;
+  int units;
+  float price;
+};
+constexpr Pack kPacks[] = {{"Zitronen1", 10, 5.00f}, {"Zitronen2", 20, 8.00f}, {"Zitronen3", 50, 16.00f},
+                           {"Zucker1", 15, 5.00f},   {"Zucker2", 30, 8.00f},   {"Zucker3", 100, 20.00f},
+                           {"Eis1", 30, 2.00f},      {"Eis2", 100, 3.00f},     {"Eis3", 200, 5.00f},
+                           {"Becher1", 25, 2.00f},   {"Becher2", 50, 3.50f},   {"Becher3", 100, 6.00f}};
+
+// The stock, capacity and cart fields of a supply word, or nothing for another word.
+struct Supply {
+  int* stock;
+  int* capacity;
+  int* cart;
+};
+bool SupplyOf(const std::string& typ, Supply& out) {
+  if (typ == "Zitronen") {
+    out = {&GV::Menge_Zitronen, &GV::ZitronenMaxMenge, &GV::ZitronenKaufMenge};
+  } else if (typ == "Zucker") {
+    out = {&GV::Menge_Zucker, &GV::ZuckerMaxMenge, &GV::ZuckerKaufMenge};
+  } else if (typ == "Eis") {
+    out = {&GV::Menge_Eis, &GV::EisMaxMenge, &GV::EiskaufMenge};
+  } else if (typ == "Becher") {
+    out = {&GV::Menge_Becher, &GV::BecherMaxMenge, &GV::BecherkaufMenge};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void EmptyCart() {
+  GV::Gesammtpreis = 0.0f;
+  GV::ZitronenKaufMenge = 0;
+  GV::EiskaufMenge = 0;
+  GV::ZuckerKaufMenge = 0;
+  GV::BecherkaufMenge = 0;
+}
+
+}  // namespace
+
+float BuyMenu_Logik::giveRabatt() {
+  int level = GV::Forschung_Verhandlungsgeschick;
+  if (level <= 0) return 0.0f;
+  if (level <= 2) return 10.0f;
+  if (level <= 4) return 15.0f;
+  return 25.0f;
+}
+
+float BuyMenu_Logik::DiscountedTotal() { return GV::Gesammtpreis - GV::Gesammtpreis / 100.0f * giveRabatt(); }
+
+void BuyMenu_Logik::Start() {
+  if (GV::Forschung_Verhandlungsgeschick > 0 && Item == "main" && RabattText)
+    RabattText->text = ShortText(giveRabatt()) + "%";
+  Zuweisung(Item);
+}
+
+void BuyMenu_Logik::Zuweisung(const std::string& Befehl) {
+  for (const Pack& p : kPacks) {
+    if (Befehl == p.code) {
+      anzahl = p.units;
+      kosten = p.price;
+      return;
+    }
+  }
+}
+
+void BuyMenu_Logik::LagerMengenAbfrage() {
+  Supply s;
+  if (!SupplyOf(Typ, s)) return;
+  Menge = *s.cart;
+  MaxEinkaufMenge = *s.capacity;
+  VorhandeneMenge = *s.stock;
+}
+
+void BuyMenu_Logik::more() {
+  LagerMengenAbfrage();
+  if (VorhandeneMenge + Menge + anzahl > MaxEinkaufMenge || DarstellungsMenge > MaxEinkaufMenge) {
+    SoundManager::Play(7);
+    return;
+  }
+  GV::Gesammtpreis += kosten;
+  Supply s;
+  if (SupplyOf(Typ, s)) *s.cart += anzahl;
+  DarstellungsMenge += anzahl;
+  Visualisieren();
+}
+
+void BuyMenu_Logik::less() {
+  LagerMengenAbfrage();
+  if (Menge - anzahl < 0 || DarstellungsMenge <= 0) {
+    SoundManager::Play(7);
+    return;
+  }
+  GV::Gesammtpreis -= kosten;
+  Supply s;
+  if (SupplyOf(Typ, s)) *s.cart -= anzahl;
+  DarstellungsMenge -= anzahl;
+  Visualisieren();
+}
+
+void BuyMenu_Logik::Visualisieren() {
+  Supply s;
+  if (Mengen && SupplyOf(Typ, s)) Mengen->text = std::to_string(DarstellungsMenge);
+  float total = DiscountedTotal();
+  if (Overview && Gesammtpreis) Gesammtpreis->text = Format0_00(total) + I18n::T("currency");
+}
+
+void BuyMenu_Logik::Kaufen() {
+  float total = DiscountedTotal();
+  if (GV::Geld >= total) {
+    GV::Geld -= total;
+    GV::Menge_Zitronen += GV::ZitronenKaufMenge;
+    GV::Menge_Zucker += GV::ZuckerKaufMenge;
+    GV::Menge_Eis += GV::EiskaufMenge;
+    GV::Menge_Becher += GV::BecherkaufMenge;
+    Menge = 0;
+    anzahl = 0;
+    MaxEinkaufMenge = 0;
+    DarstellungsMenge = 0;
+    if (total > 0.0f) {
+      moneyflash::FlashRed();
+      SoundManager::Play(10);
+    } else {
+      SoundManager::Play(9);
+    }
+    ItemKaufReseter();
+  } else {
+    Infobox::ShowWarning("warnungNichtgenugGeld");
+    SoundManager::Play(7);
+  }
+}
+
+void BuyMenu_Logik::ItemKaufReseter() {
+  if (auto* reset = scene().FindObjectOfType<Reset_script>(true)) reset->Reseter();
+  gesammtpreis = 0.0f;
+  Menge = 0;
+  EmptyCart();
+  DarstellungsMenge = 0;
+  ClearAllRows();
+}
+
+void BuyMenu_Logik::Itemreset() {
+  EmptyCart();
+  Menge = 0;
+  anzahl = 0;
+  DarstellungsMenge = 0;
+  ClearAllRows();
+}
+
+void BuyMenu_Logik::ClearAllRows() {
+  for (BuyMenu_Logik* row : scene().FindObjectsOfType<BuyMenu_Logik>(true)) {
+    row->DarstellungsMenge = 0;
+    row->Menge = 0;
+    row->Visualisieren();
+  }
+}
+
+void BuyMenu_HeadButtons::Disable_Menu() {
+  for (engine::GameObject* o : {Zitronen_Menu, Zucker_Menu, Eiswuerfel_Menu, Becher_Menu})
+    if (o) o->SetActive(false);
+}
+
+void BuyMenu_HeadButtons::BuyMenu_Changer(const std::string& MenuName) {
+  Disable_Menu();
+  engine::GameObject* show = nullptr;
+  if (MenuName == "Zitrone") show = Zitronen_Menu;
+  if (MenuName == "Eis") show = Eiswuerfel_Menu;
+  if (MenuName == "Zucker") show = Zucker_Menu;
+  if (MenuName == "Becher") show = Becher_Menu;
+  if (show) show->SetActive(true);
+}
+
+void Buymenu_Freischalter::Update() {
+  switch (Kaufoption) {
+    case 0:
+      Menge = GV::Menge_Zitronen, MaxMenge = GV::ZitronenMaxMenge, Kaufmenge = GV::ZitronenKaufMenge;
+      break;
+    case 1:
+      Menge = GV::Menge_Eis, MaxMenge = GV::EisMaxMenge, Kaufmenge = GV::EiskaufMenge;
+      break;
+    case 2:
+      Menge = GV::Menge_Zucker, MaxMenge = GV::ZuckerMaxMenge, Kaufmenge = GV::ZuckerKaufMenge;
+      break;
+    case 3:
+      Menge = GV::Menge_Becher, MaxMenge = GV::BecherMaxMenge, Kaufmenge = GV::BecherkaufMenge;
+      break;
+    default:
+      break;
+  }
+  if ((Stufe1 && !GV::PavillonStand) || (Stufe2 && !GV::ZitronenHaus)) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (AnzeigeText) AnzeigeText->text = I18n::T("capa") + " " + std::to_string(Menge) + " / " + std::to_string(MaxMenge);
+  // A capacity of 0 (only a damaged save holds one) shows empty bars.
+  float max = static_cast<float>(MaxMenge);
+  if (Slider) Slider->fillAmount = max > 0.0f ? static_cast<float>(Menge) / max : 0.0f;
+  if (PreSlider) PreSlider->fillAmount = max > 0.0f ? static_cast<float>(Kaufmenge + Menge) / max : 0.0f;
+}
+
+void Reset_script::Reseter() {
+  for (engine::Text* label : t)
+    if (label) label->text = "0";
+  if (Gesammtkosten) Gesammtkosten->text = "00,00€";
+  MenuAnimator::CloseMenus();
+}
+
+void BuyMenu_Updater::OnEnable() {
+  if (Label && GV::RabattEinkauf > 0.0f) Label->text = ShortText(GV::RabattEinkauf) + " %";
+}

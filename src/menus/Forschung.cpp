@@ -1,0 +1,369 @@
+#include "menus/Forschung.h"
+
+#include "audio/SoundManager.h"
+#include "engine/UI.h"
+#include "frontend/Infobox.h"
+#include "scenery/moneyflash.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+struct Step {
+  int id;
+  int price;
+  int days;
+};
+
+// The research ladder by line (0 productivity, 1 negotiation, 2 marketing, 3 sales).
+const std::vector<Step>& Ladder(int line) {
+  static const std::vector<Step> kLines[4] = {
+      {{1, 25, 2}, {2, 50, 4}, {3, 75, 6}, {4, 100, 8}},
+      {{5, 25, 2}, {6, 50, 4}, {7, 75, 6}, {8, 100, 8}, {9, 200, 10}, {10, 300, 12}},
+      {{11, 25, 2}, {12, 50, 4}, {13, 75, 6}, {14, 100, 8}},
+      {{15, 50, 2}, {16, 100, 4}, {17, 200, 6}, {18, 500, 8}},
+  };
+  return kLines[line];
+}
+
+int& LevelOfLine(int line) {
+  switch (line) {
+    case 0:
+      return GV::Forschung_Produktivität;
+    case 1:
+      return GV::Forschung_Verhandlungsgeschick;
+    case 2:
+      return GV::Forschung_Vermarktung;
+    default:
+      return GV::Forschung_Verkauf;
+  }
+}
+
+const char* Bonus(int line, int step, bool german) {
+  static const char* const kNegDE[6] = {"Einkaufspreis 5%", "Kundenpreis 5%",    "Einkaufspreis 10%",
+                                        "Kundenpreis 10%",  "Einkaufspreis 15%", "Kundenpreis 15%"};
+  static const char* const kNegEN[6] = {"purchasing price 5%",  "higher costumer price 5%",
+                                        "purchasing price 10%", "higher costumer price 10%",
+                                        "purchasing price 15%", "higher costumer price 15%"};
+  switch (line) {
+    case 0:
+      return german ? "neue Upgrades" : "new Upgrades";
+    case 1:
+      return german ? kNegDE[step] : kNegEN[step];
+    case 2:
+      return german ? "neue Werbeoption" : "new Advertising opportunities";
+    default:
+      return german ? "einen Becher \npro Krug mehr" : "one cup per \npro Pitcher more";
+  }
+}
+
+// The line's name as the running-research line names it, with its step.
+struct Running {
+  const char* titleKey;
+  const char* textKey;
+  int picture;
+  const char* de;
+  const char* en;
+  int first;
+};
+const Running* RunningOf(int id) {
+  static const Running kRunning[4] = {
+      {"Produktivität", "reSearchProduktiviät", 0, "Produktivität", "Productivity", 1},
+      {"Verhandlungsgeschick", "reSearchVerhandlungsgeschick", 1, "Verhandlungsgeschick", "Negotiation skills", 5},
+      {"Vermarktung", "reSearchVermarktung", 2, "Vermarktung", "Marketing", 11},
+      {"Verkauf", "reSearchVerkauf", 3, "Verkauf", "Selling", 15},
+  };
+  if (id >= 1 && id <= 4) return &kRunning[0];
+  if (id >= 5 && id <= 10) return &kRunning[1];
+  if (id >= 11 && id <= 14) return &kRunning[2];
+  if (id >= 15 && id <= 18) return &kRunning[3];
+  return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- record-driven menu
+
+int Forschung_Menu::getCurResearchIndex() const {
+  switch (MenuIndex) {
+    case 0:
+      return GV::Forschung_Produktivität;
+    case 1:
+      return GV::Forschung_Verkauf;
+    case 2:
+      return GV::Forschung_Vermarktung;
+    case 3:
+      return GV::Forschung_Verhandlungsgeschick;
+    default:
+      return 0;
+  }
+}
+
+void Forschung_Menu::RefreshScreen() {
+  if (MenuIndex < 0 || MenuIndex >= static_cast<int>(researchOptions.size())) return;
+  if (anim) anim->SetActive(false);
+  const SO_Research& line = researchOptions[static_cast<size_t>(MenuIndex)];
+  int n = static_cast<int>(line.Objects.size());
+  int k = getCurResearchIndex();
+  if (Title) Title->text = I18n::T(line.ResearchName_Key);
+  if (icon) icon->sprite = line.Icon;
+  if (k >= 0 && k < n) {
+    const ResearchOBJ& step = line.Objects[static_cast<size_t>(k)];
+    if (Coast) Coast->text = std::to_string(step.coast);
+    if (BuyButton) {
+      BuyButton->gameObject().SetActive(true);
+      BuyButton->interactable = GV::Geld >= static_cast<float>(step.coast);
+    }
+    if (durationIcon) durationIcon->SetActive(true);
+    if (Duration) Duration->text = std::to_string(step.duration) + " " + I18n::T("Days");
+    if (Bonus) {
+      if (GV::Language == "de") Bonus->text = step.BonusDE;
+      if (GV::Language == "en") Bonus->text = step.BonusENG;
+    }
+  } else {
+    if (BuyButton) BuyButton->gameObject().SetActive(false);
+    if (durationIcon) durationIcon->SetActive(false);
+    if (Bonus) Bonus->text.clear();
+    if (Duration) Duration->text.clear();
+  }
+  if (Stage) Stage->text = std::to_string(k) + " / " + std::to_string(n);
+  if (anim) anim->SetActive(true);
+}
+
+void Forschung_Menu::Update() {
+  if (!BuyButton || MenuIndex < 0 || MenuIndex >= static_cast<int>(researchOptions.size())) return;
+  const SO_Research& line = researchOptions[static_cast<size_t>(MenuIndex)];
+  int k = getCurResearchIndex();
+  if (k >= 0 && k < static_cast<int>(line.Objects.size()))
+    BuyButton->interactable = GV::Geld >= static_cast<float>(line.Objects[static_cast<size_t>(k)].coast);
+}
+
+void Forschung_Menu::Navigation(bool next) {
+  int n = static_cast<int>(researchOptions.size());
+  MenuIndex += next ? 1 : -1;
+  if (MenuIndex >= n) MenuIndex = 0;
+  if (MenuIndex < 0) MenuIndex = n - 1;
+  RefreshScreen();
+}
+
+void Forschung_Menu::BuyResearch() {
+  if (MenuIndex < 0 || MenuIndex >= static_cast<int>(researchOptions.size())) return;
+  const SO_Research& line = researchOptions[static_cast<size_t>(MenuIndex)];
+  int k = getCurResearchIndex();
+  if (k < 0 || k >= static_cast<int>(line.Objects.size())) return;
+  const ResearchOBJ& step = line.Objects[static_cast<size_t>(k)];
+  GV::laufende_Forschung = true;
+  GV::Geld -= static_cast<float>(step.coast);
+  moneyflash::FlashRed();
+  SoundManager::Play(10);
+  GV::WelcheForschung = step.Game_Var_Welche_Forschung;
+  GV::RestForschungsTage = step.duration;
+}
+
+// ---------------------------------------------------------------- fixed-text menu
+
+void Forschungs_Optionen::LineTexts(int line, bool german, std::string& title, std::string& description) {
+  const std::vector<Step>& ladder = Ladder(line);
+  int steps = static_cast<int>(ladder.size());
+  int level = LevelOfLine(line);
+  if (level >= 0 && level < steps) {
+    const Step& s = ladder[static_cast<size_t>(level)];
+    std::string bonus = Bonus(line, level, german);
+    // The price shown is the price charged.
+    if (german) {
+      description =
+          "Preis : " + std::to_string(s.price) + "$ \nDauer: " + std::to_string(s.days) + " Tage \nBonus : " + bonus;
+    } else {
+      std::string sep = line == 1 && level == 1 ? "\nBonus :" : "\nBonus : ";
+      description =
+          "price : " + std::to_string(s.price) + "$ \nDuration: " + std::to_string(s.days) + " days " + sep + bonus;
+    }
+    title = (german ? "Stufe " : "level ") + std::to_string(level + 1) + " / " + std::to_string(steps);
+    return;
+  }
+  static const char* const kDoneDE[4] = {"Produktivität vollständig erforscht",
+                                         "Verhandlungsgeschick vollständig erforscht",
+                                         "Vermarktung vollständig erforscht", "Verkauf vollständig erforscht"};
+  static const char* const kDoneEN[4] = {"Productivity completely researched",
+                                         "Negotiation skills completely researched", "Marketing completely researched",
+                                         "Selling completely researched"};
+  description = german ? kDoneDE[line] : kDoneEN[line];
+  title = (german ? "Stufe " : "level ") + std::to_string(steps) + " / " + std::to_string(steps);
+}
+
+void Forschungs_Optionen::Start() {
+  MenüINT = 1;
+  if (GV::Language == "de") ZuordnungGER();
+  if (GV::Language == "en") ZuordnungENG();
+}
+
+namespace {
+
+void Fill(bool german, engine::Text* const titles[4], engine::Text* const texts[4]) {
+  for (int line = 0; line < 4; ++line) {
+    std::string title, text;
+    Forschungs_Optionen::LineTexts(line, german, title, text);
+    if (titles[line]) titles[line]->text = title;
+    if (texts[line]) texts[line]->text = text;
+  }
+}
+
+}  // namespace
+
+void Forschungs_Optionen::ZuordnungGER() {
+  engine::Text* const titles[4] = {productivity_Title, Verhandlung_title, Vermarktung_title, Verkauf_title};
+  engine::Text* const texts[4] = {productivity_Beschreibung, Verhandlung_Beschreibung, Vermarktung_beschreibung,
+                                  Verkauf_beschreibung};
+  Fill(true, titles, texts);
+}
+
+void Forschungs_Optionen::ZuordnungENG() {
+  engine::Text* const titles[4] = {productivity_Title, Verhandlung_title, Vermarktung_title, Verkauf_title};
+  engine::Text* const texts[4] = {productivity_Beschreibung, Verhandlung_Beschreibung, Vermarktung_beschreibung,
+                                  Verkauf_beschreibung};
+  Fill(false, titles, texts);
+}
+
+void Forschungs_Optionen::Update() {
+  engine::GameObject* pages[4] = {Productivity, Verhandlung, Vermarktung, Verkauf};
+  if (MenüINT >= 1 && MenüINT <= 4 && pages[MenüINT - 1]) pages[MenüINT - 1]->SetActive(true);
+  ButtonAusblenden();
+}
+
+void Forschungs_Optionen::ButtonAusblenden() {
+  if (ProducitivityButton && GV::Forschung_Produktivität > 3) ProducitivityButton->SetActive(false);
+  if (VerhandlungButton && GV::Forschung_Verhandlungsgeschick == 6) VerhandlungButton->SetActive(false);
+  if (VerkaufButton && GV::Forschung_Verkauf == 4) VerkaufButton->SetActive(false);
+  if (VermarktungButton && GV::Forschung_Vermarktung == 4) VermarktungButton->SetActive(false);
+}
+
+void Forschungs_Optionen::Ausblenden() {
+  for (engine::GameObject* page : {Productivity, Verhandlung, Vermarktung, Verkauf})
+    if (page) page->SetActive(false);
+}
+
+void Forschungs_Optionen::more() {
+  MenüINT -= 1;
+  if (MenüINT < 1) MenüINT = 4;
+  Ausblenden();
+}
+
+void Forschungs_Optionen::less() {
+  MenüINT += 1;
+  if (MenüINT > 4) MenüINT = 1;
+  Ausblenden();
+}
+
+void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
+  int line = Forschung == "Produktivität"          ? 0
+             : Forschung == "Verhandlungsgeschick" ? 1
+             : Forschung == "Vermarktung"          ? 2
+             : Forschung == "Verkauf"              ? 3
+                                                   : -1;
+  if (line < 0) return;
+  const std::vector<Step>& ladder = Ladder(line);
+  int level = LevelOfLine(line);
+  if (level < 0 || level >= static_cast<int>(ladder.size())) return;
+  const Step& s = ladder[static_cast<size_t>(level)];
+  if (GV::Geld >= static_cast<float>(s.price)) {
+    GV::laufende_Forschung = true;
+    GV::RestForschungsTage = s.days;
+    GV::WelcheForschung = s.id;
+    GV::Geld -= static_cast<float>(s.price);
+  } else if (line == 0) {
+    Infobox::ShowWarning("warnungNichtgenugGeld");
+  }
+}
+
+// ---------------------------------------------------------------- running research
+
+int laufende_Forschung_Script::WieLangeForschen(int i) {
+  static const int kDays[19] = {0, 2, 4, 6, 8, 2, 4, 6, 8, 10, 12, 2, 4, 6, 8, 2, 4, 6, 8};
+  int id = GV::WelcheForschung;
+  return id >= 1 && id <= 18 ? kDays[id] : i;
+}
+
+void laufende_Forschung_Script::Update() {
+  if (GV::laufende_Forschung) {
+    if (ForschungsOptionen) ForschungsOptionen->SetActive(false);
+    if (laufendeForschung) laufendeForschung->SetActive(true);
+    if (const Running* r = RunningOf(GV::WelcheForschung)) {
+      if (ForschungTitle) ForschungTitle->text = I18n::T(r->titleKey);
+      if (ForschungText) ForschungText->text = I18n::T(r->textKey);
+      if (Forschungsbild) Forschungsbild->sprite = Forschungsbilder[static_cast<size_t>(r->picture)];
+    }
+  } else {
+    if (ForschungsOptionen) ForschungsOptionen->SetActive(true);
+    if (laufendeForschung) laufendeForschung->SetActive(false);
+  }
+}
+
+void Aktuelle_Forschung::Start() {
+  Hilfsvariable = GV::RestForschungsTage;
+  if (RestzeitText) RestzeitText->text.clear();
+  if (RestzeitText2) RestzeitText2->text.clear();
+  if (GV::RestForschungsTage != 0) {
+    Forschungsanzeige();
+    RestzeitTextAnzeige();
+  } else {
+    if (FortschrittSlider) FortschrittSlider->fillAmount = 0.0f;
+    if (ForschungsAnim) ForschungsAnim->SetActive(false);
+  }
+  NameText();
+}
+
+void Aktuelle_Forschung::Update() {
+  if (GV::RestForschungsTage != Hilfsvariable) {
+    Forschungsanzeige();
+    RestzeitTextAnzeige();
+    NameText();
+  }
+  if (!GV::laufende_Forschung) {
+    if (RestzeitText) RestzeitText->text.clear();
+    if (RestzeitText2) RestzeitText2->text.clear();
+    GV::WelcheForschung = 0;
+    NameText();
+    if (FortschrittSlider) FortschrittSlider->fillAmount = 0.0f;
+    if (Fortschrittbalken2) Fortschrittbalken2->fillAmount = 0.0f;
+    if (Fortschrittbalken) Fortschrittbalken->SetActive(true);
+    if (ForschungsAnim) ForschungsAnim->SetActive(false);
+  }
+}
+
+void Aktuelle_Forschung::Forschungsanzeige() {
+  if (!GV::laufende_Forschung) return;
+  if (Fortschrittbalken) Fortschrittbalken->SetActive(true);
+  if (ForschungsAnim) ForschungsAnim->SetActive(true);
+  GesammtForschungsdauer = laufende_Forschung_Script::WieLangeForschen(GesammtForschungsdauer);
+  int perDay = GesammtForschungsdauer != 0 ? 100 / GesammtForschungsdauer : 0;
+  ProzentErforscht = static_cast<float>(static_cast<double>(perDay * GV::RestForschungsTage) / 100.0);
+  if (FortschrittSlider) FortschrittSlider->fillAmount = ProzentErforscht;
+  if (Fortschrittbalken2) Fortschrittbalken2->fillAmount = ProzentErforscht;
+}
+
+void Aktuelle_Forschung::RestzeitTextAnzeige() {
+  std::string text;
+  if (GV::Language == "de") text = "noch " + std::to_string(GV::RestForschungsTage) + " Tage";
+  if (GV::Language == "en") text = std::to_string(GV::RestForschungsTage) + " days left";
+  if (text.empty()) return;
+  if (RestzeitText) RestzeitText->text = text;
+  if (RestzeitText2) RestzeitText2->text = text;
+}
+
+void Aktuelle_Forschung::NameText() {
+  if (!ForschungsText) return;
+  int id = GV::WelcheForschung;
+  if (id < 0 || id > 18) return;
+  bool de = GV::Language == "de";
+  if (!de && GV::Language != "en") return;
+  if (id == 0) {
+    ForschungsText->text = de ? "Aktuell laufen \nkeine Forschungen" : "At the moment you do \nnot research anything";
+    return;
+  }
+  const Running* r = RunningOf(id);
+  int step = id - r->first + 1;
+  ForschungsText->text = de ? "Du erforscht gerade \n" + std::string(r->de) + " Stufe " + std::to_string(step)
+                            : "You are researching \n" + std::string(r->en) + " level " + std::to_string(step);
+}

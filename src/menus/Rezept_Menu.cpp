@@ -1,0 +1,123 @@
+#include "menus/Rezept_Menu.h"
+
+#include "engine/Animator.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+void Step(int& field, const std::string& how) {
+  if (how == "more" && field <= 9) field += 1;
+  if (how == "less" && field > 1) field -= 1;
+}
+
+}  // namespace
+
+void Rezept_Menu::ZitronenRezept(const std::string& zitrone) {
+  Step(GV::Rezept_Zitrone, zitrone);
+  UIAktualisieren();
+}
+
+void Rezept_Menu::ZuckerRezept(const std::string& zucker) {
+  Step(GV::Rezept_Zucker, zucker);
+  UIAktualisieren();
+}
+
+void Rezept_Menu::EisRezept(const std::string& eis) {
+  Step(GV::Rezept_Eis, eis);
+  UIAktualisieren();
+}
+
+void Rezept_Menu::UIAktualisieren() {
+  if (ZitroneText) ZitroneText->text = std::to_string(GV::Rezept_Zitrone);
+  if (ZuckerText) ZuckerText->text = std::to_string(GV::Rezept_Zucker);
+  if (EisText) EisText->text = std::to_string(GV::Rezept_Eis);
+}
+
+std::string Price_Menu::PriceLabel() { return Format0_00(GV::PreisproBecher) + "€"; }
+
+void Price_Menu::Start() {
+  if (PreisText) PreisText->text = PriceLabel();
+  PriceDescription();
+}
+
+void Price_Menu::Update() {
+  if (PreisText) PreisText->text = PriceLabel();
+}
+
+void Price_Menu::more() {
+  if (GV::PreisproBecher < 4.9f) GV::PreisproBecher += 0.1f;
+}
+
+void Price_Menu::less() {
+  if (GV::PreisproBecher > 0.6f) GV::PreisproBecher -= 0.1f;
+}
+
+bool Price_Menu::DescriptionText(std::string& out) {
+  float cups = static_cast<float>(GV::CupsPerPitcher);
+  float m = 0.5f * static_cast<float>(GV::Rezept_Zitrone) + 0.33333334f * static_cast<float>(GV::Rezept_Zucker) +
+            0.06666667f * static_cast<float>(GV::Rezept_Eis) + 0.08f * cups;
+  float profitPitcher = GV::PreisproBecher * cups - m;
+  float costCup = m / cups;
+  float profitCup = GV::PreisproBecher - m / cups;
+  std::string c = " " + I18n::T("currency");
+  if (GV::Language == "de") {
+    out = "Materialkosten pro Kanne : " + Format0_00(m) + c + "\nProfit pro Kanne : " + Format0_00(profitPitcher) + c +
+          "\nMaterialkosten pro Becher : " + Format0_00(costCup) + c +
+          "\nProfit pro Becher : " + Format0_00(profitCup) + c;
+    return true;
+  }
+  if (GV::Language == "en") {
+    out = "material costs per Pitcher : " + Format0_00(m) + c + "\nprofit per pitcher : " + Format0_00(profitPitcher) +
+          c + "\nmaterial costs per cup : " + Format0_00(costCup) + c + "\nprofit per cup : " + Format0_00(profitCup) +
+          c;
+    return true;
+  }
+  return false;
+}
+
+void Price_Menu::PriceDescription() {
+  std::string text;
+  if (pricedescription && DescriptionText(text)) pricedescription->text = text;
+}
+
+void RecipeVisuals::OnEnable() {
+  Refresh(Lemon, LemonAmount, LemonAmountText);
+  Refresh(Sugar, SugarAmount, SugarAmountText);
+  Refresh(Ice, IceAmount, IceAmountText);
+}
+
+void RecipeVisuals::Refresh(std::vector<engine::GameObject*>& stack, int count, engine::Text* label) {
+  for (size_t i = 0; i < stack.size(); ++i)
+    if (stack[i]) stack[i]->SetActive(static_cast<int>(i) < count);
+  if (label) label->text = std::to_string(count);
+}
+
+void RecipeVisuals::AddObj(const std::string& Item) {
+  int* count = Item == "Lemon" ? &LemonAmount : Item == "Ice" ? &IceAmount : Item == "Sugar" ? &SugarAmount : nullptr;
+  if (!count) {
+    engine::Log().warn("Falscher Item Key");
+    return;
+  }
+  if (*count > 9) return;
+  *count += 1;
+  OnEnable();
+  if (anim) anim->SetTrigger("Add");
+}
+
+void RecipeVisuals::RemoveObj(const std::string& Item) {
+  int* count = Item == "Lemon" ? &LemonAmount : Item == "Ice" ? &IceAmount : Item == "Sugar" ? &SugarAmount : nullptr;
+  if (!count) {
+    engine::Log().warn("Falscher Item Key");
+    return;
+  }
+  if (*count < 2) return;
+  *count -= 1;
+  OnEnable();
+  if (anim) anim->SetTrigger("Remove");
+}

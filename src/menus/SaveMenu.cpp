@@ -1,0 +1,39 @@
+#include "menus/SaveMenu.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "frontend/Infobox.h"
+#include "frontend/TransitionScript.h"
+#include "persist/SaveLoadScript.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+
+void SaveMenu::OnEnable() {
+  if (Summary) {
+    Summary->text = I18n::T("Day") + " " + std::to_string(GV::Spieltag) + "\n" + I18n::T("Money") + " : " +
+                    Format0_00(GV::Geld) + I18n::T("currency") + "\n" + I18n::T("Reputation") + " : " +
+                    std::to_string(GV::Reputation) + " %";
+  }
+  if (SlotText) SlotText->text = GV::SaveGameName;
+  if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(false);
+}
+
+void SaveMenu::Speichern() {
+  // Saved before the fade, so that a failed write can be told and tried again.
+  if (!SaveLoadScript::SaveGame()) {
+    Infobox::ShowWarning("warnungSpeichernFehlgeschlagen");
+    if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(true);
+    return;
+  }
+  if (Transition) Transition->FadeLvlOut();
+}
+
+void SaveMenu::OhneSpeichern() {
+  // The fade's end tries once more; it goes on to the next day either way.
+  engine::Log().warn("the day ends although the game could not be saved");
+  if (Transition) Transition->FadeLvlOut();
+}

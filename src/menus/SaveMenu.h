@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace engine {
+class Text;
+class GameObject;
+}  // namespace engine
+class TransitionScript;
+
+// The save menu of the day-end scene: its control saves the game and fades out; the end
+// of the fade saves again and returns to the management scene. When the save fails the
+// player is told, and may try again or go on without a save.
+class SaveMenu : public engine::Component {
+ public:
+  TransitionScript* Transition = nullptr;
+  engine::Text* Summary = nullptr;
+  engine::Text* SlotText = nullptr;
+  engine::GameObject* ContinueWithoutSaving = nullptr;
+
+  void OnEnable() override;
+  void Speichern();
+  void OhneSpeichern();
+};

@@ -1,0 +1,156 @@
+#include "menus/Stands_Menu.h"
+
+#include "audio/SoundManager.h"
+#include "engine/UI.h"
+#include "frontend/Infobox.h"
+#include "state/Game_Variables.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+// Capacities (lemons, ice, sugar, cups) by season and stand 1 to 4.
+constexpr int kCapacity[2][4][4] = {
+    {{30, 90, 30, 50}, {40, 160, 40, 75}, {60, 230, 60, 100}, {100, 350, 100, 200}},
+    {{30, 90, 30, 50}, {55, 150, 35, 60}, {65, 200, 55, 125}, {100, 350, 100, 200}},
+};
+constexpr int kPrice[2][6] = {{0, 0, 299, 699, 1999, 12999}, {0, 0, 299, 899, 2499, 12999}};
+constexpr int kPoints[6] = {0, 0, 150, 250, 350, 0};
+constexpr int kBox[6] = {-1, -1, 8, 9, 10, -1};
+
+void Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+int Stands_Menu::Price(int season, int stand) {
+  if (season < 0 || season > 1 || stand < 0 || stand > 5) return 0;
+  return kPrice[season][stand];
+}
+
+void Stands_Menu::OnEnable() {
+  MenüPunkt = GV::WelcherStand;
+  foodTruckPage_ = false;
+  Ausblenden();
+  Visualisieren();
+}
+
+void Stands_Menu::more() {
+  MenüPunkt += 1;
+  foodTruckPage_ = false;
+  Ausblenden();
+  Visualisieren();
+}
+
+void Stands_Menu::less() {
+  MenüPunkt -= 1;
+  foodTruckPage_ = false;
+  Ausblenden();
+  Visualisieren();
+}
+
+void Stands_Menu::ShowFoodTruck() {
+  foodTruckPage_ = true;
+  Ausblenden();
+  Visualisieren();
+}
+
+void Stands_Menu::Ausblenden() {
+  for (engine::GameObject* page : {BretterStand, CoolerStand, PavillonStand, Zitronenhaus, Foodtruck})
+    Show(page, false);
+}
+
+void Stands_Menu::Visualisieren() {
+  if (MenüPunkt <= 0) MenüPunkt = 4;
+  if (MenüPunkt >= 5) MenüPunkt = 1;
+  engine::GameObject* pages[4] = {BretterStand, CoolerStand, PavillonStand, Zitronenhaus};
+  Show(foodTruckPage_ ? Foodtruck : pages[MenüPunkt - 1], true);
+  if (GV::CoolerStand) Show(CoolerStandKaufButton, false);
+  if (GV::PavillonStand) Show(PavillonStandKaufButton, false);
+  if (GV::ZitronenHaus) Show(ZitronenHausKaufButton, false);
+  if (GV::FoodTruck) Show(FoodTruckKaufButton, false);
+  engine::GameObject* choose[5] = {BretterStandButton, CoolerStandButton, PavillonStandButton, ZitronenhausButton,
+                                   FoodtruckButton};
+  if (GV::WelcherStand >= 1 && GV::WelcherStand <= 5) Show(choose[GV::WelcherStand - 1], false);
+}
+
+void Stands_Menu::Standwählen(int i) {
+  Alterstand = GV::WelcherStand;
+  GV::WelcherStand = i;
+  for (engine::GameObject* b :
+       {BretterStandButton, CoolerStandButton, PavillonStandButton, ZitronenhausButton, FoodtruckButton})
+    Show(b, true);
+  Visualisieren();
+  StandMaxItems();
+}
+
+void Stands_Menu::StandMaxItems() {
+  int s = GV::Season, w = GV::WelcherStand;
+  if ((s == 0 || s == 1) && w >= 1 && w <= 4) {
+    const int* c = kCapacity[s][w - 1];
+    GV::ZitronenMaxMenge = c[0];
+    GV::EisMaxMenge = c[1];
+    GV::ZuckerMaxMenge = c[2];
+    GV::BecherMaxMenge = c[3];
+  }
+  MaxItemAbfrage();
+}
+
+void Stands_Menu::MaxItemAbfrage() {
+  if (GV::Menge_Zitronen > GV::ZitronenMaxMenge || GV::Menge_Eis > GV::EisMaxMenge ||
+      GV::Menge_Becher > GV::BecherMaxMenge || GV::Menge_Zucker > GV::ZuckerMaxMenge) {
+    Infoboxzuviel = true;
+    if (Infobox* box = Infobox::Find()) {
+      box->InfoboxItemsZuViel(GV::Menge_Zitronen - GV::ZitronenMaxMenge, GV::Menge_Eis - GV::EisMaxMenge,
+                              GV::Menge_Zucker - GV::ZuckerMaxMenge, GV::Menge_Becher - GV::BecherMaxMenge);
+    }
+  }
+}
+
+void Stands_Menu::Entscheidung(bool wechsel) {
+  Infoboxzuviel = false;
+  if (!wechsel) {
+    GV::WelcherStand = Alterstand;
+    for (engine::GameObject* b :
+         {BretterStandButton, CoolerStandButton, PavillonStandButton, ZitronenhausButton, FoodtruckButton})
+      Show(b, true);
+    Visualisieren();
+    StandMaxItems();
+    return;
+  }
+  if (GV::Menge_Zitronen > GV::ZitronenMaxMenge) GV::Menge_Zitronen = GV::ZitronenMaxMenge;
+  if (GV::Menge_Zucker > GV::ZuckerMaxMenge) GV::Menge_Zucker = GV::ZuckerMaxMenge;
+  if (GV::Menge_Eis > GV::EisMaxMenge) GV::Menge_Eis = GV::EisMaxMenge;
+  if (GV::Menge_Becher > GV::BecherMaxMenge) GV::Menge_Becher = GV::BecherMaxMenge;
+}
+
+void Stands_Menu::StandKaufen(int i) {
+  int s = GV::Season;
+  if (i < 2 || i > 5 || s < 0 || s > 1) return;
+  float price = static_cast<float>(kPrice[s][i]);
+  if (GV::Geld < price) {
+    SoundManager::Play(7);
+    Infobox::ShowWarning("warnungNichtgenugGeld");
+    return;
+  }
+  GV::Geld -= price;
+  bool* owned[6] = {nullptr, nullptr, &GV::CoolerStand, &GV::PavillonStand, &GV::ZitronenHaus, &GV::FoodTruck};
+  *owned[i] = true;
+  if (i <= 4) {
+    GV::GamePoints += kPoints[i];
+    GV::gekaufteStands += 1;
+  }
+  if (i == 2 || (s == 1 && (i == 3 || i == 4))) GV::WelcherStand = i;
+  if (i == 4) Show(ZitronenHausKaufButton, false);
+  if (i == 5) Show(FoodTruckKaufButton, false);
+  Standwählen(i);
+  if (i <= 4) {
+    if (Infobox* box = Infobox::Find()) box->Infoboxgekauft(kBox[i]);
+  }
+}
+
+void StandBuyButton::refresh() {
+  if (PriceText) PriceText->text = "$" + std::to_string(price);
+  if (buyButton) buyButton->interactable = GV::Geld >= static_cast<float>(price);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Object.h"
+
+namespace engine {
+class Toggle;
+}
+
+// The goal checklist: every frame, switches on the toggle of each goal of the current
+// season that has been reached. It never switches one off.
+class GoalsScript : public engine::Component {
+ public:
+  std::array<engine::Toggle*, 20> GameGoals{};
+
+  void Update() override;
+  void GoalsS1();
+  void GoalsS2();
+
+  // Whether goal n (1 to 20) of a season (0 or 1) counts as reached now.
+  static bool Reached(int season, int goal);
+};

@@ -1,0 +1,178 @@
+// The further panels of the management scene: places, statistics, reputation per place,
+// the goal checklist and the help.
+#include <string>
+
+#include "day/GameStats.h"
+#include "engine/Animator.h"
+#include "engine/Scene.h"
+#include "frontend/Infobox.h"
+#include "frontend/MenuAnimator.h"
+#include "frontend/PanelMotion.h"
+#include "frontend/UiKit.h"
+#include "menus/Places_Menu.h"
+#include "progress/GoalsScript.h"
+#include "scenes/ManagementParts.h"
+#include "state/Catalogue.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+using namespace engine;
+using namespace widgets;
+using namespace uikit;
+using GV = Game_Variables;
+
+namespace {
+
+constexpr float kW = kViewWidth - 16.0f;
+constexpr float kIn = kW - 32.0f;
+
+// A vertical scroll area with its content object ("View/Content").
+GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float contentHeight) {
+  GameObject& view = Box(parent, "View", x, y, w, h);
+  auto& sv = view.AddComponent<ScrollView>();
+  Image& hit = view.AddComponent<Image>();
+  hit.color = Color::Clear();
+  GameObject& content = Box(view, "Content", 0.0f, 0.0f, w, contentHeight);
+  sv.content = &content;
+  return content;
+}
+
+const char* const kPlaceNames[2][7] = {
+    {"Nachbarschaft", "LVL2Name", "Innenstadt", "Mall", "Beach", "LVL6Name", "LVL7Name"},
+    {"S2L1Name", "S2L2Name", "S2L3Name", "S2L4Name", "S2L5Name", "S2L6Name", "S2L7Name"}};
+
+}  // namespace
+
+GameObject& BuildPlacesMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "PlacesMenu", "placesTitle");
+  auto& menu = panel.AddComponent<Places_Menu>();
+  menu.Locations = Catalogue::Locations(m.season);
+  GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 560.0f, 560.0f);
+  menu.content = &content;
+
+  GameObject& card = Card(content, "Picture", 0.0f, 0.0f, kIn, 230.0f, palette::kSkyHorizon);
+  auto& pop = card.AddComponent<Animator>();
+  pop.unscaledTime = true;
+  pop.AddState({"Idle", 0.0f, false, [](GameObject& o, float) { o.localScale = {1.0f, 1.0f}; }, {}});
+  pop.AddState({"Pop",
+                0.25f,
+                false,
+                [](GameObject& o, float t) {
+                  float k = 0.96f + 0.04f * t;
+                  o.localScale = {k, k};
+                },
+                {}});
+  pop.AddTransition({"", "Pop", "anim", nullptr, false});
+  pop.AddTransition({"Pop", "Idle", "", nullptr, true});
+  menu.anim = &pop;
+  menu.TitleImage = &Icon(card, "TitleImage", (kIn - 200.0f) * 0.5f, 15.0f, 200.0f, 200.0f, "");
+  GameObject& locked = Card(card, "LockedText", 0.0f, 0.0f, kIn, 230.0f, palette::kInk.WithAlpha(0.6f));
+  Icon(locked, "Lock", (kIn - 80.0f) * 0.5f, 50.0f, 80.0f, 80.0f, "menu/lock");
+  Tr(Title(locked, "Text", 16.0f, 140.0f, kIn - 32.0f, 44.0f, "", 28.0f, true), "locked");
+  menu.LockedText = &locked;
+  menu.TitleName = &Title(content, "TitleName", 0.0f, 240.0f, kIn, 48.0f, "", 30.0f);
+  Text& stats = Label(content, "Stats", 8.0f, 292.0f, kIn - 16.0f, 110.0f, "", 17.0f, FontKind::Bold, HAlign::Left);
+  stats.valign = VAlign::Top;
+  stats.color = palette::kWoodShade;
+  menu.Stats = &stats;
+  Text& desc =
+      Label(content, "Description", 8.0f, 408.0f, kIn - 16.0f, 140.0f, "", 17.0f, FontKind::Body, HAlign::Left);
+  desc.valign = VAlign::Top;
+  menu.Description = &desc;
+
+  Places_Menu* p = &menu;
+  PicButton(panel, "Prev", 16.0f, 640.0f, 60.0f, "menu/arrow_left", Style::Secondary, [p] { p->MoreLess(false); });
+  PicButton(panel, "Next", kW - 76.0f, 640.0f, 60.0f, "menu/arrow_right", Style::Secondary, [p] { p->MoreLess(true); });
+  // The place in use shows a marker where the select control would be.
+  GameObject& here = Card(panel, "Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, palette::kLeafShade);
+  Icon(here, "Pin", 14.0f, 14.0f, 38.0f, 38.0f, "menu/pin");
+  KeyLabel(here, "Label", 56.0f, 0.0f, kW - 260.0f, 66.0f, "placesHere", 19.0f, FontKind::Bold).color = palette::kWhite;
+  Button& select = KeyButton(
+      panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect", Style::Primary, [p] { p->ChooseLvl(); },
+      22.0f);
+  menu.SelectButton = &select;
+  return panel;
+}
+
+GameObject& BuildStatsMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "StatsMenu", "statsTitle");
+  GameObject& card = Card(panel, "Card", 16.0f, 64.0f, kIn, 540.0f);
+  Icon(card, "Chart", 16.0f, 16.0f, 56.0f, 56.0f, "menu/chart");
+  Text& t = Label(card, "Statistikanzeige", 20.0f, 84.0f, kIn - 40.0f, 440.0f, "", 19.0f, FontKind::Body, HAlign::Left);
+  t.valign = VAlign::Top;
+  auto& stats = card.AddComponent<GameStats>();
+  stats.Statistikanzeige = &t;
+  KeyLabel(card, "Heading", 84.0f, 16.0f, kIn - 100.0f, 56.0f, "statsHeading", 20.0f, FontKind::Bold, HAlign::Left);
+  MenuAnimator* menu = m.menu;
+  KeyButton(
+      panel, "Reputation", 16.0f, 620.0f, kIn, 70.0f, "statsReputation", Style::Secondary,
+      [menu] { menu->OpenExtra("ReputationMenu"); }, 20.0f);
+  return panel;
+}
+
+GameObject& BuildReputationMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "ReputationMenu", "reputationTitle");
+  auto& rep = panel.AddComponent<ReputationStats>();
+  int rows = m.season == 0 ? 5 : 6;
+  for (int i = 0; i < rows; ++i) {
+    GameObject& row = Card(panel, "Row" + std::to_string(i), 16.0f, 66.0f + static_cast<float>(i) * 100.0f, kIn, 92.0f);
+    rep.RepSmiley.push_back(&Icon(row, "Face", 12.0f, 16.0f, 60.0f, 60.0f, "menu/face_0"));
+    KeyLabel(row, "Name", 84.0f, 8.0f, kIn - 100.0f, 32.0f, kPlaceNames[m.season][i], 19.0f, FontKind::Bold,
+             HAlign::Left);
+    rep.RepBalken.push_back(&Bar(row, "Bar", 84.0f, 46.0f, kIn - 230.0f, 22.0f, palette::kPink));
+    rep.RepText.push_back(
+        &Label(row, "Text", kIn - 140.0f, 38.0f, 130.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right));
+  }
+  // Opened from the statistics, its close control goes back there.
+  MenuAnimator* menu = m.menu;
+  if (GameObject* close = panel.FindChild("Close")) {
+    auto* b = close->GetComponent<Button>();
+    b->onClick.clear();
+    GameObject* self = &panel;
+    b->AddListener([menu, self] {
+      GameObject* stats = nullptr;
+      for (GameObject* p : menu->Extra)
+        if (p->name == "StatsMenu") stats = p;
+      if (stats && stats->activeSelf()) {
+        SetSlideOpen(self->GetComponent<Animator>(), "BuyMenu", false);
+      } else {
+        menu->MainMenu_open();
+      }
+    });
+  }
+  return panel;
+}
+
+GameObject& BuildGoalsMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle");
+  auto& goals = panel.AddComponent<GoalsScript>();
+  GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 640.0f, 20.0f * 56.0f);
+  const char* prefix = m.season == 0 ? "goalS1_" : "goalS2_";
+  for (int i = 0; i < 20; ++i) {
+    std::string name = "Goal" + std::to_string(i + 1);
+    GameObject& row = Card(content, name + "Row", 0.0f, static_cast<float>(i) * 56.0f, kIn, 50.0f,
+                           i % 2 ? palette::kPaper : palette::kPaperEdge.WithAlpha(0.5f));
+    Toggle& t = CheckBox(row, name, 8.0f, 4.0f, kIn - 16.0f, 42.0f, "");
+    // A display only: the goals are reached by playing, not by tapping.
+    t.interactable = false;
+    Text* label = t.gameObject().FindChild("Label")->GetComponent<Text>();
+    label->fontSize = 16.0f;
+    Tr(*label, prefix + std::to_string(i + 1));
+    goals.GameGoals[static_cast<size_t>(i)] = &t;
+  }
+  return panel;
+}
+
+GameObject& BuildHelpMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "HelpMenu", "helpTitle");
+  auto& help = panel.AddComponent<Helpbox>();
+  help.Panel = &panel;
+  GameObject& content = Scroll(panel, 20.0f, 64.0f, kW - 40.0f, 640.0f, 1180.0f);
+  help.ScrollviewContent = &content;
+  Text& t = Label(content, "HelpText", 0.0f, 0.0f, kW - 40.0f, 1180.0f, "", 18.0f, FontKind::Body, HAlign::Left);
+  t.valign = VAlign::Top;
+  t.shrinkToFit = false;
+  Tr(t, m.season == 0 ? "helpText" : "helpTextS2");
+  help.HelpText = &t;
+  return panel;
+}

@@ -1,0 +1,711 @@
+// The menu panels of the management scene: purchases, recipe and price, upgrades
+// (equipment, research, stands), advertising and settings.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "audio/SoundManager.h"
+#include "day/Wetter.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "frontend/Infobox.h"
+#include "frontend/MenuAnimator.h"
+#include "frontend/OptionsMenu.h"
+#include "frontend/PanelMotion.h"
+#include "frontend/UiKit.h"
+#include "menus/Advertising_Menu.h"
+#include "menus/BuyMenu.h"
+#include "menus/EquipMenu.h"
+#include "menus/Forschung.h"
+#include "menus/Rezept_Menu.h"
+#include "menus/Stands_Menu.h"
+#include "scenes/ManagementParts.h"
+#include "state/Catalogue.h"
+#include "state/Game_Variables.h"
+#include "state/NumberText.h"
+#include "text/I18n.h"
+
+using namespace engine;
+using namespace widgets;
+using namespace uikit;
+using GV = Game_Variables;
+
+namespace {
+
+constexpr float kW = kViewWidth - 16.0f;  // sheet width
+constexpr float kIn = kW - 32.0f;         // inner width
+
+// A row of tab buttons; the one tapped shows as chosen.
+struct Tabs {
+  std::vector<Button*> buttons;
+  void Choose(Button* chosen) {
+    for (Button* b : buttons) {
+      if (auto* img = b->gameObject().GetComponent<Image>())
+        img->color = b == chosen ? palette::kLemon : palette::kPaperEdge;
+    }
+  }
+};
+
+Text& Bold(GameObject& parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
+           float size = 18.0f, HAlign align = HAlign::Left) {
+  return Label(parent, name, x, y, w, h, text, size, FontKind::Bold, align);
+}
+
+// ------------------------------------------------------------------ purchases
+
+void PackRow(GameObject& page, Reset_script& reset, int slot, const std::string& code, const std::string& typ,
+             const char* icon, int units, float price, Text& total, int index) {
+  GameObject& row = Card(page, code, 0.0f, static_cast<float>(index) * 100.0f, kIn, 90.0f);
+  auto& logic = row.AddComponent<BuyMenu_Logik>();
+  logic.Item = code;
+  logic.Typ = typ;
+  logic.Overview = true;
+  logic.Gesammtpreis = &total;
+  Icon(row, "Icon", 10.0f, 13.0f, 64.0f, 64.0f, icon);
+  const char* unitKey = typ == "Zitronen" ? "Lemons" : typ == "Zucker" ? "Sugar" : typ == "Eis" ? "Ice" : "Cups";
+  Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, std::to_string(units) + " " + I18n::T(unitKey), 20.0f);
+  Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, "$" + Format0_00(price), 18.0f, FontKind::Body, HAlign::Left);
+  BuyMenu_Logik* l = &logic;
+  PicButton(row, "less", 250.0f, 19.0f, 52.0f, "menu/minus", Style::Secondary, [l] { l->less(); });
+  Text& count = Title(row, "Menge", 304.0f, 19.0f, 56.0f, 52.0f, "0", 24.0f);
+  logic.Mengen = &count;
+  reset.t[static_cast<size_t>(slot)] = &count;
+  PicButton(row, "more", 362.0f, 19.0f, 52.0f, "menu/plus", Style::Primary, [l] { l->more(); });
+}
+
+}  // namespace
+
+GameObject& BuildKaufMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "KaufMenu", "buyTitle");
+  auto& reset = panel.AddComponent<Reset_script>();
+  auto& head = panel.AddComponent<BuyMenu_HeadButtons>();
+
+  // Overview: total, discount, buy and reset.
+  GameObject& ov = Card(panel, "Overview", 16.0f, 594.0f, kIn, 114.0f, palette::kPaperEdge);
+  auto& overview = ov.AddComponent<BuyMenu_Logik>();
+  overview.Item = "main";
+  overview.Overview = true;
+  KeyLabel(ov, "TotalLabel", 14.0f, 8.0f, 120.0f, 34.0f, "buyTotal", 18.0f, FontKind::Body, HAlign::Left);
+  Text& total = Title(ov, "Gesammtpreis", 14.0f, 38.0f, 150.0f, 44.0f, "0.00" + I18n::T("currency"), 28.0f);
+  total.align = HAlign::Left;
+  overview.Gesammtpreis = &total;
+  reset.Gesammtkosten = &total;
+  Text& discount = Bold(ov, "Rabatt", 14.0f, 80.0f, 150.0f, 28.0f, "", 16.0f);
+  discount.color = palette::kLeafShade;
+  overview.RabattText = &discount;
+  BuyMenu_Logik* o = &overview;
+  KeyButton(ov, "Itemreset", 170.0f, 28.0f, 100.0f, 60.0f, "buyReset", Style::Neutral, [o] { o->Itemreset(); });
+  KeyButton(
+      ov, "Kaufen", 282.0f, 22.0f, 136.0f, 70.0f, "buyBuy", Style::Primary, [o] { o->Kaufen(); }, 22.0f);
+
+  // The supply pages, each with its three packs.
+  const struct {
+    const char* page;
+    const char* typ;
+    const char* icon;
+    const char* tab;
+    int option;
+    int units[3];
+    float prices[3];
+  } kSupplies[] = {
+      {"Zitronen_Menu", "Zitronen", "icon/lemon", "Zitrone", 0, {10, 20, 50}, {5.0f, 8.0f, 16.0f}},
+      {"Zucker_Menu", "Zucker", "icon/sugar", "Zucker", 2, {15, 30, 100}, {5.0f, 8.0f, 20.0f}},
+      {"Eiswuerfel_Menu", "Eis", "icon/ice", "Eis", 1, {30, 100, 200}, {2.0f, 3.0f, 5.0f}},
+      {"Becher_Menu", "Becher", "icon/cup", "Becher", 3, {25, 50, 100}, {2.0f, 3.5f, 6.0f}},
+  };
+  GameObject* pages[4];
+  int slot = 0;
+  for (int s = 0; s < 4; ++s) {
+    GameObject& page = Box(panel, kSupplies[s].page, 16.0f, 136.0f, kIn, 300.0f);
+    pages[s] = &page;
+    for (int p = 0; p < 3; ++p) {
+      PackRow(page, reset, slot++, std::string(kSupplies[s].typ) + std::to_string(p + 1), kSupplies[s].typ,
+              kSupplies[s].icon, kSupplies[s].units[p], kSupplies[s].prices[p], total, p);
+    }
+    if (s > 0) page.SetActive(false);
+  }
+  head.Zitronen_Menu = pages[0];
+  head.Zucker_Menu = pages[1];
+  head.Eiswuerfel_Menu = pages[2];
+  head.Becher_Menu = pages[3];
+
+  // Capacity of the chosen supply: stock, and stock plus cart.
+  GameObject& cap = Box(panel, "Capacity", 16.0f, 442.0f, kIn, 140.0f);
+  auto& bar = cap.AddComponent<Buymenu_Freischalter>();
+  bar.AnzeigeText = &Bold(cap, "Text", 4.0f, 0.0f, kIn - 8.0f, 32.0f, "", 18.0f);
+  bar.PreSlider = &Bar(cap, "PreSlider", 0.0f, 40.0f, kIn, 26.0f, palette::kLemon);
+  bar.Slider = &Bar(cap, "Slider", 0.0f, 40.0f, kIn, 26.0f, palette::kLeaf);
+  // The stock bar lies over the cart bar, so only its fill track shows.
+  if (auto* track = bar.Slider->gameObject().parent()->GetComponent<Image>()) track->color = Color::Clear();
+  KeyLabel(cap, "Legend", 4.0f, 74.0f, kIn - 8.0f, 56.0f, "buyCapacityLegend", 15.0f, FontKind::Body, HAlign::Left)
+      .valign = VAlign::Top;
+
+  // Tabs.
+  GameObject& tabRow = Box(panel, "Tabs", 16.0f, 64.0f, kIn, 64.0f);
+  auto tabs = std::make_shared<Tabs>();
+  for (int s = 0; s < 4; ++s) {
+    float w = (kIn - 24.0f) / 4.0f;
+    Button& b =
+        MakeButton(tabRow, kSupplies[s].tab, static_cast<float>(s) * (w + 8.0f), 0.0f, w, 60.0f, "", Style::Neutral);
+    Icon(b.gameObject(), "Icon", (w - 44.0f) * 0.5f, 6.0f, 44.0f, 44.0f, kSupplies[s].icon);
+    tabs->buttons.push_back(&b);
+    std::string tab = kSupplies[s].tab;
+    int option = kSupplies[s].option;
+    BuyMenu_HeadButtons* h = &head;
+    Button* self = &b;
+    b.AddListener([h, tab, option, tabs, self] {
+      h->BuyMenu_Changer(tab);
+      Buymenu_Freischalter::ItemUmschalter(option);
+      tabs->Choose(self);
+    });
+  }
+  tabs->Choose(tabs->buttons[0]);
+  Buymenu_Freischalter::ItemUmschalter(0);
+  return panel;
+}
+
+// ------------------------------------------------------------------ recipe and price
+
+GameObject& BuildRezeptMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "RezeptMenu", "recipeTitle");
+  auto& recipe = panel.AddComponent<Rezept_Menu>();
+  auto& price = panel.AddComponent<Price_Menu>();
+
+  GameObject& rc = Card(panel, "Recipe", 16.0f, 64.0f, kIn, 330.0f);
+  KeyLabel(rc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "recipeHeading", 18.0f, FontKind::Bold, HAlign::Left);
+  GameObject& visualsObject = Box(rc, "Visuals", 0.0f, 0.0f, kIn, 330.0f);
+  auto& visuals = visualsObject.AddComponent<RecipeVisuals>();
+  visuals.LemonAmount = GV::Rezept_Zitrone;
+  visuals.SugarAmount = GV::Rezept_Zucker;
+  visuals.IceAmount = GV::Rezept_Eis;
+  auto& pulse = visualsObject.AddComponent<Animator>();
+  visuals.anim = &pulse;
+  const struct {
+    const char* name;
+    const char* icon;
+    const char* key;
+    const char* item;
+    void (Rezept_Menu::*step)(const std::string&);
+    std::vector<GameObject*> RecipeVisuals::*stack;
+    Text* RecipeVisuals::*label;
+    Text* Rezept_Menu::*value;
+  } kRows[] = {
+      {"Zitrone", "icon/lemon", "Lemons", "Lemon", &Rezept_Menu::ZitronenRezept, &RecipeVisuals::Lemon,
+       &RecipeVisuals::LemonAmountText, &Rezept_Menu::ZitroneText},
+      {"Zucker", "icon/sugar", "Sugar", "Sugar", &Rezept_Menu::ZuckerRezept, &RecipeVisuals::Sugar,
+       &RecipeVisuals::SugarAmountText, &Rezept_Menu::ZuckerText},
+      {"Eis", "icon/ice", "Ice", "Ice", &Rezept_Menu::EisRezept, &RecipeVisuals::Ice, &RecipeVisuals::IceAmountText,
+       &Rezept_Menu::EisText},
+  };
+  Rezept_Menu* r = &recipe;
+  Price_Menu* pm = &price;
+  RecipeVisuals* v = &visuals;
+  for (int i = 0; i < 3; ++i) {
+    float y = 44.0f + static_cast<float>(i) * 94.0f;
+    GameObject& row = Box(rc, kRows[i].name, 0.0f, y, kIn, 88.0f);
+    Icon(row, "Icon", 12.0f, 4.0f, 44.0f, 44.0f, kRows[i].icon);
+    KeyLabel(row, "Name", 62.0f, 4.0f, 160.0f, 44.0f, kRows[i].key, 18.0f, FontKind::Bold, HAlign::Left);
+    // One small picture per unit, up to ten.
+    GameObject& stack = Box(visualsObject, std::string(kRows[i].item) + "Stack", 14.0f, y + 54.0f, 240.0f, 26.0f);
+    for (int k = 0; k < 10; ++k) {
+      Image& unit = Icon(stack, std::to_string(k), static_cast<float>(k) * 24.0f, 0.0f, 24.0f, 24.0f, kRows[i].icon);
+      (visuals.*kRows[i].stack).push_back(&unit.gameObject());
+    }
+    visuals.*kRows[i].label = &Label(stack, "Count", 0.0f, 0.0f, 0.0f, 0.0f, "", 1.0f);
+    auto step = kRows[i].step;
+    std::string item = kRows[i].item;
+    PicButton(row, "less", 262.0f, 16.0f, 52.0f, "menu/minus", Style::Secondary, [r, pm, v, step, item] {
+      (r->*step)("less");
+      v->RemoveObj(item);
+      pm->PriceDescription();
+    });
+    recipe.*kRows[i].value = &Title(row, "Value", 316.0f, 16.0f, 48.0f, 52.0f, "", 28.0f);
+    PicButton(row, "more", 366.0f, 16.0f, 52.0f, "menu/plus", Style::Primary, [r, pm, v, step, item] {
+      (r->*step)("more");
+      v->AddObj(item);
+      pm->PriceDescription();
+    });
+  }
+  // A short pop of the pictures on every change.
+  pulse.unscaledTime = true;
+  pulse.AddState({"Idle", 0.0f, false, [](GameObject& o, float) { o.localScale = {1.0f, 1.0f}; }, {}});
+  auto pop = [](GameObject& o, float t) {
+    float k = 1.0f + 0.03f * (1.0f - t);
+    o.localScale = {k, k};
+  };
+  pulse.AddState({"Pop", 0.15f, false, pop, {}});
+  pulse.AddTransition({"", "Pop", "Add", nullptr, false});
+  pulse.AddTransition({"", "Pop", "Remove", nullptr, false});
+  pulse.AddTransition({"Pop", "Idle", "", nullptr, true});
+
+  GameObject& pc = Card(panel, "Price", 16.0f, 404.0f, kIn, 304.0f);
+  KeyLabel(pc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "priceHeading", 18.0f, FontKind::Bold, HAlign::Left);
+  PicButton(pc, "less", 90.0f, 46.0f, 60.0f, "menu/minus", Style::Secondary, [pm] {
+    pm->less();
+    pm->PriceDescription();
+  });
+  price.PreisText = &Title(pc, "Value", 150.0f, 46.0f, 132.0f, 60.0f, "", 34.0f);
+  PicButton(pc, "more", 282.0f, 46.0f, 60.0f, "menu/plus", Style::Primary, [pm] {
+    pm->more();
+    pm->PriceDescription();
+  });
+  Text& desc = Label(pc, "Description", 18.0f, 120.0f, kIn - 36.0f, 170.0f, "", 17.0f, FontKind::Body, HAlign::Left);
+  desc.valign = VAlign::Top;
+  price.pricedescription = &desc;
+  return panel;
+}
+
+// ------------------------------------------------------------------ upgrades
+
+namespace {
+
+GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
+  GameObject& page = Box(panel, "Equipment", 16.0f, 136.0f, kIn, 572.0f);
+  auto& equip = page.AddComponent<EquipMenü>();
+  equip.Items = Catalogue::Upgrades(m.season);
+  GameObject& screen = Card(page, "Screen", 0.0f, 0.0f, kIn, 500.0f);
+  screen.pivot = {0.5f, 0.5f};
+  screen.localPosition = {kIn * 0.5f, 250.0f};
+  screen.AddComponent<PopIn>();
+  equip.Screen = &screen;
+  GameObject& back = Box(screen, "PictureBack", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
+  widgets::Shape(back, palette::kSkyHorizon, 95.0f, 3.0f).shape = engine::Shape::Circle;
+  equip.Sprite = &Icon(screen, "Sprite", (kIn - 150.0f) * 0.5f, 40.0f, 150.0f, 150.0f, "");
+  GameObject& lock = Box(screen, "lockedPic", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
+  widgets::Shape(lock, palette::kInk.WithAlpha(0.55f), 95.0f, 0.0f).shape = engine::Shape::Circle;
+  Icon(lock, "Lock", 55.0f, 50.0f, 80.0f, 80.0f, "menu/lock");
+  equip.lockedPic = &lock;
+  equip.Title = &Title(screen, "Title", 16.0f, 220.0f, kIn - 32.0f, 44.0f, "", 28.0f);
+  Text& d = Label(screen, "Description", 24.0f, 266.0f, kIn - 48.0f, 110.0f, "", 17.0f);
+  d.valign = VAlign::Top;
+  equip.Description = &d;
+  Icon(screen, "Coin", kIn * 0.5f - 70.0f, 384.0f, 36.0f, 36.0f, "icon/coin");
+  Text& price = Title(screen, "Money", kIn * 0.5f - 30.0f, 380.0f, 120.0f, 44.0f, "", 28.0f);
+  price.align = HAlign::Left;
+  equip.Money = &price;
+  // The owned marker; the buy control lies over it while the item is for sale.
+  GameObject& owned = Card(screen, "boughtButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, palette::kLeafShade);
+  Icon(owned, "Check", 14.0f, 10.0f, 38.0f, 38.0f, "menu/check");
+  KeyLabel(owned, "Label", 56.0f, 0.0f, 150.0f, 58.0f, "equipOwned", 20.0f, FontKind::Bold).color = palette::kWhite;
+  equip.boughtButton = &owned;
+  EquipMenü* e = &equip;
+  Button& buy = KeyButton(
+      screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy", Style::Primary,
+      [e] { e->EquipmentBuy(); }, 22.0f);
+  equip.BuyButton = &buy.gameObject();
+  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [e] { e->Navigation(false); });
+  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary,
+            [e] { e->Navigation(true); });
+  KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse", 16.0f);
+  return page;
+}
+
+// Research: the running view and the options (record-driven in season 1, the fixed-text
+// menu in season 2).
+GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
+  GameObject& page = Box(panel, "Research", 16.0f, 136.0f, kIn, 572.0f);
+  auto& running = page.AddComponent<laufende_Forschung_Script>();
+
+  GameObject& options = Box(page, "Options", 0.0f, 0.0f, kIn, 572.0f);
+  running.ForschungsOptionen = &options;
+  if (m.season == 0) {
+    auto& menu = options.AddComponent<Forschung_Menu>();
+    menu.researchOptions = Catalogue::Research();
+    GameObject& card = Card(options, "Card", 0.0f, 0.0f, kIn, 500.0f);
+    card.pivot = {0.5f, 0.5f};
+    card.localPosition = {kIn * 0.5f, 250.0f};
+    card.AddComponent<PopIn>();
+    menu.anim = &card;
+    GameObject& back = Box(card, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
+    widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
+    menu.icon = &Icon(card, "Icon", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, "");
+    menu.Title = &Title(card, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
+    Text& stage = Bold(card, "Stage", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
+    stage.color = palette::kWoodShade;
+    menu.Stage = &stage;
+    Text& bonus = Label(card, "Bonus", 24.0f, 250.0f, kIn - 48.0f, 90.0f, "", 18.0f);
+    bonus.valign = VAlign::Top;
+    menu.Bonus = &bonus;
+    GameObject& dur = Box(card, "durationIcon", kIn * 0.5f - 150.0f, 348.0f, 40.0f, 40.0f);
+    dur.AddComponent<Image>("menu/calendar").preserveAspect = true;
+    menu.durationIcon = &dur;
+    menu.Duration = &Bold(card, "Duration", kIn * 0.5f - 104.0f, 348.0f, 100.0f, 40.0f, "", 18.0f);
+    Icon(card, "Coin", kIn * 0.5f + 10.0f, 350.0f, 36.0f, 36.0f, "icon/coin");
+    menu.Coast = &Bold(card, "Coast", kIn * 0.5f + 52.0f, 348.0f, 100.0f, 40.0f, "", 22.0f);
+    Forschung_Menu* f = &menu;
+    Button& buy = KeyButton(
+        card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
+        [f] { f->BuyResearch(); }, 22.0f);
+    menu.BuyButton = &buy;
+    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [f] { f->Navigation(false); });
+    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary,
+              [f] { f->Navigation(true); });
+    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
+  } else {
+    auto& menu = options.AddComponent<Forschungs_Optionen>();
+    Forschungs_Optionen* f = &menu;
+    const struct {
+      const char* page;
+      const char* icon;
+      const char* word;
+      const char* nameKey;
+      GameObject* Forschungs_Optionen::*pageField;
+      GameObject* Forschungs_Optionen::*buttonField;
+      Text* Forschungs_Optionen::*title;
+      Text* Forschungs_Optionen::*text;
+    } kLines[] = {
+        {"Productivity", "menu/res_productivity", "Produktivität", "Produktivität", &Forschungs_Optionen::Productivity,
+         &Forschungs_Optionen::ProducitivityButton, &Forschungs_Optionen::productivity_Title,
+         &Forschungs_Optionen::productivity_Beschreibung},
+        {"Verhandlung", "menu/res_negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick",
+         &Forschungs_Optionen::Verhandlung, &Forschungs_Optionen::VerhandlungButton,
+         &Forschungs_Optionen::Verhandlung_title, &Forschungs_Optionen::Verhandlung_Beschreibung},
+        {"Vermarktung", "menu/res_marketing", "Vermarktung", "Vermarktung", &Forschungs_Optionen::Vermarktung,
+         &Forschungs_Optionen::VermarktungButton, &Forschungs_Optionen::Vermarktung_title,
+         &Forschungs_Optionen::Vermarktung_beschreibung},
+        {"Verkauf", "menu/res_sales", "Verkauf", "Verkauf", &Forschungs_Optionen::Verkauf,
+         &Forschungs_Optionen::VerkaufButton, &Forschungs_Optionen::Verkauf_title,
+         &Forschungs_Optionen::Verkauf_beschreibung},
+    };
+    for (int i = 0; i < 4; ++i) {
+      GameObject& card = Card(options, kLines[i].page, 0.0f, 0.0f, kIn, 500.0f);
+      card.AddComponent<PopIn>();
+      menu.*kLines[i].pageField = &card;
+      GameObject& back = Box(card, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
+      widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
+      Icon(card, "Icon", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, kLines[i].icon);
+      KeyLabel(card, "Name", 16.0f, 176.0f, kIn - 32.0f, 40.0f, kLines[i].nameKey, 26.0f, FontKind::Display);
+      Text& title = Bold(card, "Title", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
+      title.color = palette::kWoodShade;
+      menu.*kLines[i].title = &title;
+      Text& text =
+          Label(card, "Beschreibung", 40.0f, 252.0f, kIn - 80.0f, 140.0f, "", 18.0f, FontKind::Body, HAlign::Left);
+      text.valign = VAlign::Top;
+      menu.*kLines[i].text = &text;
+      std::string word = kLines[i].word;
+      Button& buy = KeyButton(
+          card, "Buy", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
+          [f, word] { f->Forschungkaufen(word); }, 22.0f);
+      menu.*kLines[i].buttonField = &buy.gameObject();
+      if (i > 0) card.SetActive(false);
+    }
+    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [f] { f->more(); });
+    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary, [f] { f->less(); });
+    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
+  }
+
+  // The running research.
+  GameObject& run = Card(page, "Running", 0.0f, 0.0f, kIn, 500.0f);
+  running.laufendeForschung = &run;
+  GameObject& back = Box(run, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
+  widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
+  running.Forschungsbild = &Icon(run, "Picture", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, "");
+  running.ForschungTitle = &Title(run, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
+  Text& t = Label(run, "Text", 24.0f, 218.0f, kIn - 48.0f, 70.0f, "", 17.0f);
+  t.valign = VAlign::Top;
+  running.ForschungText = &t;
+  auto& progress = run.AddComponent<Aktuelle_Forschung>();
+  Text& name = Bold(run, "Name", 24.0f, 292.0f, kIn - 48.0f, 56.0f, "", 18.0f, HAlign::Center);
+  progress.ForschungsText = &name;
+  GameObject& barBox = Box(run, "Fortschrittbalken", 30.0f, 360.0f, kIn - 60.0f, 30.0f);
+  progress.Fortschrittbalken = &barBox;
+  progress.FortschrittSlider = &Bar(barBox, "Bar", 0.0f, 0.0f, kIn - 60.0f, 30.0f, palette::kLeaf);
+  progress.RestzeitText = &Bold(run, "Restzeit", 24.0f, 396.0f, kIn - 48.0f, 32.0f, "", 20.0f, HAlign::Center);
+  GameObject& animObject = Box(run, "ForschungsAnim", (kIn - 64.0f) * 0.5f, 428.0f, 64.0f, 64.0f);
+  animObject.pivot = {0.5f, 0.5f};
+  animObject.localPosition = {kIn * 0.5f, 460.0f};
+  animObject.AddComponent<Image>("menu/flask").preserveAspect = true;
+  auto& spin = animObject.AddComponent<Animator>();
+  spin.unscaledTime = true;
+  spin.AddState(
+      {"Bubble", 1.6f, true, [](GameObject& o, float k) { o.rotation = 12.0f * std::sin(k * 6.2831853f); }, {}});
+  progress.ForschungsAnim = &animObject;
+  run.SetActive(GV::laufende_Forschung);
+  options.SetActive(!GV::laufende_Forschung);
+  return page;
+}
+
+GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const char* name, int season) {
+  const SO_Stands& record = Catalogue::Stands(season)[static_cast<size_t>(stand - 1)];
+  GameObject& page = Card(pages, name, 0.0f, 0.0f, kIn, 500.0f);
+  page.AddComponent<PopIn>();
+  GameObject& back = Box(page, "PictureBack", (kIn - 200.0f) * 0.5f, 14.0f, 200.0f, 200.0f);
+  widgets::Shape(back, palette::kSkyHorizon, 100.0f, 3.0f).shape = engine::Shape::Circle;
+  Icon(page, "Picture", (kIn - 190.0f) * 0.5f, 16.0f, 190.0f, 190.0f, record.templateName);
+  KeyLabel(page, "Name", 16.0f, 220.0f, kIn - 32.0f, 40.0f, record.nameKey, 26.0f, FontKind::Display);
+  Text& d = KeyLabel(page, "Description", 24.0f, 262.0f, kIn - 48.0f, 80.0f, record.descriptionKey, 17.0f);
+  d.valign = VAlign::Top;
+  // Capacity by the stand's table (the food truck keeps the current one).
+  static const int kCap[2][4][4] = {{{30, 90, 30, 50}, {40, 160, 40, 75}, {60, 230, 60, 100}, {100, 350, 100, 200}},
+                                    {{30, 90, 30, 50}, {55, 150, 35, 60}, {65, 200, 55, 125}, {100, 350, 100, 200}}};
+  GameObject& cap = Box(page, "Capacity", 20.0f, 346.0f, kIn - 40.0f, 40.0f);
+  const char* icons[4] = {"icon/lemon", "icon/ice", "icon/sugar", "icon/cup"};
+  for (int i = 0; i < 4; ++i) {
+    float x = static_cast<float>(i) * ((kIn - 40.0f) / 4.0f);
+    Icon(cap, std::string("Icon") + std::to_string(i), x, 4.0f, 32.0f, 32.0f, icons[i]);
+    std::string value = stand <= 4 ? std::to_string(kCap[season][stand - 1][i]) : "=";
+    Bold(cap, std::string("Value") + std::to_string(i), x + 34.0f, 0.0f, 64.0f, 40.0f, value, 18.0f);
+  }
+  // In use / choose / buy share one place; the buy control lies on top.
+  GameObject& inUse = Card(page, "InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, palette::kLeafShade);
+  Icon(inUse, "Check", 14.0f, 11.0f, 38.0f, 38.0f, "menu/check");
+  KeyLabel(inUse, "Label", 56.0f, 0.0f, 170.0f, 60.0f, "standInUse", 20.0f, FontKind::Bold).color = palette::kWhite;
+  Stands_Menu* s = &menu;
+  Button& choose = KeyButton(
+      page, "Choose", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "standChoose", Style::Secondary,
+      [s, stand] { s->Standwählen(stand); }, 20.0f);
+  GameObject* chooseObject = &choose.gameObject();
+  GameObject* buyObject = nullptr;
+  if (stand >= 2) {
+    Button& buy = MakeButton(page, "Buy", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "", Style::Primary, 22.0f);
+    buy.AddListener([s, stand] { s->StandKaufen(stand); });
+    auto& price = buy.gameObject().AddComponent<StandBuyButton>();
+    price.price = Stands_Menu::Price(season, stand);
+    price.buyButton = &buy;
+    if (GameObject* l = buy.gameObject().FindChild("Label")) {
+      l->localPosition.x = 40.0f;
+      l->size.x = 190.0f;
+      price.PriceText = l->GetComponent<Text>();
+    }
+    Icon(buy.gameObject(), "Cart", 12.0f, 12.0f, 36.0f, 36.0f, "menu/cart");
+    buyObject = &buy.gameObject();
+  }
+  switch (stand) {
+    case 1:
+      menu.BretterStand = &page, menu.BretterStandButton = chooseObject;
+      break;
+    case 2:
+      menu.CoolerStand = &page, menu.CoolerStandButton = chooseObject, menu.CoolerStandKaufButton = buyObject;
+      break;
+    case 3:
+      menu.PavillonStand = &page, menu.PavillonStandButton = chooseObject, menu.PavillonStandKaufButton = buyObject;
+      break;
+    case 4:
+      menu.Zitronenhaus = &page, menu.ZitronenhausButton = chooseObject, menu.ZitronenHausKaufButton = buyObject;
+      break;
+    default:
+      menu.Foodtruck = &page, menu.FoodtruckButton = chooseObject, menu.FoodTruckKaufButton = buyObject;
+      break;
+  }
+  page.SetActive(false);
+  return page;
+}
+
+GameObject& StandsPage(Mgmt& m, GameObject& panel) {
+  GameObject& page = Box(panel, "Stands", 16.0f, 136.0f, kIn, 572.0f);
+  auto& menu = page.AddComponent<Stands_Menu>();
+  StandPage(menu, page, 1, "BretterStand", m.season);
+  StandPage(menu, page, 2, "CoolerStand", m.season);
+  StandPage(menu, page, 3, "PavillonStand", m.season);
+  StandPage(menu, page, 4, "Zitronenhaus", m.season);
+  StandPage(menu, page, 5, "Foodtruck", m.season);
+  Stands_Menu* s = &menu;
+  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [s] { s->less(); });
+  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary, [s] { s->more(); });
+  KeyButton(
+      page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer", Style::Secondary,
+      [s] { s->ShowFoodTruck(); }, 16.0f);
+  return page;
+}
+
+}  // namespace
+
+GameObject& BuildUpgradeMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "UpgradeMenu", "upgradesTitle");
+  GameObject& equipment = EquipmentPage(m, panel);
+  GameObject& research = ResearchPage(m, panel);
+  GameObject& stands = StandsPage(m, panel);
+  research.SetActive(false);
+  stands.SetActive(false);
+
+  GameObject& tabRow = Box(panel, "Tabs", 16.0f, 64.0f, kIn, 64.0f);
+  auto tabs = std::make_shared<Tabs>();
+  const struct {
+    const char* name;
+    const char* key;
+    const char* icon;
+    GameObject* page;
+  } kTabs[] = {{"Equipment", "tabEquipment", "menu/upgrades", &equipment},
+               {"Research", "tabResearch", "menu/flask", &research},
+               {"Stands", "tabStands", "menu/stand", &stands}};
+  std::vector<GameObject*> all = {&equipment, &research, &stands};
+  float w = (kIn - 16.0f) / 3.0f;
+  for (int i = 0; i < 3; ++i) {
+    Button& b = MakeButton(tabRow, kTabs[i].name, static_cast<float>(i) * (w + 8.0f), 0.0f, w, 60.0f, "",
+                           Style::Neutral, 17.0f);
+    Icon(b.gameObject(), "Icon", 8.0f, 10.0f, 40.0f, 40.0f, kTabs[i].icon);
+    if (GameObject* l = b.gameObject().FindChild("Label")) {
+      l->localPosition.x = 50.0f;
+      l->size.x = w - 56.0f;
+      Tr(*l->GetComponent<Text>(), kTabs[i].key);
+    }
+    tabs->buttons.push_back(&b);
+    GameObject* show = kTabs[i].page;
+    Button* self = &b;
+    b.AddListener([all, show, tabs, self] {
+      for (GameObject* p : all) p->SetActive(p == show);
+      tabs->Choose(self);
+    });
+  }
+  tabs->Choose(tabs->buttons[0]);
+  return panel;
+}
+
+// ------------------------------------------------------------------ advertising
+
+GameObject& BuildMarketingMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "MarketingMenu", "marketingTitle");
+  auto& unlock = panel.AddComponent<Werbung_Freigeschalten>();
+  Infobox* box = m.box;
+  const struct {
+    const char* name;
+    const char* word;
+    const char* icon;
+    const char* key;
+    int price;
+    int days;
+    int level;
+  } kCampaigns[] = {{"Flyer", "Flyer", "menu/ad_flyer", "adFlyer", 1, 1, 0},
+                    {"Social_Media", "SocialMedia", "menu/ad_social", "adSocial", 5, 5, 1},
+                    {"NewsPaper", "Newspaper", "menu/ad_newspaper", "adNewspaper", 5, 2, 2},
+                    {"Radio", "Radio", "menu/ad_radio", "adRadio", 10, 3, 3},
+                    {"TV_Spot", "TV", "menu/ad_tv", "adTV", 20, 5, 4},
+                    {"InADD", "InADD", "menu/video", "adVideo", 0, 0, 0}};
+  KeyLabel(panel, "Intro", 20.0f, 60.0f, kIn, 40.0f, "marketingIntro", 16.0f);
+  float cw = (kIn - 12.0f) / 2.0f, ch = 196.0f;
+  for (int i = 0; i < 6; ++i) {
+    float x = 16.0f + static_cast<float>(i % 2) * (cw + 12.0f);
+    float y = 104.0f + static_cast<float>(i / 2) * (ch + 8.0f);
+    const auto& c = kCampaigns[i];
+    // A locked card lies under each research-gated campaign.
+    if (c.level > 0) {
+      GameObject& locked = Card(panel, std::string("Locked_") + c.name, x, y, cw, ch, palette::kPaperEdge);
+      Icon(locked, "Lock", (cw - 56.0f) * 0.5f, 24.0f, 56.0f, 56.0f, "menu/lock");
+      Text& t = Label(locked, "Text", 12.0f, 90.0f, cw - 24.0f, 90.0f,
+                      I18n::T(c.key) + "\n" + I18n::T("adLockedHint") + " " + std::to_string(c.level), 16.0f);
+      t.color = palette::kWoodShade;
+    }
+    GameObject& card = Card(panel, c.name, x, y, cw, ch);
+    auto& ad = card.AddComponent<Advertising_Menu>();
+    Icon(card, "Icon", 10.0f, 10.0f, 48.0f, 48.0f, c.icon);
+    KeyLabel(card, "Name", 62.0f, 6.0f, cw - 70.0f, 30.0f, c.key, 18.0f, FontKind::Bold, HAlign::Left);
+    std::string terms = c.price > 0 ? "$" + std::to_string(c.price) + " · " + std::to_string(c.days) + " " +
+                                          I18n::T(c.days == 1 ? "Day" : "Days")
+                                    : I18n::T("adFree");
+    Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, terms, 15.0f, FontKind::Body, HAlign::Left);
+    termText.color = palette::kWoodShade;
+    GameObject& about = Box(card, "Beschreibung", 10.0f, 64.0f, cw - 20.0f, 66.0f);
+    Text& desc = KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, std::string(c.key) + "Desc", 15.0f);
+    desc.valign = VAlign::Top;
+    ad.Beschreibung = &about;
+    GameObject& running = Box(card, "Running", 10.0f, 64.0f, cw - 20.0f, 66.0f);
+    ad.LaufzeitText = &Bold(running, "Text", 0.0f, 0.0f, cw - 20.0f, 32.0f, "", 16.0f, HAlign::Center);
+    GameObject& sliderObject = Box(running, "Slider", 4.0f, 38.0f, cw - 28.0f, 18.0f);
+    auto& slider = sliderObject.AddComponent<Slider>();
+    slider.minValue = 0.0f;
+    slider.maxValue = static_cast<float>(c.days > 0 ? c.days : 1);
+    slider.wholeNumbers = true;
+    slider.interactable = false;
+    Image& fill = Bar(sliderObject, "Track", 0.0f, 0.0f, cw - 28.0f, 18.0f, palette::kPink);
+    slider.fill = &fill.gameObject();
+    ad.slider = &slider;
+    running.SetActive(false);
+    Advertising_Menu* a = &ad;
+    std::string word = c.word;
+    std::function<void()> book = [a, word] { a->SetInfo(word); };
+    if (word == "InADD")
+      book = [a, box] {
+        a->SetInfo("InADD");
+        box->Advertising("boxAdText");
+      };
+    Button& b = KeyButton(card, "Book", (cw - 150.0f) * 0.5f, ch - 62.0f, 150.0f, 52.0f,
+                          word == "InADD" ? "adBookVideo" : "adBook", Style::Primary, book, 18.0f);
+    if (word == "Flyer") unlock.FlyerButton = &b;
+    if (word == "SocialMedia") unlock.SocialMediaButton = &b, unlock.Social = &card;
+    if (word == "Newspaper") unlock.ZeitungButton = &b, unlock.Zeitung = &card;
+    if (word == "Radio") unlock.RadioButton = &b, unlock.Radio = &card;
+    if (word == "TV") unlock.TvButton = &b, unlock.TV = &card;
+  }
+  return panel;
+}
+
+// ------------------------------------------------------------------ settings
+
+GameObject& BuildSettingsMenu(Mgmt& m) {
+  GameObject& panel = Sheet(m, "SettingsMenu", "settingsTitle", "MenuClose");
+  auto& options = panel.AddComponent<OptionsMenu>();
+  options.isMainMenu = false;
+  OptionsMenu* o = &options;
+  Wetter* w = m.weather;
+  MenuAnimator* menu = m.menu;
+
+  GameObject& temp = Card(panel, "TemperatureRow", 16.0f, 70.0f, kIn, 80.0f);
+  Icon(temp, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "menu/thermometer");
+  KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, 80.0f, "settingsTemperature", 18.0f, FontKind::Bold, HAlign::Left);
+  Button& unit = MakeButton(temp, "Temperature", kIn - 134.0f, 14.0f, 120.0f, 52.0f, "", Style::Secondary, 22.0f);
+  unit.AddListener([o, w] {
+    o->ToggleTemperature();
+    w->ShowText();
+  });
+  options.TempText = unit.gameObject().FindChild("Label")->GetComponent<Text>();
+
+  GameObject& bg = Card(panel, "BackgroundRow", 16.0f, 160.0f, kIn, 80.0f);
+  Icon(bg, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "weather/cloud_2");
+  Toggle& anim = CheckBox(bg, "BgAnim", 72.0f, 16.0f, kIn - 90.0f, 48.0f, "");
+  Tr(*anim.gameObject().FindChild("Label")->GetComponent<Text>(), "settingsBgAnim");
+  // The check mark is the background's own indicator; the toggle only passes the tap on.
+  anim.graphic = nullptr;
+  anim.isOn = m.scene->engine().settings().GetInt("BG_Anim", 0) <= 0;
+  Toggle* t = &anim;
+  anim.onValueChanged = [o, menu, t](bool) {
+    o->ToggleBGAnim();
+    menu->ChangeBGAnim();
+    t->SetIsOn(engine::Engine::Get().settings().GetInt("BG_Anim", 0) <= 0, false);
+  };
+  GameObject* check = anim.gameObject().Find("Box/Check");
+  options.BG_Anim_Toggle = check;
+  menu->BG_Anim_Toggle = check;
+  if (menu->BG_Anim) options.BG_Anim.push_back(menu->BG_Anim);
+
+  GameObject& lang = Card(panel, "LanguageRow", 16.0f, 250.0f, kIn, 80.0f);
+  options.Flag = &Icon(lang, "Flag", 14.0f, 16.0f, 64.0f, 48.0f, "menu/flag_en");
+  KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage", 18.0f, FontKind::Bold, HAlign::Left);
+  options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, 80.0f, "English", 18.0f, HAlign::Right);
+
+  const struct {
+    const char* row;
+    const char* key;
+    const char* icon;
+    bool music;
+  } kVolumes[] = {{"MusicRow", "settingsMusic", "menu/music", true}, {"SfxRow", "settingsSfx", "menu/sound", false}};
+  for (int i = 0; i < 2; ++i) {
+    GameObject& row = Card(panel, kVolumes[i].row, 16.0f, 340.0f + static_cast<float>(i) * 110.0f, kIn, 100.0f);
+    Icon(row, "Icon", 14.0f, 10.0f, 40.0f, 40.0f, kVolumes[i].icon);
+    KeyLabel(row, "Label", 62.0f, 6.0f, 200.0f, 44.0f, kVolumes[i].key, 18.0f, FontKind::Bold, HAlign::Left);
+    Image& level = Bar(row, "Level", 76.0f, 62.0f, kIn - 152.0f, 20.0f, palette::kLeaf);
+    bool music = kVolumes[i].music;
+    auto step = [music](const char* how) {
+      if (music) {
+        if (Music_Manager* mm = Music_Manager::Find()) mm->Music_vol(how);
+      } else if (SoundManager* sm = SoundManager::Find()) {
+        sm->SFX_vol(how);
+        sm->FX(9);
+      }
+    };
+    PicButton(row, "less", 14.0f, 48.0f, 48.0f, "menu/minus", Style::Secondary, [step] { step("-"); });
+    PicButton(row, "more", kIn - 62.0f, 48.0f, 48.0f, "menu/plus", Style::Primary, [step] { step("+"); });
+    // The bar follows the volume.
+    auto& follow = level.gameObject().AddComponent<Animator>();
+    follow.AddState({"Follow",
+                     1.0f,
+                     true,
+                     [music](GameObject& o, float) {
+                       if (auto* img = o.GetComponent<Image>())
+                         img->fillAmount = std::max(0.0f, music ? GV::Music_Sound : GV::FX_Sound);
+                     },
+                     {}});
+    follow.unscaledTime = true;
+  }
+  return panel;
+}

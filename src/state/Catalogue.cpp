@@ -1,0 +1,131 @@
+#include "state/Catalogue.h"
+
+namespace {
+
+SO_Locations Place(const char* picture, const char* name, const char* key, const char* secretTitle = "",
+                   const char* lockedKey = "LVLLockedDesc") {
+  SO_Locations l;
+  l.Title = picture;
+  l.NameKey = name;
+  l.DescriptionKey = std::string(key) + "Desc";
+  l.StatsKey = std::string(key) + "Stats";
+  l.SecretLVLNameKey = secretTitle;
+  l.NotUnlockedDescription = lockedKey;
+  l.NotUnlockedStats = lockedKey;
+  return l;
+}
+
+SO_Upgrades Item(const char* key, int costs, int level, int box) {
+  SO_Upgrades u;
+  u.NameKey = std::string("upg") + key;
+  u.DescriptionKey = std::string("upg") + key + "Desc";
+  u.costs = costs;
+  u.Image = std::string("menu/eq_") + key;
+  u.upgradeLVL = level;
+  u.InfoBoxIndikator = box;
+  return u;
+}
+
+}  // namespace
+
+namespace Catalogue {
+
+const std::vector<SO_Locations>& Locations(int season) {
+  static const std::vector<SO_Locations> kSeason1 = {
+      Place("menu/loc_nachbarschaft", "Nachbarschaft", "LVL1"),
+      Place("menu/loc_skatepark", "LVL2Name", "LVL2"),
+      Place("menu/loc_innenstadt", "Innenstadt", "LVL3"),
+      Place("menu/loc_mall", "Mall", "LVL4"),
+      Place("menu/loc_beach", "Beach", "LVL5"),
+      Place("menu/loc_halloween", "LVL6Name", "LVL6", "? ? ?", "LVL6Secret"),
+      Place("menu/loc_retro", "LVL7Name", "LVL7", "? ? ?", "LVL7Secret"),
+  };
+  static const std::vector<SO_Locations> kSeason2 = {
+      Place("menu/loc_school", "S2L1Name", "S2L1"),
+      Place("menu/loc_street", "S2L2Name", "S2L2"),
+      Place("menu/loc_subway", "S2L3Name", "S2L3"),
+      Place("menu/loc_park", "S2L4Name", "S2L4"),
+      Place("menu/loc_football", "S2L5Name", "S2L5"),
+      Place("menu/loc_marina", "S2L6Name", "S2L6"),
+      Place("menu/loc_arcade", "S2L7Name", "S2L7", "? ? ?", "S2L7Secret"),
+  };
+  static const std::vector<SO_Locations> kNone;
+  return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
+}
+
+const std::vector<SO_Upgrades>& Upgrades(int season) {
+  // Prices, levels and purchase-notice pictures; the neon sign is a season-2 offer.
+  static const std::vector<SO_Upgrades> kSeason1 = {
+      Item("Parasol", 99, 0, 0),        Item("IceMachine", 99, 0, 4),      Item("BoomBox", 149, 1, 11),
+      Item("Juicer", 199, 1, 1),        Item("Filling", 299, 2, 2),        Item("Till", 350, 2, 3),
+      Item("HighendJuicer", 699, 3, 5), Item("HighendFilling", 599, 3, 6), Item("HighendIceMachine", 800, 4, 7),
+  };
+  static const std::vector<SO_Upgrades> kSeason2 = {
+      Item("Parasol", 99, 0, 0),         Item("IceMachine", 99, 0, 4),
+      Item("NeonSign", 199, 0, 12),      Item("BoomBox", 149, 1, 11),
+      Item("Juicer", 199, 1, 1),         Item("Filling", 299, 2, 2),
+      Item("Till", 350, 2, 3),           Item("HighendJuicer", 699, 3, 5),
+      Item("HighendFilling", 599, 3, 6), Item("HighendIceMachine", 800, 4, 7),
+  };
+  static const std::vector<SO_Upgrades> kNone;
+  return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
+}
+
+const std::vector<SO_Research>& Research() {
+  static const std::vector<SO_Research> kLines = {
+      {"Produktivität",
+       "menu/res_productivity",
+       {{25, 2, "Schaltet Musikbox und Entsafter frei", "Unlocks the music box and the juicer", 1},
+        {50, 4, "Schaltet Abfüllsystem und Kasse frei", "Unlocks the filling system and the till", 2},
+        {75, 6, "Schaltet Profi-Entsafter und Profi-Abfüllsystem frei",
+         "Unlocks the high-end juicer and filling system", 3},
+        {100, 8, "Schaltet die Profi-Eismaschine frei", "Unlocks the high-end ice machine", 4}}},
+      {"Verkauf",
+       "menu/res_sales",
+       {{50, 2, "6 Becher aus jedem Krug", "6 cups from every pitcher", 15},
+        {100, 4, "7 Becher aus jedem Krug", "7 cups from every pitcher", 16},
+        {200, 6, "8 Becher aus jedem Krug", "8 cups from every pitcher", 17},
+        {500, 8, "9 Becher aus jedem Krug", "9 cups from every pitcher", 18}}},
+      {"Vermarktung",
+       "menu/res_marketing",
+       {{25, 2, "Schaltet Werbung in sozialen Medien frei", "Unlocks social media adverts", 11},
+        {50, 4, "Schaltet Zeitungsanzeigen frei", "Unlocks newspaper adverts", 12},
+        {75, 6, "Schaltet Radiowerbung frei", "Unlocks radio adverts", 13},
+        {100, 8, "Schaltet Fernsehwerbung frei", "Unlocks TV adverts", 14}}},
+      {"Verhandlungsgeschick",
+       "menu/res_negotiation",
+       {{25, 2, "Einkauf 10 % günstiger, Kunden zahlen bis zu 5 % mehr",
+         "Supplies 10 % cheaper, customers pay up to 5 % more", 5},
+        {50, 4, "Übung: 10 % Rabatt und +5 % bleiben, öffnet Stufe 3",
+         "Practice: keeps 10 % off and +5 %, opens level 3", 6},
+        {75, 6, "Einkauf 15 % günstiger, Kunden zahlen bis zu 10 % mehr",
+         "Supplies 15 % cheaper, customers pay up to 10 % more", 7},
+        {100, 8, "Übung: 15 % Rabatt und +10 % bleiben, öffnet Stufe 5",
+         "Practice: keeps 15 % off and +10 %, opens level 5", 8},
+        {200, 10, "Einkauf 25 % günstiger, Kunden zahlen bis zu 15 % mehr",
+         "Supplies 25 % cheaper, customers pay up to 15 % more", 9},
+        {300, 12, "Meisterkurs: 25 % Rabatt und +15 % bleiben", "Master class: keeps 25 % off and +15 %", 10}}},
+  };
+  return kLines;
+}
+
+const std::vector<SO_Stands>& Stands(int season) {
+  static const std::vector<SO_Stands> kSeason1 = {
+      {"stand/wood", 0, "standWood", "standWoodDesc", 1},
+      {"stand/cool", 299, "standCool", "standCoolDesc", 2},
+      {"stand/pavilion", 699, "standPavilion", "standPavilionDesc", 3},
+      {"stand/lemonhouse", 1999, "standLemonHouse", "standLemonHouseDesc", 4},
+      {"stand/foodtruck", 12999, "standFoodTruck", "standFoodTruckDesc", 5},
+  };
+  static const std::vector<SO_Stands> kSeason2 = {
+      {"stand/wood", 0, "standWood", "standWoodDesc", 1},
+      {"stand/cool", 299, "standCool", "standCoolDesc", 2},
+      {"stand/pavilion", 899, "standPavilion", "standPavilionDesc", 3},
+      {"stand/lemonhouse", 2499, "standLemonHouse", "standLemonHouseDesc", 4},
+      {"stand/foodtruck", 12999, "standFoodTruck", "standFoodTruckDesc", 5},
+  };
+  static const std::vector<SO_Stands> kNone;
+  return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
+}
+
+}  // namespace Catalogue

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The read-only records that the management menus offer: locations, equipment, research
+// lines with their steps, and stands. Pictures are sprite names, texts are text keys.
+
+struct SO_Locations {
+  std::string Title;  // title picture
+  std::string NameKey;
+  std::string DescriptionKey;
+  std::string StatsKey;
+  int SecretLvlKey = 0;
+  std::string SecretLVLNameKey;  // shown as it stands while the location is locked
+  std::string NotUnlockedDescription;
+  std::string NotUnlockedStats;
+};
+
+struct SO_Upgrades {
+  std::string NameKey;
+  std::string DescriptionKey;
+  int costs = 0;
+  std::string Image;
+  int upgradeLVL = 0;  // productivity level needed
+  int InfoBoxIndikator = 0;
+};
+
+struct ResearchOBJ {
+  int coast = 0;
+  int duration = 0;
+  std::string BonusDE;
+  std::string BonusENG;
+  int Game_Var_Welche_Forschung = 0;
+};
+
+struct SO_Research {
+  std::string ResearchName_Key;
+  std::string Icon;
+  std::vector<ResearchOBJ> Objects;
+};
+
+struct SO_Stands {
+  std::string templateName;
+  int price = 0;
+  std::string nameKey;
+  std::string descriptionKey;
+  int standNumber = 0;
+};
+
+namespace Catalogue {
+
+// The seven locations of a season (0 or 1) in location order; empty for other seasons.
+const std::vector<SO_Locations>& Locations(int season);
+// The equipment of a season in the menu's order; empty for other seasons.
+const std::vector<SO_Upgrades>& Upgrades(int season);
+// The four research lines: productivity, sales, marketing, negotiation.
+const std::vector<SO_Research>& Research();
+// The five stand types (1 to 5) with the prices of a season; empty for other seasons.
+const std::vector<SO_Stands>& Stands(int season);
+
+}  // namespace Catalogue
