@@ -50,8 +50,7 @@ TEST_F(UnlocksTest, ALocationButtonLocksOnlyLocationsBeyondTheUnlockedOnes) {
     EXPECT_EQ(o->Find("Choose")->GetComponent<engine::Button>()->interactable, !locked);
     EXPECT_EQ(o->Find("Lock")->activeSelf(), locked);
     EXPECT_EQ(o->Find("Choose/Label")->GetComponent<engine::Text>()->text, locked ? "Locked" : "Choose");
-    EXPECT_EQ(o->Find("Text")->GetComponent<engine::Text>()->text,
-              locked ? "Reach 80 reputation at the location before this one to open it." : "A nice place");
+    EXPECT_EQ(o->Find("Text")->GetComponent<engine::Text>()->text, locked ? I18n::T("lockedtext") : "A nice place");
     EXPECT_EQ(o->Find("Picture")->GetComponent<engine::Image>()->color,
               (locked ? engine::Color{0.5f, 0.5f, 0.5f, 1.0f} : engine::Color::White()));
   }

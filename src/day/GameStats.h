@@ -28,7 +28,8 @@ class GameStats : public engine::Component {
 // Reputation per location of the current season, as a face, a bar and a line each.
 class ReputationStats : public engine::Component {
  public:
-  std::array<std::string, 5> Emotionen = {"menu/face_0", "menu/face_1", "menu/face_2", "menu/face_3", "menu/face_4"};
+  std::array<std::string, 5> Emotionen = {"bubble/emotion_0", "bubble/emotion_1", "menu/face_neutral",
+                                          "bubble/emotion_2", "bubble/emotion_3"};
   std::vector<engine::Image*> RepSmiley;
   std::vector<engine::Image*> RepBalken;
   std::vector<engine::Text*> RepText;

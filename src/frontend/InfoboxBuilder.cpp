@@ -73,7 +73,7 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
     ModalBox m = Modal(root, "AdvertisingMainMenu", 380.0f, "boxMoneyAdTitle");
     closeWith(m);
     box.AdvertisingMainMenu = m.box;
-    Icon(*m.card, "Picture", (w - 72.0f) * 0.5f, 64.0f, 72.0f, 72.0f, "menu/video");
+    Icon(*m.card, "Picture", (w - 72.0f) * 0.5f, 64.0f, 72.0f, 72.0f, "icon/video");
     box.AdvertisingMainMenuQuestion = &BoxText(*m.card, "Text", 140.0f, 130.0f);
     GameObject* o = m.box;
     KeyButton(*m.card, "NoThanks", 20.0f, 296.0f, (w - 56.0f) * 0.5f, 60.0f, "boxNoThanks", Style::Neutral,
@@ -93,11 +93,10 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
     GameObject* o = m.box;
     KeyButton(*m.card, "OK", (w - 180.0f) * 0.5f, 366.0f, 180.0f, 56.0f, "boxGreat", Style::Primary,
               [&box, o] { box.Close(o); });
-    box.Bilderindex = {
-        "menu/eq_Parasol",    "menu/eq_Juicer",        "menu/eq_Filling",        "menu/eq_Till",
-        "menu/eq_IceMachine", "menu/eq_HighendJuicer", "menu/eq_HighendFilling", "menu/eq_HighendIceMachine",
-        "stand/cool",         "stand/pavilion",        "stand/lemonhouse",       "menu/eq_BoomBox",
-        "menu/eq_NeonSign"};
+    box.Bilderindex = {"equip/parasol",    "equip/juicer",     "equip/filling",     "equip/till",
+                       "equip/icemachine", "equip/juicer_pro", "equip/filling_pro", "equip/icemachine_pro",
+                       "stand/cool",       "stand/pavilion",   "stand/lemonhouse",  "equip/boombox",
+                       "equip/neonsign"};
     box.Keyindex = {"upgParasol",       "upgJuicer",         "upgFilling",           "upgTill",   "upgIceMachine",
                     "upgHighendJuicer", "upgHighendFilling", "upgHighendIceMachine", "standCool", "standPavilion",
                     "standLemonHouse",  "upgBoomBox",        "upgNeonSign"};

@@ -17,8 +17,8 @@ class Animator;
 class OptionsMenu : public engine::Component {
  public:
   engine::Image* AlternativeSave = nullptr;
-  std::array<std::string, 7> Flags = {"menu/flag_en", "menu/flag_de", "menu/flag_in", "menu/flag_es",
-                                      "menu/flag_it", "menu/flag_pl", "menu/flag_fr"};
+  std::array<std::string, 7> Flags = {"ui/flag_en", "ui/flag_de", "ui/flag_in", "ui/flag_es",
+                                      "ui/flag_it", "ui/flag_pl", "ui/flag_fr"};
   engine::Image* Flag = nullptr;
   engine::Text* LangText = nullptr;
   bool isMainMenu = false;

@@ -140,9 +140,9 @@ engine::Animator& AddDropMotion(engine::GameObject& target, const std::string& p
 }
 
 void PopIn::OnEnable() {
-  if (!haveScale_) {
-    scale_ = gameObject().localScale;
-    haveScale_ = true;
+  if (!haveHome_) {
+    homeY_ = gameObject().localPosition.y;
+    haveHome_ = true;
   }
   t_ = 0.0f;
   Apply();
@@ -156,6 +156,6 @@ void PopIn::Update() {
 
 void PopIn::Apply() {
   float k = EaseOut(t_);
-  gameObject().localScale = scale_ * (0.92f + 0.08f * k);
-  Group(gameObject()).alpha = 0.2f + 0.8f * k;
+  gameObject().localPosition.y = homeY_ + rise * (1.0f - k);
+  Group(gameObject()).alpha = 0.25f + 0.75f * k;
 }

@@ -19,16 +19,17 @@ engine::Animator& AddDimMotion(engine::GameObject& target, const std::string& pa
 // Moves an object out of view downwards while any of the bools is set (the task bar).
 engine::Animator& AddDropMotion(engine::GameObject& target, const std::string& paramA, const std::string& paramB);
 
-// Pops an object in (a short grow and fade) each time it becomes active.
+// Pops an object in (a short rise and fade) each time it becomes active.
 class PopIn : public engine::Component {
  public:
-  float duration = 0.2f;
+  float duration = 0.22f;
+  float rise = 14.0f;  // pixels it rises into place
   void OnEnable() override;
   void Update() override;
 
  private:
   float t_ = 1.0f;
-  engine::Vec2 scale_{1.0f, 1.0f};
-  bool haveScale_ = false;
+  float homeY_ = 0.0f;
+  bool haveHome_ = false;
   void Apply();
 };

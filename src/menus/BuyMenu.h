@@ -31,6 +31,8 @@ class BuyMenu_Logik : public engine::Component {
   engine::Text* Gesammtpreis = nullptr;
   bool Overview = false;
 
+  // The pack is known as soon as the row is shown, so a tap in its first frame counts.
+  void Awake() override { Zuweisung(Item); }
   void Start() override;
 
   void Zuweisung(const std::string& Befehl);

@@ -82,8 +82,8 @@ class laufende_Forschung_Script : public engine::Component {
   engine::Text* ForschungTitle = nullptr;
   engine::Text* ForschungText = nullptr;
   engine::Image* Forschungsbild = nullptr;
-  std::array<std::string, 4> Forschungsbilder = {"menu/res_productivity", "menu/res_negotiation", "menu/res_marketing",
-                                                 "menu/res_sales"};
+  std::array<std::string, 4> Forschungsbilder = {"research/productivity", "research/negotiation", "research/marketing",
+                                                 "research/sales"};
   engine::Text* SliderText = nullptr;
   engine::Image* Slider = nullptr;
 

@@ -29,11 +29,19 @@ void SaveMenu::Speichern() {
     if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(true);
     return;
   }
-  if (Transition) Transition->FadeLvlOut();
+  Weiter();
+}
+
+void SaveMenu::Weiter() {
+  if (Continue) {
+    Continue();
+  } else if (Transition) {
+    Transition->FadeLvlOut();
+  }
 }
 
 void SaveMenu::OhneSpeichern() {
   // The fade's end tries once more; it goes on to the next day either way.
   engine::Log().warn("the day ends although the game could not be saved");
-  if (Transition) Transition->FadeLvlOut();
+  Weiter();
 }

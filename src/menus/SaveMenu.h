@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,8 +19,13 @@ class SaveMenu : public engine::Component {
   engine::Text* Summary = nullptr;
   engine::Text* SlotText = nullptr;
   engine::GameObject* ContinueWithoutSaving = nullptr;
+  // What comes after a good save (the win check, then the fade); without it the fade.
+  std::function<void()> Continue;
 
   void OnEnable() override;
   void Speichern();
   void OhneSpeichern();
+
+ private:
+  void Weiter();
 };

@@ -73,6 +73,10 @@ void Stands_Menu::Visualisieren() {
   engine::GameObject* choose[5] = {BretterStandButton, CoolerStandButton, PavillonStandButton, ZitronenhausButton,
                                    FoodtruckButton};
   if (GV::WelcherStand >= 1 && GV::WelcherStand <= 5) Show(choose[GV::WelcherStand - 1], false);
+  // A stand that is not owned cannot be chosen (its buy control lies on top anyway).
+  const bool owned[5] = {true, GV::CoolerStand, GV::PavillonStand, GV::ZitronenHaus, GV::FoodTruck};
+  for (int i = 0; i < 5; ++i)
+    if (!owned[i]) Show(choose[i], false);
 }
 
 void Stands_Menu::Standwählen(int i) {

@@ -1,5 +1,7 @@
 #include "persist/SaveLoadScript.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "state/GameFields.h"
@@ -157,13 +159,31 @@ std::vector<std::string> Split(const std::string& text, const std::string& sep) 
 
 engine::Engine& E() { return engine::Engine::Get(); }
 
+// No value of a played game comes near this; a larger one is damage, and taking it would
+// let later sums overflow.
+constexpr int kLargest = 1000000000;
+
 }  // namespace
 
 std::string SaveLoadScript::StoredName(const std::string& name) {
+  // Each separator begins and ends with "%": besides the separators themselves, a text may
+  // not end in one without its last "%", or the separator after it would complete it.
+  static const char* const kSeparators[] = {"%SAVE%", "%Wert%", "%Score%", "%Liste%"};
   std::string s = name;
-  for (const char* sep : {"%SAVE%", "%Wert%", "%Score%", "%Liste%"}) {
-    std::string token = sep;
-    for (size_t at = s.find(token); at != std::string::npos; at = s.find(token)) s.erase(at, token.size());
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const char* sep : kSeparators) {
+      std::string token = sep;
+      for (size_t at = s.find(token); at != std::string::npos; at = s.find(token)) {
+        s.erase(at, token.size());
+        changed = true;
+      }
+      std::string head = token.substr(0, token.size() - 1);
+      if (s.size() >= head.size() && s.compare(s.size() - head.size(), head.size(), head) == 0) {
+        s.erase(s.size() - head.size());
+        changed = true;
+      }
+    }
   }
   return s;
 }
@@ -222,12 +242,12 @@ bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) 
     switch (f.type) {
       case FieldType::Int: {
         int v;
-        ok = ParseIntText(piece, v);
+        ok = ParseIntText(piece, v) && v >= -kLargest && v <= kLargest;
         break;
       }
       case FieldType::Float: {
         float v;
-        ok = ParseFloatText(piece, v);
+        ok = ParseFloatText(piece, v) && std::fabs(v) <= static_cast<float>(kLargest);
         break;
       }
       case FieldType::Bool: {
@@ -238,7 +258,9 @@ bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) 
       default:
         break;
     }
-    if (!ok) return fail("value " + std::to_string(i) + " ('" + piece.substr(0, 40) + "') is not a valid " + f.name);
+    if (!ok) {
+      return fail("value " + std::to_string(i) + " ('" + piece.substr(0, 40) + "') is not a valid " + f.name);
+    }
     pending.push_back({&f, piece});
   }
   for (const Pending& p : pending) SetFieldText(*p.field, p.text);
@@ -260,6 +282,8 @@ bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
       return false;
     }
     GV::Spielstand = Spielstand;
+  } else {
+    engine::Log().warn("save slot {} is empty; nothing was loaded", Spielstand);
   }
   if (GV::Season == 0) E().LoadScene(1);
   if (GV::Season == 1) E().LoadScene(11);
@@ -280,7 +304,10 @@ void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
 void SaveLoadScript::NeuesSpiel() {
   GV::Spielstand = SaveGamenr;
   GV::SaveGameName = SaveGameName;
-  if (GV::Season == 0) E().LoadScene(10);
+  if (GV::Season == 0) {
+    // Without the tutorial scene a new game opens in the management scene.
+    E().LoadScene(E().HasScene(10) ? 10 : 1);
+  }
   if (GV::Season == 1) E().LoadScene(11);
   SaveGame();
 }

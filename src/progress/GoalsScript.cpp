@@ -71,8 +71,10 @@ bool GoalsScript::Reached(int season, int goal) {
       case 18:
         return GV::GoalS2_16_18 >= goal - 15;
       case 19:
-      case 20:
         return GV::alleAchivements;
+      case 20:
+        // Goal 20 of this season is the day at the secret place.
+        return GV::SecretLvlPlayed;
       default:
         return false;
     }

@@ -9,6 +9,8 @@
 #include "frontend/TransitionScript.h"
 #include "frontend/UiKit.h"
 #include "menus/SaveMenu.h"
+#include "progress/freigeschalten_Logik.h"
+#include "scenes/DayEndReport.h"
 #include "state/Game_Variables.h"
 
 using namespace engine;
@@ -28,17 +30,17 @@ DayEndScene BuildDayEndScene(Scene& scene) {
   d.infobox = BuildInfobox(scene, {&canvas}).infobox;
 
   GameObject& bg = Box(canvas, "Background", 0.0f, 0.0f, kViewWidth, kViewHeight);
-  bg.AddComponent<Image>("menu/bg_management").raycastTarget = false;
+  bg.AddComponent<Image>("ui/dayend_bg").raycastTarget = false;
   GameObject& dusk = Box(canvas, "Dusk", 0.0f, 0.0f, kViewWidth, kViewHeight);
   widgets::Shape(dusk, palette::kOrange.WithAlpha(0.25f), 0.0f, 0.0f).raycastTarget = false;
 
-  GameObject& menu = Panel(canvas, "SaveMenu", 28.0f, 150.0f, kViewWidth - 56.0f, 500.0f, "", false);
+  GameObject& menu = Panel(canvas, "SaveMenu", 28.0f, 170.0f, kViewWidth - 56.0f, 450.0f, "", false);
   float w = kViewWidth - 56.0f;
   Tr(*menu.Find("Strip/Title")->GetComponent<Text>(), "saveTitle");
   menu.AddComponent<PopIn>();
   auto& save = menu.AddComponent<SaveMenu>();
   d.saveMenu = &menu;
-  Icon(menu, "Picture", (w - 110.0f) * 0.5f, 66.0f, 110.0f, 110.0f, "menu/save");
+  Icon(menu, "Picture", (w - 110.0f) * 0.5f, 66.0f, 110.0f, 110.0f, "icon/save");
   Text& summary = Title(menu, "Summary", 20.0f, 184.0f, w - 40.0f, 110.0f, "", 24.0f);
   save.Summary = &summary;
   KeyLabel(menu, "SlotLabel", 20.0f, 296.0f, w - 40.0f, 28.0f, "saveSlot", 16.0f);
@@ -54,6 +56,12 @@ DayEndScene BuildDayEndScene(Scene& scene) {
 
   d.transition = &BuildTransition(scene, &transition_to_Save_to_Menu::OnStateExit);
   save.Transition = d.transition;
+
+  // The report pages come first; the pass shows the save menu when they are over.
+  menu.SetActive(false);
+  freigeschalten_Logik& report = BuildDayEndReport(scene, &menu);
+  TransitionScript* fade = d.transition;
+  save.Continue = [&report, fade] { SaveMenuContinue(report, *fade); };
   return d;
 }
 

@@ -65,9 +65,9 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
   pop.AddTransition({"", "Pop", "anim", nullptr, false});
   pop.AddTransition({"Pop", "Idle", "", nullptr, true});
   menu.anim = &pop;
-  menu.TitleImage = &Icon(card, "TitleImage", (kIn - 200.0f) * 0.5f, 15.0f, 200.0f, 200.0f, "");
+  menu.TitleImage = &Icon(card, "TitleImage", (kIn - 400.0f) * 0.5f, 5.0f, 400.0f, 220.0f, "");
   GameObject& locked = Card(card, "LockedText", 0.0f, 0.0f, kIn, 230.0f, palette::kInk.WithAlpha(0.6f));
-  Icon(locked, "Lock", (kIn - 80.0f) * 0.5f, 50.0f, 80.0f, 80.0f, "menu/lock");
+  Icon(locked, "Lock", (kIn - 80.0f) * 0.5f, 50.0f, 80.0f, 80.0f, "icon/lock");
   Tr(Title(locked, "Text", 16.0f, 140.0f, kIn - 32.0f, 44.0f, "", 28.0f, true), "locked");
   menu.LockedText = &locked;
   menu.TitleName = &Title(content, "TitleName", 0.0f, 240.0f, kIn, 48.0f, "", 30.0f);
@@ -81,11 +81,11 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
   menu.Description = &desc;
 
   Places_Menu* p = &menu;
-  PicButton(panel, "Prev", 16.0f, 640.0f, 60.0f, "menu/arrow_left", Style::Secondary, [p] { p->MoreLess(false); });
-  PicButton(panel, "Next", kW - 76.0f, 640.0f, 60.0f, "menu/arrow_right", Style::Secondary, [p] { p->MoreLess(true); });
+  PicButton(panel, "Prev", 16.0f, 640.0f, 60.0f, "icon/arrow_left", Style::Secondary, [p] { p->MoreLess(false); });
+  PicButton(panel, "Next", kW - 76.0f, 640.0f, 60.0f, "icon/arrow_right", Style::Secondary, [p] { p->MoreLess(true); });
   // The place in use shows a marker where the select control would be.
   GameObject& here = Card(panel, "Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, palette::kLeafShade);
-  Icon(here, "Pin", 14.0f, 14.0f, 38.0f, 38.0f, "menu/pin");
+  Icon(here, "Pin", 14.0f, 14.0f, 38.0f, 38.0f, "icon/map");
   KeyLabel(here, "Label", 56.0f, 0.0f, kW - 260.0f, 66.0f, "placesHere", 19.0f, FontKind::Bold).color = palette::kWhite;
   Button& select = KeyButton(
       panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect", Style::Primary, [p] { p->ChooseLvl(); },
@@ -97,7 +97,7 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
 GameObject& BuildStatsMenu(Mgmt& m) {
   GameObject& panel = Sheet(m, "StatsMenu", "statsTitle");
   GameObject& card = Card(panel, "Card", 16.0f, 64.0f, kIn, 540.0f);
-  Icon(card, "Chart", 16.0f, 16.0f, 56.0f, 56.0f, "menu/chart");
+  Icon(card, "Chart", 16.0f, 16.0f, 56.0f, 56.0f, "icon/stats");
   Text& t = Label(card, "Statistikanzeige", 20.0f, 84.0f, kIn - 40.0f, 440.0f, "", 19.0f, FontKind::Body, HAlign::Left);
   t.valign = VAlign::Top;
   auto& stats = card.AddComponent<GameStats>();
@@ -116,7 +116,7 @@ GameObject& BuildReputationMenu(Mgmt& m) {
   int rows = m.season == 0 ? 5 : 6;
   for (int i = 0; i < rows; ++i) {
     GameObject& row = Card(panel, "Row" + std::to_string(i), 16.0f, 66.0f + static_cast<float>(i) * 100.0f, kIn, 92.0f);
-    rep.RepSmiley.push_back(&Icon(row, "Face", 12.0f, 16.0f, 60.0f, 60.0f, "menu/face_0"));
+    rep.RepSmiley.push_back(&Icon(row, "Face", 12.0f, 16.0f, 60.0f, 60.0f, "bubble/emotion_0"));
     KeyLabel(row, "Name", 84.0f, 8.0f, kIn - 100.0f, 32.0f, kPlaceNames[m.season][i], 19.0f, FontKind::Bold,
              HAlign::Left);
     rep.RepBalken.push_back(&Bar(row, "Bar", 84.0f, 46.0f, kIn - 230.0f, 22.0f, palette::kPink));

@@ -67,11 +67,11 @@ void PackRow(GameObject& page, Reset_script& reset, int slot, const std::string&
   Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, std::to_string(units) + " " + I18n::T(unitKey), 20.0f);
   Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, "$" + Format0_00(price), 18.0f, FontKind::Body, HAlign::Left);
   BuyMenu_Logik* l = &logic;
-  PicButton(row, "less", 250.0f, 19.0f, 52.0f, "menu/minus", Style::Secondary, [l] { l->less(); });
+  PicButton(row, "less", 250.0f, 19.0f, 52.0f, "icon/minus", Style::Paper, [l] { l->less(); });
   Text& count = Title(row, "Menge", 304.0f, 19.0f, 56.0f, 52.0f, "0", 24.0f);
   logic.Mengen = &count;
   reset.t[static_cast<size_t>(slot)] = &count;
-  PicButton(row, "more", 362.0f, 19.0f, 52.0f, "menu/plus", Style::Primary, [l] { l->more(); });
+  PicButton(row, "more", 362.0f, 19.0f, 52.0f, "icon/plus", Style::Paper, [l] { l->more(); });
 }
 
 }  // namespace
@@ -215,13 +215,13 @@ GameObject& BuildRezeptMenu(Mgmt& m) {
     visuals.*kRows[i].label = &Label(stack, "Count", 0.0f, 0.0f, 0.0f, 0.0f, "", 1.0f);
     auto step = kRows[i].step;
     std::string item = kRows[i].item;
-    PicButton(row, "less", 262.0f, 16.0f, 52.0f, "menu/minus", Style::Secondary, [r, pm, v, step, item] {
+    PicButton(row, "less", 262.0f, 16.0f, 52.0f, "icon/minus", Style::Paper, [r, pm, v, step, item] {
       (r->*step)("less");
       v->RemoveObj(item);
       pm->PriceDescription();
     });
     recipe.*kRows[i].value = &Title(row, "Value", 316.0f, 16.0f, 48.0f, 52.0f, "", 28.0f);
-    PicButton(row, "more", 366.0f, 16.0f, 52.0f, "menu/plus", Style::Primary, [r, pm, v, step, item] {
+    PicButton(row, "more", 366.0f, 16.0f, 52.0f, "icon/plus", Style::Paper, [r, pm, v, step, item] {
       (r->*step)("more");
       v->AddObj(item);
       pm->PriceDescription();
@@ -241,12 +241,12 @@ GameObject& BuildRezeptMenu(Mgmt& m) {
 
   GameObject& pc = Card(panel, "Price", 16.0f, 404.0f, kIn, 304.0f);
   KeyLabel(pc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "priceHeading", 18.0f, FontKind::Bold, HAlign::Left);
-  PicButton(pc, "less", 90.0f, 46.0f, 60.0f, "menu/minus", Style::Secondary, [pm] {
+  PicButton(pc, "less", 90.0f, 46.0f, 60.0f, "icon/minus", Style::Paper, [pm] {
     pm->less();
     pm->PriceDescription();
   });
   price.PreisText = &Title(pc, "Value", 150.0f, 46.0f, 132.0f, 60.0f, "", 34.0f);
-  PicButton(pc, "more", 282.0f, 46.0f, 60.0f, "menu/plus", Style::Primary, [pm] {
+  PicButton(pc, "more", 282.0f, 46.0f, 60.0f, "icon/plus", Style::Paper, [pm] {
     pm->more();
     pm->PriceDescription();
   });
@@ -265,8 +265,6 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   auto& equip = page.AddComponent<EquipMenü>();
   equip.Items = Catalogue::Upgrades(m.season);
   GameObject& screen = Card(page, "Screen", 0.0f, 0.0f, kIn, 500.0f);
-  screen.pivot = {0.5f, 0.5f};
-  screen.localPosition = {kIn * 0.5f, 250.0f};
   screen.AddComponent<PopIn>();
   equip.Screen = &screen;
   GameObject& back = Box(screen, "PictureBack", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
@@ -274,7 +272,7 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   equip.Sprite = &Icon(screen, "Sprite", (kIn - 150.0f) * 0.5f, 40.0f, 150.0f, 150.0f, "");
   GameObject& lock = Box(screen, "lockedPic", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
   widgets::Shape(lock, palette::kInk.WithAlpha(0.55f), 95.0f, 0.0f).shape = engine::Shape::Circle;
-  Icon(lock, "Lock", 55.0f, 50.0f, 80.0f, 80.0f, "menu/lock");
+  Icon(lock, "Lock", 55.0f, 50.0f, 80.0f, 80.0f, "icon/lock");
   equip.lockedPic = &lock;
   equip.Title = &Title(screen, "Title", 16.0f, 220.0f, kIn - 32.0f, 44.0f, "", 28.0f);
   Text& d = Label(screen, "Description", 24.0f, 266.0f, kIn - 48.0f, 110.0f, "", 17.0f);
@@ -286,16 +284,32 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   equip.Money = &price;
   // The owned marker; the buy control lies over it while the item is for sale.
   GameObject& owned = Card(screen, "boughtButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, palette::kLeafShade);
-  Icon(owned, "Check", 14.0f, 10.0f, 38.0f, 38.0f, "menu/check");
+  Icon(owned, "Check", 14.0f, 10.0f, 38.0f, 38.0f, "icon/check");
   KeyLabel(owned, "Label", 56.0f, 0.0f, 150.0f, 58.0f, "equipOwned", 20.0f, FontKind::Bold).color = palette::kWhite;
   equip.boughtButton = &owned;
   EquipMenü* e = &equip;
+  // The marker only looks owned for an owned item, so it never shows through a
+  // disabled buy control.
+  auto& look = owned.AddComponent<Animator>();
+  look.AddState({"Follow",
+                 1.0f,
+                 true,
+                 [e](GameObject& o, float) {
+                   bool mine = !e->hasAllreadyBought();
+                   for (const auto& child : o.children()) child->SetActive(mine);
+                   if (auto* img = o.GetComponent<Image>()) {
+                     img->color = mine ? palette::kLeafShade : Color::Clear();
+                     img->outlineWidth = mine ? 3.0f : 0.0f;
+                   }
+                 },
+                 {}});
+  look.unscaledTime = true;
   Button& buy = KeyButton(
       screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy", Style::Primary,
       [e] { e->EquipmentBuy(); }, 22.0f);
   equip.BuyButton = &buy.gameObject();
-  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [e] { e->Navigation(false); });
-  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary,
+  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [e] { e->Navigation(false); });
+  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary,
             [e] { e->Navigation(true); });
   KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse", 16.0f);
   return page;
@@ -313,8 +327,6 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
     auto& menu = options.AddComponent<Forschung_Menu>();
     menu.researchOptions = Catalogue::Research();
     GameObject& card = Card(options, "Card", 0.0f, 0.0f, kIn, 500.0f);
-    card.pivot = {0.5f, 0.5f};
-    card.localPosition = {kIn * 0.5f, 250.0f};
     card.AddComponent<PopIn>();
     menu.anim = &card;
     GameObject& back = Box(card, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
@@ -328,7 +340,7 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
     bonus.valign = VAlign::Top;
     menu.Bonus = &bonus;
     GameObject& dur = Box(card, "durationIcon", kIn * 0.5f - 150.0f, 348.0f, 40.0f, 40.0f);
-    dur.AddComponent<Image>("menu/calendar").preserveAspect = true;
+    dur.AddComponent<Image>("icon/calendar").preserveAspect = true;
     menu.durationIcon = &dur;
     menu.Duration = &Bold(card, "Duration", kIn * 0.5f - 104.0f, 348.0f, 100.0f, 40.0f, "", 18.0f);
     Icon(card, "Coin", kIn * 0.5f + 10.0f, 350.0f, 36.0f, 36.0f, "icon/coin");
@@ -338,8 +350,8 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
         card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
         [f] { f->BuyResearch(); }, 22.0f);
     menu.BuyButton = &buy;
-    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [f] { f->Navigation(false); });
-    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary,
+    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [f] { f->Navigation(false); });
+    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary,
               [f] { f->Navigation(true); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
   } else {
@@ -355,16 +367,16 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
       Text* Forschungs_Optionen::*title;
       Text* Forschungs_Optionen::*text;
     } kLines[] = {
-        {"Productivity", "menu/res_productivity", "Produktivität", "Produktivität", &Forschungs_Optionen::Productivity,
+        {"Productivity", "research/productivity", "Produktivität", "Produktivität", &Forschungs_Optionen::Productivity,
          &Forschungs_Optionen::ProducitivityButton, &Forschungs_Optionen::productivity_Title,
          &Forschungs_Optionen::productivity_Beschreibung},
-        {"Verhandlung", "menu/res_negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick",
+        {"Verhandlung", "research/negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick",
          &Forschungs_Optionen::Verhandlung, &Forschungs_Optionen::VerhandlungButton,
          &Forschungs_Optionen::Verhandlung_title, &Forschungs_Optionen::Verhandlung_Beschreibung},
-        {"Vermarktung", "menu/res_marketing", "Vermarktung", "Vermarktung", &Forschungs_Optionen::Vermarktung,
+        {"Vermarktung", "research/marketing", "Vermarktung", "Vermarktung", &Forschungs_Optionen::Vermarktung,
          &Forschungs_Optionen::VermarktungButton, &Forschungs_Optionen::Vermarktung_title,
          &Forschungs_Optionen::Vermarktung_beschreibung},
-        {"Verkauf", "menu/res_sales", "Verkauf", "Verkauf", &Forschungs_Optionen::Verkauf,
+        {"Verkauf", "research/sales", "Verkauf", "Verkauf", &Forschungs_Optionen::Verkauf,
          &Forschungs_Optionen::VerkaufButton, &Forschungs_Optionen::Verkauf_title,
          &Forschungs_Optionen::Verkauf_beschreibung},
     };
@@ -390,8 +402,8 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
       menu.*kLines[i].buttonField = &buy.gameObject();
       if (i > 0) card.SetActive(false);
     }
-    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [f] { f->more(); });
-    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary, [f] { f->less(); });
+    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [f] { f->more(); });
+    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary, [f] { f->less(); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
   }
 
@@ -415,7 +427,7 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
   GameObject& animObject = Box(run, "ForschungsAnim", (kIn - 64.0f) * 0.5f, 428.0f, 64.0f, 64.0f);
   animObject.pivot = {0.5f, 0.5f};
   animObject.localPosition = {kIn * 0.5f, 460.0f};
-  animObject.AddComponent<Image>("menu/flask").preserveAspect = true;
+  animObject.AddComponent<Image>("icon/research").preserveAspect = true;
   auto& spin = animObject.AddComponent<Animator>();
   spin.unscaledTime = true;
   spin.AddState(
@@ -449,8 +461,22 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
   }
   // In use / choose / buy share one place; the buy control lies on top.
   GameObject& inUse = Card(page, "InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, palette::kLeafShade);
-  Icon(inUse, "Check", 14.0f, 11.0f, 38.0f, 38.0f, "menu/check");
+  Icon(inUse, "Check", 14.0f, 11.0f, 38.0f, 38.0f, "icon/check");
   KeyLabel(inUse, "Label", 56.0f, 0.0f, 170.0f, 60.0f, "standInUse", 20.0f, FontKind::Bold).color = palette::kWhite;
+  auto& look = inUse.AddComponent<Animator>();
+  look.AddState({"Follow",
+                 1.0f,
+                 true,
+                 [stand](GameObject& o, float) {
+                   bool here = GV::WelcherStand == stand;
+                   for (const auto& child : o.children()) child->SetActive(here);
+                   if (auto* img = o.GetComponent<Image>()) {
+                     img->color = here ? palette::kLeafShade : Color::Clear();
+                     img->outlineWidth = here ? 3.0f : 0.0f;
+                   }
+                 },
+                 {}});
+  look.unscaledTime = true;
   Stands_Menu* s = &menu;
   Button& choose = KeyButton(
       page, "Choose", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "standChoose", Style::Secondary,
@@ -468,7 +494,7 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
       l->size.x = 190.0f;
       price.PriceText = l->GetComponent<Text>();
     }
-    Icon(buy.gameObject(), "Cart", 12.0f, 12.0f, 36.0f, 36.0f, "menu/cart");
+    Icon(buy.gameObject(), "Cart", 12.0f, 12.0f, 36.0f, 36.0f, "icon/cart");
     buyObject = &buy.gameObject();
   }
   switch (stand) {
@@ -501,8 +527,8 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
   StandPage(menu, page, 4, "Zitronenhaus", m.season);
   StandPage(menu, page, 5, "Foodtruck", m.season);
   Stands_Menu* s = &menu;
-  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "menu/arrow_left", Style::Secondary, [s] { s->less(); });
-  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "menu/arrow_right", Style::Secondary, [s] { s->more(); });
+  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [s] { s->less(); });
+  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary, [s] { s->more(); });
   KeyButton(
       page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer", Style::Secondary,
       [s] { s->ShowFoodTruck(); }, 16.0f);
@@ -526,9 +552,9 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
     const char* key;
     const char* icon;
     GameObject* page;
-  } kTabs[] = {{"Equipment", "tabEquipment", "menu/upgrades", &equipment},
-               {"Research", "tabResearch", "menu/flask", &research},
-               {"Stands", "tabStands", "menu/stand", &stands}};
+  } kTabs[] = {{"Equipment", "tabEquipment", "icon/upgrade", &equipment},
+               {"Research", "tabResearch", "icon/research", &research},
+               {"Stands", "tabStands", "icon/stand", &stands}};
   std::vector<GameObject*> all = {&equipment, &research, &stands};
   float w = (kIn - 16.0f) / 3.0f;
   for (int i = 0; i < 3; ++i) {
@@ -538,6 +564,7 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
     if (GameObject* l = b.gameObject().FindChild("Label")) {
       l->localPosition.x = 50.0f;
       l->size.x = w - 56.0f;
+      l->GetComponent<Text>()->wrap = false;
       Tr(*l->GetComponent<Text>(), kTabs[i].key);
     }
     tabs->buttons.push_back(&b);
@@ -566,12 +593,12 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     int price;
     int days;
     int level;
-  } kCampaigns[] = {{"Flyer", "Flyer", "menu/ad_flyer", "adFlyer", 1, 1, 0},
-                    {"Social_Media", "SocialMedia", "menu/ad_social", "adSocial", 5, 5, 1},
-                    {"NewsPaper", "Newspaper", "menu/ad_newspaper", "adNewspaper", 5, 2, 2},
-                    {"Radio", "Radio", "menu/ad_radio", "adRadio", 10, 3, 3},
-                    {"TV_Spot", "TV", "menu/ad_tv", "adTV", 20, 5, 4},
-                    {"InADD", "InADD", "menu/video", "adVideo", 0, 0, 0}};
+  } kCampaigns[] = {{"Flyer", "Flyer", "ad/flyer", "adFlyer", 1, 1, 0},
+                    {"Social_Media", "SocialMedia", "ad/socialmedia", "adSocial", 5, 5, 1},
+                    {"NewsPaper", "Newspaper", "ad/newspaper", "adNewspaper", 5, 2, 2},
+                    {"Radio", "Radio", "ad/radio", "adRadio", 10, 3, 3},
+                    {"TV_Spot", "TV", "ad/tv", "adTV", 20, 5, 4},
+                    {"InADD", "InADD", "icon/video", "adVideo", 0, 0, 0}};
   KeyLabel(panel, "Intro", 20.0f, 60.0f, kIn, 40.0f, "marketingIntro", 16.0f);
   float cw = (kIn - 12.0f) / 2.0f, ch = 196.0f;
   for (int i = 0; i < 6; ++i) {
@@ -581,7 +608,7 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     // A locked card lies under each research-gated campaign.
     if (c.level > 0) {
       GameObject& locked = Card(panel, std::string("Locked_") + c.name, x, y, cw, ch, palette::kPaperEdge);
-      Icon(locked, "Lock", (cw - 56.0f) * 0.5f, 24.0f, 56.0f, 56.0f, "menu/lock");
+      Icon(locked, "Lock", (cw - 56.0f) * 0.5f, 24.0f, 56.0f, 56.0f, "icon/lock");
       Text& t = Label(locked, "Text", 12.0f, 90.0f, cw - 24.0f, 90.0f,
                       I18n::T(c.key) + "\n" + I18n::T("adLockedHint") + " " + std::to_string(c.level), 16.0f);
       t.color = palette::kWoodShade;
@@ -600,6 +627,7 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     desc.valign = VAlign::Top;
     ad.Beschreibung = &about;
     GameObject& running = Box(card, "Running", 10.0f, 64.0f, cw - 20.0f, 66.0f);
+    ad.Running = &running;
     ad.LaufzeitText = &Bold(running, "Text", 0.0f, 0.0f, cw - 20.0f, 32.0f, "", 16.0f, HAlign::Center);
     GameObject& sliderObject = Box(running, "Slider", 4.0f, 38.0f, cw - 28.0f, 18.0f);
     auto& slider = sliderObject.AddComponent<Slider>();
@@ -641,7 +669,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   MenuAnimator* menu = m.menu;
 
   GameObject& temp = Card(panel, "TemperatureRow", 16.0f, 70.0f, kIn, 80.0f);
-  Icon(temp, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "menu/thermometer");
+  Icon(temp, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "icon/thermometer");
   KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, 80.0f, "settingsTemperature", 18.0f, FontKind::Bold, HAlign::Left);
   Button& unit = MakeButton(temp, "Temperature", kIn - 134.0f, 14.0f, 120.0f, 52.0f, "", Style::Secondary, 22.0f);
   unit.AddListener([o, w] {
@@ -669,7 +697,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   if (menu->BG_Anim) options.BG_Anim.push_back(menu->BG_Anim);
 
   GameObject& lang = Card(panel, "LanguageRow", 16.0f, 250.0f, kIn, 80.0f);
-  options.Flag = &Icon(lang, "Flag", 14.0f, 16.0f, 64.0f, 48.0f, "menu/flag_en");
+  options.Flag = &Icon(lang, "Flag", 14.0f, 16.0f, 64.0f, 48.0f, "ui/flag_en");
   KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage", 18.0f, FontKind::Bold, HAlign::Left);
   options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, 80.0f, "English", 18.0f, HAlign::Right);
 
@@ -678,7 +706,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
     const char* key;
     const char* icon;
     bool music;
-  } kVolumes[] = {{"MusicRow", "settingsMusic", "menu/music", true}, {"SfxRow", "settingsSfx", "menu/sound", false}};
+  } kVolumes[] = {{"MusicRow", "settingsMusic", "icon/music", true}, {"SfxRow", "settingsSfx", "icon/sound", false}};
   for (int i = 0; i < 2; ++i) {
     GameObject& row = Card(panel, kVolumes[i].row, 16.0f, 340.0f + static_cast<float>(i) * 110.0f, kIn, 100.0f);
     Icon(row, "Icon", 14.0f, 10.0f, 40.0f, 40.0f, kVolumes[i].icon);
@@ -693,8 +721,8 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
         sm->FX(9);
       }
     };
-    PicButton(row, "less", 14.0f, 48.0f, 48.0f, "menu/minus", Style::Secondary, [step] { step("-"); });
-    PicButton(row, "more", kIn - 62.0f, 48.0f, 48.0f, "menu/plus", Style::Primary, [step] { step("+"); });
+    PicButton(row, "less", 14.0f, 48.0f, 48.0f, "icon/minus", Style::Paper, [step] { step("-"); });
+    PicButton(row, "more", kIn - 62.0f, 48.0f, 48.0f, "icon/plus", Style::Paper, [step] { step("+"); });
     // The bar follows the volume.
     auto& follow = level.gameObject().AddComponent<Animator>();
     follow.AddState({"Follow",

@@ -39,7 +39,7 @@ namespace {
 
 void BuildBackground(Mgmt& m) {
   GameObject& bg = Box(*m.canvas, "Background", 0.0f, 0.0f, kViewWidth, kViewHeight);
-  auto& sky = bg.AddComponent<Image>("menu/bg_management");
+  auto& sky = bg.AddComponent<Image>("ui/management_bg");
   sky.raycastTarget = false;
   const struct {
     const char* name;
@@ -56,7 +56,11 @@ void BuildBackground(Mgmt& m) {
   bg.AddComponent<MenuBackground>();
   m.menu->BG_Anim = bg.GetComponent<Animator>();
 
-  // The stand in use on the meadow.
+  // The stand in use on a patch of meadow.
+  GameObject& meadow = Box(*m.canvas, "Meadow", 110.0f, 548.0f, 260.0f, 52.0f);
+  Image& grass = widgets::Shape(meadow, Color::Hex("#7BC86C"), 26.0f, 3.0f);
+  grass.bottomBand = 6.0f;
+  grass.raycastTarget = false;
   GameObject& stand = Box(*m.canvas, "Stand", 145.0f, 402.0f, 190.0f, 190.0f);
   auto& preview = stand.AddComponent<StandPreview>();
   preview.Stand = &Icon(stand, "Picture", 0.0f, 0.0f, 190.0f, 190.0f, "stand/wood");
@@ -79,7 +83,7 @@ void BuildTopBar(Mgmt& m) {
   money.gameObject().AddComponent<moneyflash>();
   values.Geld = &money;
   Infobox* box = m.box;
-  Button& plus = PicButton(bar, "MoneyPlusButton", 168.0f, 10.0f, 44.0f, "menu/money_plus", Style::Primary,
+  Button& plus = PicButton(bar, "MoneyPlusButton", 168.0f, 10.0f, 44.0f, "icon/coin", Style::Primary,
                            [box] { box->AdvertisingMain("boxMoneyAdText"); });
   m.menu->MoneyPlusButton = &plus.gameObject();
   plus.gameObject().SetActive(false);
@@ -127,7 +131,7 @@ void BuildMainMenu(Mgmt& m) {
     l->size.x = 112.0f;
     w->GameGoalstext = l->GetComponent<Text>();
   }
-  Icon(goalsButton.gameObject(), "Icon", 8.0f, 6.0f, 26.0f, 26.0f, "menu/trophy");
+  Icon(goalsButton.gameObject(), "Icon", 8.0f, 6.0f, 26.0f, 26.0f, "icon/goal");
 
   // The reputation of the chosen place; tapping it shows every place.
   Button& rep = MakeButton(fc, "Reputation", 132.0f, 144.0f, 312.0f, 46.0f, "", Style::Paper, 15.0f);
@@ -147,7 +151,7 @@ void BuildMainMenu(Mgmt& m) {
   GameObject& lc = Card(main, "Location", 12.0f, 216.0f, kViewWidth - 24.0f, 116.0f);
   auto& taste = m.logic->AddComponent<Geschmacksprofil>();
   taste.ImMenu = true;
-  Icon(lc, "Pin", 12.0f, 12.0f, 32.0f, 32.0f, "menu/pin");
+  Icon(lc, "Pin", 12.0f, 12.0f, 32.0f, 32.0f, "icon/map");
   Text& name = Title(lc, "Name", 50.0f, 8.0f, 230.0f, 40.0f, "", 24.0f);
   name.align = HAlign::Left;
   taste.LVLText = &name;
@@ -177,10 +181,10 @@ void BuildTaskBar(Mgmt& m) {
     const char* icon;
     const char* key;
     void (MenuAnimator::*open)();
-  } kTasks[] = {{"Kaufen", "menu/cart", "taskBuy", &MenuAnimator::Kaufmenu_open},
-                {"Rezept", "menu/recipe", "taskRecipe", &MenuAnimator::RezeptMenu_open},
-                {"Upgrades", "menu/upgrades", "taskUpgrades", &MenuAnimator::UpgradeMenu_open},
-                {"Marketing", "menu/megaphone", "taskMarketing", &MenuAnimator::MarketingMenu_open}};
+  } kTasks[] = {{"Kaufen", "icon/cart", "taskBuy", &MenuAnimator::Kaufmenu_open},
+                {"Rezept", "icon/recipe", "taskRecipe", &MenuAnimator::RezeptMenu_open},
+                {"Upgrades", "icon/upgrade", "taskUpgrades", &MenuAnimator::UpgradeMenu_open},
+                {"Marketing", "icon/megaphone", "taskMarketing", &MenuAnimator::MarketingMenu_open}};
   for (int i = 0; i < 4; ++i) {
     float x = 12.0f + static_cast<float>(i) * 116.0f;
     auto open = kTasks[i].open;
@@ -193,10 +197,10 @@ void BuildTaskBar(Mgmt& m) {
       Tr(*l->GetComponent<Text>(), kTasks[i].key);
     }
   }
-  PicButton(bar, "Stats", 12.0f, 112.0f, 66.0f, "menu/chart", Style::Secondary,
+  PicButton(bar, "Stats", 12.0f, 112.0f, 66.0f, "icon/stats", Style::Secondary,
             [menu] { menu->OpenExtra("StatsMenu"); });
-  PicButton(bar, "Settings", 86.0f, 112.0f, 66.0f, "menu/gear", Style::Secondary, [menu] { menu->SettingsOpen(); });
-  PicButton(bar, "Help", 160.0f, 112.0f, 66.0f, "menu/help", Style::Secondary, [menu] {
+  PicButton(bar, "Settings", 86.0f, 112.0f, 66.0f, "icon/settings", Style::Secondary, [menu] { menu->SettingsOpen(); });
+  PicButton(bar, "Help", 160.0f, 112.0f, 66.0f, "icon/help", Style::Secondary, [menu] {
     menu->OpenExtra("HelpMenu");
     if (auto* help = menu->scene().FindObjectOfType<Helpbox>(true)) help->ShowHelpBox("helpText", 0.0f);
   });
@@ -204,7 +208,7 @@ void BuildTaskBar(Mgmt& m) {
   Button& go = KeyButton(
       bar, "StartDay", 236.0f, 108.0f, 232.0f, 76.0f, "taskStartDay", Style::Primary, [start] { start->kannstarten(); },
       24.0f);
-  Icon(go.gameObject(), "Icon", 14.0f, 14.0f, 44.0f, 44.0f, "menu/play_day");
+  Icon(go.gameObject(), "Icon", 14.0f, 14.0f, 44.0f, 44.0f, "icon/play");
   if (GameObject* l = go.gameObject().FindChild("Label")) {
     l->localPosition.x = 56.0f;
     l->size.x = 170.0f;

@@ -15,12 +15,12 @@ SO_Locations Place(const char* picture, const char* name, const char* key, const
   return l;
 }
 
-SO_Upgrades Item(const char* key, int costs, int level, int box) {
+SO_Upgrades Item(const char* key, const char* picture, int costs, int level, int box) {
   SO_Upgrades u;
   u.NameKey = std::string("upg") + key;
   u.DescriptionKey = std::string("upg") + key + "Desc";
   u.costs = costs;
-  u.Image = std::string("menu/eq_") + key;
+  u.Image = picture;
   u.upgradeLVL = level;
   u.InfoBoxIndikator = box;
   return u;
@@ -32,22 +32,22 @@ namespace Catalogue {
 
 const std::vector<SO_Locations>& Locations(int season) {
   static const std::vector<SO_Locations> kSeason1 = {
-      Place("menu/loc_nachbarschaft", "Nachbarschaft", "LVL1"),
-      Place("menu/loc_skatepark", "LVL2Name", "LVL2"),
-      Place("menu/loc_innenstadt", "Innenstadt", "LVL3"),
-      Place("menu/loc_mall", "Mall", "LVL4"),
-      Place("menu/loc_beach", "Beach", "LVL5"),
-      Place("menu/loc_halloween", "LVL6Name", "LVL6", "? ? ?", "LVL6Secret"),
-      Place("menu/loc_retro", "LVL7Name", "LVL7", "? ? ?", "LVL7Secret"),
+      Place("location/nachbarschaft", "Nachbarschaft", "LVL1"),
+      Place("location/skatepark", "LVL2Name", "LVL2"),
+      Place("location/innenstadt", "Innenstadt", "LVL3"),
+      Place("location/mall", "Mall", "LVL4"),
+      Place("location/beach", "Beach", "LVL5"),
+      Place("location/halloween", "LVL6Name", "LVL6", "? ? ?", "LVL6Secret"),
+      Place("location/retro", "LVL7Name", "LVL7", "? ? ?", "LVL7Secret"),
   };
   static const std::vector<SO_Locations> kSeason2 = {
-      Place("menu/loc_school", "S2L1Name", "S2L1"),
-      Place("menu/loc_street", "S2L2Name", "S2L2"),
-      Place("menu/loc_subway", "S2L3Name", "S2L3"),
-      Place("menu/loc_park", "S2L4Name", "S2L4"),
-      Place("menu/loc_football", "S2L5Name", "S2L5"),
-      Place("menu/loc_marina", "S2L6Name", "S2L6"),
-      Place("menu/loc_arcade", "S2L7Name", "S2L7", "? ? ?", "S2L7Secret"),
+      Place("location/school", "S2L1Name", "S2L1"),
+      Place("location/street", "S2L2Name", "S2L2"),
+      Place("location/subway", "S2L3Name", "S2L3"),
+      Place("location/park", "S2L4Name", "S2L4"),
+      Place("location/football", "S2L5Name", "S2L5"),
+      Place("location/marina", "S2L6Name", "S2L6"),
+      Place("location/arcade", "S2L7Name", "S2L7", "? ? ?", "S2L7Secret"),
   };
   static const std::vector<SO_Locations> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
@@ -56,16 +56,27 @@ const std::vector<SO_Locations>& Locations(int season) {
 const std::vector<SO_Upgrades>& Upgrades(int season) {
   // Prices, levels and purchase-notice pictures; the neon sign is a season-2 offer.
   static const std::vector<SO_Upgrades> kSeason1 = {
-      Item("Parasol", 99, 0, 0),        Item("IceMachine", 99, 0, 4),      Item("BoomBox", 149, 1, 11),
-      Item("Juicer", 199, 1, 1),        Item("Filling", 299, 2, 2),        Item("Till", 350, 2, 3),
-      Item("HighendJuicer", 699, 3, 5), Item("HighendFilling", 599, 3, 6), Item("HighendIceMachine", 800, 4, 7),
+      Item("Parasol", "equip/parasol", 99, 0, 0),
+      Item("IceMachine", "equip/icemachine", 99, 0, 4),
+      Item("BoomBox", "equip/boombox", 149, 1, 11),
+      Item("Juicer", "equip/juicer", 199, 1, 1),
+      Item("Filling", "equip/filling", 299, 2, 2),
+      Item("Till", "equip/till", 350, 2, 3),
+      Item("HighendJuicer", "equip/juicer_pro", 699, 3, 5),
+      Item("HighendFilling", "equip/filling_pro", 599, 3, 6),
+      Item("HighendIceMachine", "equip/icemachine_pro", 800, 4, 7),
   };
   static const std::vector<SO_Upgrades> kSeason2 = {
-      Item("Parasol", 99, 0, 0),         Item("IceMachine", 99, 0, 4),
-      Item("NeonSign", 199, 0, 12),      Item("BoomBox", 149, 1, 11),
-      Item("Juicer", 199, 1, 1),         Item("Filling", 299, 2, 2),
-      Item("Till", 350, 2, 3),           Item("HighendJuicer", 699, 3, 5),
-      Item("HighendFilling", 599, 3, 6), Item("HighendIceMachine", 800, 4, 7),
+      Item("Parasol", "equip/parasol", 99, 0, 0),
+      Item("IceMachine", "equip/icemachine", 99, 0, 4),
+      Item("NeonSign", "equip/neonsign", 199, 0, 12),
+      Item("BoomBox", "equip/boombox", 149, 1, 11),
+      Item("Juicer", "equip/juicer", 199, 1, 1),
+      Item("Filling", "equip/filling", 299, 2, 2),
+      Item("Till", "equip/till", 350, 2, 3),
+      Item("HighendJuicer", "equip/juicer_pro", 699, 3, 5),
+      Item("HighendFilling", "equip/filling_pro", 599, 3, 6),
+      Item("HighendIceMachine", "equip/icemachine_pro", 800, 4, 7),
   };
   static const std::vector<SO_Upgrades> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
@@ -74,26 +85,26 @@ const std::vector<SO_Upgrades>& Upgrades(int season) {
 const std::vector<SO_Research>& Research() {
   static const std::vector<SO_Research> kLines = {
       {"Produktivität",
-       "menu/res_productivity",
+       "research/productivity",
        {{25, 2, "Schaltet Musikbox und Entsafter frei", "Unlocks the music box and the juicer", 1},
         {50, 4, "Schaltet Abfüllsystem und Kasse frei", "Unlocks the filling system and the till", 2},
         {75, 6, "Schaltet Profi-Entsafter und Profi-Abfüllsystem frei",
          "Unlocks the high-end juicer and filling system", 3},
         {100, 8, "Schaltet die Profi-Eismaschine frei", "Unlocks the high-end ice machine", 4}}},
       {"Verkauf",
-       "menu/res_sales",
+       "research/sales",
        {{50, 2, "6 Becher aus jedem Krug", "6 cups from every pitcher", 15},
         {100, 4, "7 Becher aus jedem Krug", "7 cups from every pitcher", 16},
         {200, 6, "8 Becher aus jedem Krug", "8 cups from every pitcher", 17},
         {500, 8, "9 Becher aus jedem Krug", "9 cups from every pitcher", 18}}},
       {"Vermarktung",
-       "menu/res_marketing",
+       "research/marketing",
        {{25, 2, "Schaltet Werbung in sozialen Medien frei", "Unlocks social media adverts", 11},
         {50, 4, "Schaltet Zeitungsanzeigen frei", "Unlocks newspaper adverts", 12},
         {75, 6, "Schaltet Radiowerbung frei", "Unlocks radio adverts", 13},
         {100, 8, "Schaltet Fernsehwerbung frei", "Unlocks TV adverts", 14}}},
       {"Verhandlungsgeschick",
-       "menu/res_negotiation",
+       "research/negotiation",
        {{25, 2, "Einkauf 10 % günstiger, Kunden zahlen bis zu 5 % mehr",
          "Supplies 10 % cheaper, customers pay up to 5 % more", 5},
         {50, 4, "Übung: 10 % Rabatt und +5 % bleiben, öffnet Stufe 3",

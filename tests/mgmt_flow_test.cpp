@@ -1,0 +1,180 @@
+// The scene flow around the management scene: the day start's fade into the street, and
+// the day-end scene's save menu whose fade saves and returns; every control of the
+// management scene answers a tap; the text tables stay whole.
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "MgmtFixture.h"
+#include "persist/SaveLoadScript.h"
+#include "text/I18n.h"
+
+namespace {
+
+class FlowTest : public MgmtTest {
+ protected:
+  void SetUp() override {
+    MgmtTest::SetUp();
+    // A street to arrive in, while the real streets are not part of this build.
+    for (int street : {4, 13}) {
+      if (!E().HasScene(street))
+        E().RegisterScene(street, "Street", [](engine::Scene& s) { s.CreateObject("Street"); });
+    }
+  }
+  bool RunUntilScene(int index, int frames = 400) {
+    return RunUntil([&] { return E().ActiveScene() && E().ActiveScene()->buildIndex() == index; }, frames);
+  }
+};
+
+TEST_F(FlowTest, StartingTheDayFadesIntoTheStreet) {
+  GV::WelchesLVL = 4;
+  GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 5;
+  GV::Geld = 20.0f;
+  GV::Flyerleft = 1;
+  GV::Einnahmen = 3.0f, GV::ReputationsSaldo = 2.0f, GV::PotentielleKunden = 9, GV::bedienteKunden = 4;
+  Open();
+  Tap("Canvas/Button_task/StartDay");
+  EXPECT_EQ(GV::Werbung, 2);  // the day's strength is known at once
+  ASSERT_TRUE(RunUntilScene(4));
+  EXPECT_FLOAT_EQ(GV::Geld, 15.0f);  // the skate park's rent
+  EXPECT_EQ(GV::Einnahmen, 0.0f);
+  EXPECT_EQ(GV::ReputationsSaldo, 0.0f);
+  EXPECT_EQ(GV::PotentielleKunden, 0);
+  EXPECT_EQ(GV::bedienteKunden, 0);
+}
+
+TEST_F(FlowTest, ADayThatMayNotStartStays) {
+  Open();
+  Tap("Canvas/Button_task/StartDay");
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  Frames(120);
+  EXPECT_EQ(S().buildIndex(), 1);
+}
+
+TEST_F(FlowTest, TheSecondSeasonStartsItsOwnStreets) {
+  GV::Season = 1;
+  GV::WelchesLVL = 4;
+  GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 1;
+  GV::Geld = 5.0f;
+  Open(11);
+  Tap("Canvas/Button_task/StartDay");
+  ASSERT_TRUE(RunUntilScene(13));
+  EXPECT_FLOAT_EQ(GV::Geld, 0.0f);
+}
+
+TEST_F(FlowTest, TheDayEndSavesAndReturnsToManagement) {
+  GV::Spieltag = 3;
+  GV::Geld = 42.5f;
+  GV::Spielstand = "/SaveGame2.sav";
+  Load(2);
+  Frames(2);
+  ASSERT_TRUE(Shown("Canvas/SaveMenu"));  // no announcements today
+  EXPECT_NE(TextOf("Canvas/SaveMenu/Summary").find("Day 3"), std::string::npos);
+  Tap("Canvas/SaveMenu/Save");
+  ASSERT_TRUE(RunUntilScene(1));
+  Frames(1);
+  EXPECT_EQ(GV::Spieltag, 4);
+  std::ifstream in(Dir() / "SaveGame2.sav");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("%SAVE%42.5%SAVE%"), std::string::npos);
+  // The next day of the second season returns to its own scene.
+  GV::Season = 1;
+  Load(2);
+  Frames(2);
+  Tap("Canvas/SaveMenu/Save");
+  ASSERT_TRUE(RunUntilScene(11));
+}
+
+TEST_F(FlowTest, AFailedSaveIsToldAndThePlayerMayGoOn) {
+  std::filesystem::create_directory(Dir() / "SaveGame1.sav.tmp");
+  Load(2);
+  Frames(2);
+  EXPECT_FALSE(Shown("Canvas/SaveMenu/ContinueWithoutSaving"));
+  Tap("Canvas/SaveMenu/Save");
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warnungSpeichernFehlgeschlagen"));
+  Frames(60);
+  EXPECT_EQ(S().buildIndex(), 2);  // nothing moves on by itself
+  Tap("Infobox/Warning/Card/OK");
+  Tap("Canvas/SaveMenu/ContinueWithoutSaving");
+  ASSERT_TRUE(RunUntilScene(1));
+}
+
+// Every control on every panel of both seasons answers a tap without a failure in the log
+// (a missing text, a missing picture reference or a broken handler). Each control is
+// tapped in a freshly opened panel.
+TEST_F(FlowTest, EveryControlAnswersATap) {
+  const char* openers[] = {"",
+                           "Canvas/Button_task/Kaufen",
+                           "Canvas/Button_task/Rezept",
+                           "Canvas/Button_task/Upgrades",
+                           "Canvas/Button_task/Upgrades|Canvas/UpgradeMenu/Tabs/Research",
+                           "Canvas/Button_task/Upgrades|Canvas/UpgradeMenu/Tabs/Stands",
+                           "Canvas/Button_task/Marketing",
+                           "Canvas/Button_task/Settings",
+                           "Canvas/Button_task/Stats",
+                           "Canvas/Button_task/Help",
+                           "Canvas/MainMenu/Forecast/Goals",
+                           "Canvas/MainMenu/Location/Choose"};
+  auto open = [&](int scene, const std::string& opener) {
+    ResetProcessState();
+    GV::Language = "en";
+    GV::Geld = 5000.0f;
+    GV::Forschung_Vermarktung = 4;
+    GV::Forschung_Produktivität = 4;
+    GV::Menge_Zitronen = 0;
+    Open(scene);
+    std::stringstream steps(opener);
+    for (std::string step; std::getline(steps, step, '|');)
+      if (!step.empty()) TapAndWait(step);
+  };
+  for (int scene : {1, 11}) {
+    std::set<std::string> tapped;
+    for (const char* opener : openers) {
+      open(scene, opener);
+      std::vector<std::string> controls;
+      for (const std::string& line : engine::ui::Describe(S())) {
+        std::stringstream fields(line);
+        std::string path, kind, usable;
+        std::getline(fields, path, '\t');
+        std::getline(fields, kind, '\t');
+        std::getline(fields, usable, '\t');
+        if (usable == "1" && path != "Canvas/Button_task/StartDay" && !tapped.count(path)) controls.push_back(path);
+      }
+      for (const std::string& path : controls) {
+        engine::LogCapture log;
+        open(scene, opener);
+        Tap(path);
+        Frames(3);
+        tapped.insert(path);
+        for (const std::string& line : log.Lines()) {
+          EXPECT_EQ(line.find("stopped"), std::string::npos) << scene << " " << path << ": " << line;
+          EXPECT_EQ(line.find("not found"), std::string::npos) << scene << " " << path << ": " << line;
+        }
+      }
+    }
+    EXPECT_GT(tapped.size(), 50u) << scene;  // the walk found the panels
+  }
+}
+
+// Both tables hold the same keys, each once, so no language misses a text.
+TEST(TextTables, SameKeysOnceInEveryLanguage) {
+  auto keys = [](const std::string& code) {
+    std::ifstream in(std::string(LEMONADE_ASSETS_DIR) + "/I18n/" + code + ".txt");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::map<std::string, std::string> table;
+    std::string error;
+    EXPECT_TRUE(I18n::Parse(ss.str(), table, &error, false)) << code << ": " << error;
+    std::set<std::string> out;
+    for (const auto& [k, v] : table) out.insert(k);
+    return out;
+  };
+  std::set<std::string> en = keys("en"), de = keys("de");
+  for (const std::string& k : en) EXPECT_TRUE(de.count(k)) << "de lacks " << k;
+  for (const std::string& k : de) EXPECT_TRUE(en.count(k)) << "en lacks " << k;
+}
+
+}  // namespace

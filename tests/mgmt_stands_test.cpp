@@ -1,0 +1,344 @@
+// Stands and places, the day start, the money button, the info boxes and the goal
+// checklist.
+#include "MgmtFixture.h"
+#include "frontend/Infobox.h"
+#include "frontend/MenuAnimator.h"
+#include "menus/Stands_Menu.h"
+#include "menus/Start_Day.h"
+#include "progress/GoalsScript.h"
+#include "text/I18n.h"
+
+namespace {
+
+class StandTest : public MgmtTest {
+ protected:
+  void OpenStands(int scene = 1) {
+    Open(scene);
+    TapAndWait("Canvas/Button_task/Upgrades");
+    TapAndWait("Canvas/UpgradeMenu/Tabs/Stands", 2);
+  }
+  static std::string Page(const char* page) { return std::string("Canvas/UpgradeMenu/Stands/") + page; }
+  void Capacities(int lemons, int ice, int sugar, int cups, const std::string& what) {
+    EXPECT_EQ(GV::ZitronenMaxMenge, lemons) << what;
+    EXPECT_EQ(GV::EisMaxMenge, ice) << what;
+    EXPECT_EQ(GV::ZuckerMaxMenge, sugar) << what;
+    EXPECT_EQ(GV::BecherMaxMenge, cups) << what;
+  }
+};
+
+TEST_F(StandTest, BuyingThePavilion) {
+  GV::Geld = 700.0f;
+  OpenStands();
+  Tap("Canvas/UpgradeMenu/Stands/Next");
+  Tap("Canvas/UpgradeMenu/Stands/Next");
+  EXPECT_TRUE(Shown(Page("PavillonStand")));
+  EXPECT_EQ(TextOf(Page("PavillonStand/Buy")), "$699");
+  Tap(Page("PavillonStand/Buy"));
+  EXPECT_FLOAT_EQ(GV::Geld, 1.0f);
+  EXPECT_TRUE(GV::PavillonStand);
+  EXPECT_EQ(GV::GamePoints, 250);
+  EXPECT_EQ(GV::gekaufteStands, 1);
+  EXPECT_EQ(GV::WelcherStand, 3);
+  Capacities(60, 230, 60, 100, "pavilion");
+  EXPECT_EQ(TextOf("Infobox/Gekauft/Card/Name"), "Pavilion");
+  EXPECT_FALSE(Shown(Page("PavillonStand/Buy")));
+  EXPECT_FALSE(Shown(Page("PavillonStand/Choose")));  // in use
+}
+
+TEST_F(StandTest, PricesAndCapacitiesBySeason) {
+  struct Case {
+    int season, stand, price;
+    int cap[4];
+  } cases[] = {{0, 2, 299, {40, 160, 40, 75}},
+               {0, 4, 1999, {100, 350, 100, 200}},
+               {1, 2, 299, {55, 150, 35, 60}},
+               {1, 3, 899, {65, 200, 55, 125}},
+               {1, 4, 2499, {100, 350, 100, 200}}};
+  for (const Case& c : cases) {
+    ResetProcessState();
+    GV::Language = "en";
+    GV::Geld = static_cast<float>(c.price);
+    OpenStands(c.season == 0 ? 1 : 11);
+    Stands_Menu& menu = Find<Stands_Menu>();
+    menu.StandKaufen(c.stand);
+    std::string what = std::to_string(c.season) + "/" + std::to_string(c.stand);
+    EXPECT_EQ(GV::Geld, 0.0f) << what;
+    EXPECT_EQ(GV::WelcherStand, c.stand) << what;
+    Capacities(c.cap[0], c.cap[1], c.cap[2], c.cap[3], what);
+  }
+  // The food truck: no points, no notice, the capacities stay.
+  GV::Geld = 12999.0f;
+  Find<Infobox>().Close(S().Find("Infobox/Gekauft"));
+  Find<Stands_Menu>().StandKaufen(5);
+  EXPECT_TRUE(GV::FoodTruck);
+  EXPECT_EQ(GV::WelcherStand, 5);
+  EXPECT_EQ(GV::gekaufteStands, 1);
+  Capacities(100, 350, 100, 200, "food truck");
+  EXPECT_FALSE(Shown("Infobox/Gekauft"));
+}
+
+TEST_F(StandTest, ShortOfMoneyAndNotOwned) {
+  GV::Geld = 298.0f;
+  OpenStands();
+  Tap("Canvas/UpgradeMenu/Stands/Next");
+  EXPECT_FALSE(Usable(Page("CoolerStand/Buy")));
+  // A stand that is not owned cannot be chosen for free.
+  EXPECT_FALSE(Shown(Page("CoolerStand/Choose")));
+  Find<Stands_Menu>().StandKaufen(2);
+  EXPECT_FALSE(GV::CoolerStand);
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+}
+
+TEST_F(StandTest, TooMuchStockForASmallerStand) {
+  GV::ZitronenHaus = true;
+  GV::WelcherStand = 4;
+  GV::ZitronenMaxMenge = 100, GV::EisMaxMenge = 350, GV::ZuckerMaxMenge = 100, GV::BecherMaxMenge = 200;
+  GV::Menge_Zitronen = 100;
+  GV::Menge_Becher = 62;
+  for (bool wechsel : {true, false}) {
+    OpenStands();
+    EXPECT_TRUE(Shown(Page("Zitronenhaus")));
+    Tap("Canvas/UpgradeMenu/Stands/Next");
+    EXPECT_TRUE(Shown(Page("BretterStand")));
+    Tap(Page("BretterStand/Choose"));
+    ASSERT_TRUE(Shown("Infobox/ZuViel"));
+    EXPECT_EQ(TextOf("Infobox/ZuViel/Card/Text"), I18n::T("WarningItemszuViel") + "- 70 lemons\n- 12 cups\n");
+    Tap(wechsel ? "Infobox/ZuViel/Card/Switch" : "Infobox/ZuViel/Card/Keep");
+    EXPECT_FALSE(Shown("Infobox/ZuViel"));
+    if (wechsel) {
+      EXPECT_EQ(GV::WelcherStand, 1);
+      EXPECT_EQ(GV::Menge_Zitronen, 30);
+      EXPECT_EQ(GV::Menge_Becher, 50);
+      // Back to the lemon house for the second round.
+      GV::WelcherStand = 4;
+      GV::ZitronenMaxMenge = 100, GV::EisMaxMenge = 350, GV::ZuckerMaxMenge = 100, GV::BecherMaxMenge = 200;
+      GV::Menge_Zitronen = 100;
+      GV::Menge_Becher = 62;
+    } else {
+      EXPECT_EQ(GV::WelcherStand, 4);
+      EXPECT_EQ(GV::Menge_Zitronen, 100);
+      Capacities(100, 350, 100, 200, "kept");
+    }
+  }
+}
+
+TEST_F(StandTest, PagesCycleThroughTheFirstFourStands) {
+  GV::WelcherStand = 5;
+  OpenStands();
+  const char* pages[] = {"BretterStand", "CoolerStand", "PavillonStand", "Zitronenhaus"};
+  EXPECT_TRUE(Shown(Page("BretterStand")));  // with the food truck in use it opens on page 1
+  int forward[] = {1, 2, 3, 0};
+  for (int p : forward) {
+    Tap("Canvas/UpgradeMenu/Stands/Next");
+    EXPECT_TRUE(Shown(Page(pages[p]))) << p;
+  }
+  int backward[] = {3, 2, 1};
+  for (int p : backward) {
+    Tap("Canvas/UpgradeMenu/Stands/Prev");
+    EXPECT_TRUE(Shown(Page(pages[p]))) << p;
+  }
+  Tap("Canvas/UpgradeMenu/Stands/FoodTruckOffer");
+  EXPECT_TRUE(Shown(Page("Foodtruck")));
+  EXPECT_FALSE(Shown(Page("CoolerStand")));
+}
+
+TEST_F(MgmtTest, DayStartChecks) {
+  struct Case {
+    int season, place, stand;
+    int lemons;
+    const char* warning;  // nullptr: the day starts
+  } cases[] = {{0, 3, 3, 1, "warnungStandlvl1"},
+               {0, 4, 3, 1, nullptr},
+               {0, 8, 3, 1, "warnungStandlvl1"},
+               {0, 3, 2, 1, nullptr},
+               {1, 3, 4, 1, nullptr},
+               {0, 4, 1, 0, "warnungRessourcen"},
+               {0, 3, 4, 0, "warnungStandlvl1"}};
+  for (const Case& c : cases) {
+    GV::Season = c.season;
+    GV::WelchesLVL = c.place;
+    GV::WelcherStand = c.stand;
+    GV::Menge_Zitronen = c.lemons;
+    GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 1;
+    const char* why = Start_Day::Hindernis();
+    if (c.warning) {
+      ASSERT_NE(why, nullptr) << c.season << "/" << c.place << "/" << c.stand;
+      EXPECT_STREQ(why, c.warning);
+    } else {
+      EXPECT_EQ(why, nullptr) << c.season << "/" << c.place << "/" << c.stand;
+    }
+  }
+}
+
+TEST_F(MgmtTest, TheMoneyButtonShowsWhenThePlayerIsStuck) {
+  struct Case {
+    int lemons, ice, sugar, cups;
+    float money;
+    bool shown;
+  } cases[] = {{2, 9, 9, 9, 4.99f, true},  {2, 9, 9, 9, 5.0f, false}, {9, 9, 9, 4, 1.99f, true},
+               {9, 9, 9, 5, 1.99f, false}, {9, 2, 9, 9, 1.99f, true}, {9, 9, 2, 9, 4.0f, true},
+               {9, 2, 9, 9, 2.0f, false}};
+  Open();
+  for (const Case& c : cases) {
+    GV::Menge_Zitronen = c.lemons, GV::Menge_Eis = c.ice, GV::Menge_Zucker = c.sugar, GV::Menge_Becher = c.cups;
+    GV::Geld = c.money;
+    Frames(1);
+    EXPECT_EQ(Shown("Canvas/TopBar/MoneyPlusButton"), c.shown)
+        << c.lemons << " " << c.ice << " " << c.sugar << " " << c.cups << " " << c.money;
+  }
+}
+
+TEST_F(MgmtTest, TheMoneyAdvertNeverPaysWithoutAVideo) {
+  GV::Menge_Zitronen = 0;
+  GV::Geld = 1.0f;
+  Open();
+  Tap("Canvas/TopBar/MoneyPlusButton");
+  ASSERT_TRUE(Shown("Infobox/AdvertisingMainMenu"));
+  Tap("Infobox/AdvertisingMainMenu/Card/Watch");
+  EXPECT_EQ(GV::Geld, 1.0f);
+  EXPECT_FALSE(Infobox::MainMenuWerbung);
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("noVideoAvailable"));
+  Tap("Infobox/Warning/Card/OK");
+
+  // An advert service that shows a video keeps the request marked for its reward.
+  int shown = 0;
+  Infobox::ShowRewardedAdvert = [&shown] { return ++shown > 0; };
+  Tap("Canvas/TopBar/MoneyPlusButton");
+  Tap("Infobox/AdvertisingMainMenu/Card/Watch");
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Infobox::MainMenuWerbung);
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+  Infobox::ShowRewardedAdvert = nullptr;
+  Infobox::MainMenuWerbung = false;
+}
+
+TEST_F(MgmtTest, InfoBoxRules) {
+  Open();
+  Infobox& box = Find<Infobox>();
+  // The question's scroll area grows only for long texts.
+  struct Case {
+    size_t length;
+    float height;
+  } cases[] = {{600, 400.0f}, {601, 200.0f}, {1000, 400.0f}, {1200, 500.0f}};
+  for (const Case& c : cases) {
+    I18n::Fields()["testLong"] = std::string(c.length, 'a');
+    box.Scrollsize.y = 400.0f;
+    box.ScrollviewContent->size.y = 400.0f;
+    box.ResizeScrollView("testLong");
+    EXPECT_EQ(box.ScrollviewContent->size.y, c.height) << c.length;
+  }
+  EXPECT_EQ(Infobox::ZuVielText(0, 5, 0, 12), I18n::T("WarningItemszuViel") + "- 5 ice cubes\n- 12 cups\n");
+  GV::WerbungsWarnungsAnzeigeDeaktivieren = true;
+  box.Advertising("boxAdText");
+  EXPECT_FALSE(Shown("Infobox/Advertising"));
+  // The back key closes the top box first, and only then the menus.
+  TapAndWait("Canvas/Button_task/Rezept");
+  box.Warning("warnungRessourcen");
+  E().input().QueueKey(engine::Key::Escape, true);
+  E().input().QueueKey(engine::Key::Escape, false);
+  Frames(30);
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+  EXPECT_TRUE(Shown("Canvas/RezeptMenu"));
+}
+
+TEST_F(MgmtTest, TheGameEndNoticeShowsOnce) {
+  GV::WinningAnzeige = true;
+  Open();
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warningSpielEnde"));
+  EXPECT_FALSE(GV::WinningAnzeige);
+  Open();
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+}
+
+TEST_F(MgmtTest, PlacesLockedAndSecret) {
+  GV::LVL_Freigeschalten = 2;
+  GV::Rep_Skatepark = 64;
+  Open();
+  TapAndWait("Canvas/MainMenu/Location/Choose");
+  const std::string p = "Canvas/PlacesMenu/";
+  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), "Neighbourhood");
+  EXPECT_FALSE(Shown(p + "SelectButton"));  // the place in use
+  Tap(p + "Next");
+  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), "Skate Park");
+  EXPECT_TRUE(Usable(p + "SelectButton"));
+  Tap(p + "SelectButton");
+  EXPECT_EQ(GV::WelchesLVL, 4);
+  EXPECT_EQ(GV::Reputation, 64);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "you are 64 % poular !");
+  EXPECT_FALSE(Shown(p + "SelectButton"));
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Location/Name"), "Skate Park");
+  Tap(p + "Next");  // the third place is locked
+  EXPECT_TRUE(Shown(p + "View/Content/Picture/LockedText"));
+  EXPECT_FALSE(Usable(p + "SelectButton"));
+  EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVLLockedDesc"));
+  EXPECT_EQ(TextOf(p + "View/Content/Description"), "");
+  Tap(p + "Prev");
+  Tap(p + "Prev");
+  Tap(p + "Prev");  // back past the first: the last, a secret place
+  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), "? ? ?");
+  EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVL7Secret"));
+  GV::LVL_Freigeschalten = 7;
+  Tap(p + "Next");
+  Tap(p + "Prev");
+  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), I18n::T("LVL7Name"));
+}
+
+TEST(GoalChecklist, ConditionsOfBothSeasons) {
+  using GV = Game_Variables;
+  struct Case {
+    int season, goal;
+    void (*reach)();
+  } cases[] = {
+      {0, 3, [] { GV::Goal1_6 = 3; }},
+      {0, 6, [] { GV::alleRezepte = true; }},
+      {0, 10, [] { GV::Goal9_12 = 2; }},
+      {0, 13, [] { GV::Allezufrieden = true; }},
+      {0, 16, [] { GV::Goal14_16 = 3; }},
+      {0, 19, [] { GV::Goal17_19 = 3; }},
+      {0, 20, [] { GV::alleAchivements = true; }},
+      {1, 3, [] { GV::GoalS2_1_3 = 3; }},
+      {1, 5, [] { GV::GoalsS2_4_5 = 2; }},
+      {1, 7, [] { GV::GoalsS2_6_7 = 2; }},
+      {1, 8, [] { GV::AllAdvertisingOneDay = true; }},
+      {1, 9, [] { GV::AllResearch = true; }},
+      {1, 11, [] { GV::GoalS2_10_12 = 2; }},
+      {1, 15, [] { GV::GoalS2_13_15 = 3; }},
+      {1, 18, [] { GV::GoalS2_16_18 = 3; }},
+      {1, 19, [] { GV::alleAchivements = true; }},
+      {1, 20, [] { GV::SecretLvlPlayed = true; }},
+  };
+  for (const Case& c : cases) {
+    GV::ResetToProcessStart();
+    EXPECT_FALSE(GoalsScript::Reached(c.season, c.goal)) << c.season << "/" << c.goal;
+    c.reach();
+    EXPECT_TRUE(GoalsScript::Reached(c.season, c.goal)) << c.season << "/" << c.goal;
+  }
+  GV::ResetToProcessStart();
+  GV::Goal1_6 = 2;
+  EXPECT_TRUE(GoalsScript::Reached(0, 2));
+  EXPECT_FALSE(GoalsScript::Reached(0, 3));
+  EXPECT_FALSE(GoalsScript::Reached(2, 1));
+}
+
+TEST_F(MgmtTest, TheChecklistOnlyEverTicks) {
+  GV::Goal9_12 = 1;
+  Open();
+  TapAndWait("Canvas/MainMenu/Forecast/Goals");
+  auto on = [&](int goal) {
+    return S()
+        .Find("Canvas/GoalsMenu/View/Content/Goal" + std::to_string(goal) + "Row/Goal" + std::to_string(goal))
+        ->GetComponent<engine::Toggle>()
+        ->isOn;
+  };
+  EXPECT_TRUE(on(9));
+  EXPECT_FALSE(on(10));
+  EXPECT_FALSE(Usable("Canvas/GoalsMenu/View/Content/Goal9Row/Goal9"));  // a display, not a control
+  GV::Goal9_12 = 0;
+  Frames(1);
+  EXPECT_TRUE(on(9));
+}
+
+}  // namespace

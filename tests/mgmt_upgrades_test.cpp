@@ -1,0 +1,394 @@
+// Equipment, research and advertising: what they cost, what they set, and how their menus
+// show locked, for-sale, owned, running and complete states.
+#include "MgmtFixture.h"
+#include "frontend/Infobox.h"
+#include "menus/Advertising_Menu.h"
+#include "menus/EquipMenu.h"
+#include "menus/Forschung.h"
+#include "state/Catalogue.h"
+#include "text/I18n.h"
+
+namespace {
+
+class UpgradeTest : public MgmtTest {
+ protected:
+  void OpenUpgrades(int scene = 1, const char* tab = "Equipment") {
+    Open(scene);
+    TapAndWait("Canvas/Button_task/Upgrades");
+    TapAndWait(std::string("Canvas/UpgradeMenu/Tabs/") + tab, 2);
+  }
+  void PageTo(int index) {
+    EquipMenü& e = Find<EquipMenü>();
+    while (e.index != index) Tap("Canvas/UpgradeMenu/Equipment/Next");
+  }
+  static constexpr const char* kScreen = "Canvas/UpgradeMenu/Equipment/Screen";
+};
+
+TEST_F(UpgradeTest, BuyingTheJuicer) {
+  GV::Geld = 250.0f;
+  GV::Forschung_Produktivität = 1;
+  OpenUpgrades();
+  PageTo(3);
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Title"), "Juicer");
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "199");
+  Tap(std::string(kScreen) + "/BuyButton");
+  EXPECT_FLOAT_EQ(GV::Geld, 51.0f);
+  EXPECT_TRUE(GV::Entsafter);
+  EXPECT_FLOAT_EQ(GV::Serving_Speed, 9.0f);
+  EXPECT_EQ(GV::GamePoints, 50);
+  EXPECT_EQ(GV::gekaufteUpgrades, 1);
+  EXPECT_TRUE(Shown("Infobox/Gekauft"));
+  EXPECT_EQ(S().Find("Infobox/Gekauft/Card/Picture")->GetComponent<engine::Image>()->sprite, "equip/juicer");
+  EXPECT_EQ(TextOf("Infobox/Gekauft/Card/Name"), "Juicer");
+  EXPECT_EQ(Played(10), 1);
+  // Owned now: the buy control is gone and the marker stays.
+  EXPECT_FALSE(Shown(std::string(kScreen) + "/BuyButton"));
+  EXPECT_TRUE(Shown(std::string(kScreen) + "/boughtButton"));
+}
+
+TEST_F(UpgradeTest, EffectsOfEveryItem) {
+  struct Case {
+    int season, position;
+    bool* flag;
+    float price;
+    int points;
+    int box;
+  } cases[] = {
+      {0, 0, &GV::Sonnenschirm, 99, 25, 0},
+      {0, 1, &GV::Eismaschiene, 99, 25, 4},
+      {0, 2, &GV::BoomBox, 149, 250, 11},
+      {0, 4, &GV::Abfüllsystem, 299, 100, 2},
+      {0, 5, &GV::Kassensystem, 350, 100, 3},
+      {0, 6, &GV::HighendEntsafter, 699, 150, 5},
+      {0, 7, &GV::HighendAbfüllsystem, 599, 150, 6},
+      {0, 8, &GV::HighendEismaschiene, 800, 250, 7},
+      {1, 2, &GV::NeonSign, 199, 25, 12},
+      {1, 9, &GV::HighendEismaschiene, 800, 250, 7},
+  };
+  for (const Case& c : cases) {
+    ResetProcessState();
+    GV::Language = "en";
+    GV::NeonSign = false;
+    GV::Forschung_Produktivität = 4;
+    GV::Geld = c.price;
+    OpenUpgrades(c.season == 0 ? 1 : 11);
+    PageTo(c.position);
+    Tap(std::string(kScreen) + "/BuyButton");
+    EXPECT_TRUE(*c.flag) << c.season << "/" << c.position;
+    EXPECT_EQ(GV::Geld, 0.0f) << c.season << "/" << c.position;
+    EXPECT_EQ(GV::GamePoints, c.points) << c.season << "/" << c.position;
+    EXPECT_EQ(TextOf("Infobox/Gekauft/Card/Name"), I18n::T(Find<Infobox>().Keyindex[static_cast<size_t>(c.box)]))
+        << c.season << "/" << c.position;
+  }
+  EXPECT_FLOAT_EQ(GV::GeduldUpgrades, 0.0f);
+  // Patience and serving time (the scene is season 2's now).
+  GV::Geld = 3000.0f;
+  EquipMenü& e = Find<EquipMenü>();
+  for (int position : {0, 3, 5, 6, 7, 8}) {
+    e.index = position;
+    e.EquipmentBuy();
+  }
+  EXPECT_FLOAT_EQ(GV::GeduldUpgrades, 2.0f);      // parasol and music box
+  EXPECT_FLOAT_EQ(GV::gesammtbediendauer, 0.3f);  // filling systems and till
+  EXPECT_FLOAT_EQ(GV::Serving_Speed, 8.0f);       // high-end juicer
+}
+
+TEST_F(UpgradeTest, NeonSignNeedsItsPrice) {
+  GV::NeonSign = false;
+  GV::Geld = 150.0f;
+  OpenUpgrades(11);
+  PageTo(2);
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Title"), "Neon sign");
+  EXPECT_FALSE(Usable(std::string(kScreen) + "/BuyButton"));
+  Find<EquipMenü>().EquipmentBuy();  // the rule itself refuses too
+  EXPECT_FALSE(GV::NeonSign);
+  EXPECT_EQ(GV::Geld, 150.0f);
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+}
+
+TEST_F(UpgradeTest, LockedItemsAndPaging) {
+  GV::Forschung_Produktivität = 1;
+  GV::Geld = 1000.0f;
+  OpenUpgrades();
+  PageTo(4);  // the filling system needs level 2
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Title"), "Locked");
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Description"), I18n::T("lockedtext"));
+  EXPECT_TRUE(Shown(std::string(kScreen) + "/lockedPic"));
+  EXPECT_FALSE(Shown(std::string(kScreen) + "/BuyButton"));
+  EXPECT_FALSE(Shown(std::string(kScreen) + "/boughtButton"));
+  // Back from the first item is the last one.
+  PageTo(0);
+  EXPECT_FALSE(Shown(std::string(kScreen) + "/lockedPic"));  // level 0 is never locked
+  Tap("Canvas/UpgradeMenu/Equipment/Prev");
+  EXPECT_EQ(Find<EquipMenü>().index, 8);
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "800");
+}
+
+TEST(EquipmentCatalogue, PricesAndLevelsMatchTheShop) {
+  const int levels1[] = {0, 0, 1, 1, 2, 2, 3, 3, 4};
+  const int prices1[] = {99, 99, 149, 199, 299, 350, 699, 599, 800};
+  ASSERT_EQ(Catalogue::Upgrades(0).size(), 9u);
+  ASSERT_EQ(Catalogue::Upgrades(1).size(), 10u);
+  for (size_t i = 0; i < 9; ++i) {
+    EXPECT_EQ(Catalogue::Upgrades(0)[i].upgradeLVL, levels1[i]);
+    EXPECT_EQ(Catalogue::Upgrades(0)[i].costs, prices1[i]);
+    // Season 2 has the same items after the neon sign.
+    const SO_Upgrades& s2 = Catalogue::Upgrades(1)[i < 2 ? i : i + 1];
+    EXPECT_EQ(s2.NameKey, Catalogue::Upgrades(0)[i].NameKey);
+  }
+  EXPECT_EQ(Catalogue::Upgrades(1)[2].NameKey, "upgNeonSign");
+}
+
+// ------------------------------------------------------------------ research
+
+TEST_F(UpgradeTest, BuyingTheFirstProductivityStep) {
+  GV::Geld = 30.0f;
+  OpenUpgrades(1, "Research");
+  const std::string card = "Canvas/UpgradeMenu/Research/Options/Card";
+  EXPECT_EQ(TextOf(card + "/Title"), "Productivity");
+  EXPECT_EQ(TextOf(card + "/Stage"), "0 / 4");
+  EXPECT_EQ(TextOf(card + "/Coast"), "25");
+  EXPECT_EQ(TextOf(card + "/Duration"), "2 days");
+  Tap(card + "/BuyButton");
+  EXPECT_FLOAT_EQ(GV::Geld, 5.0f);
+  EXPECT_EQ(GV::WelcheForschung, 1);
+  EXPECT_EQ(GV::RestForschungsTage, 2);
+  EXPECT_TRUE(GV::laufende_Forschung);
+  EXPECT_EQ(Played(10), 1);
+  Frames(2);
+  // While it runs the options are hidden and the progress shows.
+  EXPECT_FALSE(Shown("Canvas/UpgradeMenu/Research/Options"));
+  EXPECT_TRUE(Shown("Canvas/UpgradeMenu/Research/Running"));
+  EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Title"), "Productivity");
+  EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Name"), "You are researching \nProductivity level 1");
+  EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Restzeit"), "2 days left");
+}
+
+TEST_F(UpgradeTest, ResearchMenuPagesAndCompleteLines) {
+  GV::Geld = 10.0f;
+  GV::Forschung_Verhandlungsgeschick = 6;
+  OpenUpgrades(1, "Research");
+  const std::string card = "Canvas/UpgradeMenu/Research/Options/Card";
+  EXPECT_FALSE(Usable(card + "/BuyButton"));  // 25 needed
+  Tap("Canvas/UpgradeMenu/Research/Options/Prev");
+  EXPECT_EQ(TextOf(card + "/Title"), "Negotiation");
+  EXPECT_EQ(TextOf(card + "/Stage"), "6 / 6");
+  EXPECT_FALSE(Shown(card + "/BuyButton"));
+  EXPECT_FALSE(Shown(card + "/durationIcon"));
+  EXPECT_EQ(TextOf(card + "/Bonus"), "");
+  EXPECT_EQ(TextOf(card + "/Duration"), "");
+  Tap("Canvas/UpgradeMenu/Research/Options/Next");
+  Tap("Canvas/UpgradeMenu/Research/Options/Next");
+  EXPECT_EQ(TextOf(card + "/Title"), "Sales");
+}
+
+TEST(ResearchCatalogue, LinesStepsAndIdentifiers) {
+  const auto& lines = Catalogue::Research();
+  ASSERT_EQ(lines.size(), 4u);
+  struct Line {
+    size_t steps;
+    int firstId;
+    int prices[6];
+    int days[6];
+  } expected[] = {{4, 1, {25, 50, 75, 100}, {2, 4, 6, 8}},
+                  {4, 15, {50, 100, 200, 500}, {2, 4, 6, 8}},
+                  {4, 11, {25, 50, 75, 100}, {2, 4, 6, 8}},
+                  {6, 5, {25, 50, 75, 100, 200, 300}, {2, 4, 6, 8, 10, 12}}};
+  for (size_t l = 0; l < 4; ++l) {
+    ASSERT_EQ(lines[l].Objects.size(), expected[l].steps) << l;
+    for (size_t s = 0; s < expected[l].steps; ++s) {
+      const ResearchOBJ& step = lines[l].Objects[s];
+      EXPECT_EQ(step.Game_Var_Welche_Forschung, expected[l].firstId + static_cast<int>(s));
+      EXPECT_EQ(step.coast, expected[l].prices[s]);
+      EXPECT_EQ(step.duration, expected[l].days[s]);
+      EXPECT_FALSE(step.BonusDE.empty());
+      EXPECT_FALSE(step.BonusENG.empty());
+      // The days the progress display expects.
+      Game_Variables::WelcheForschung = step.Game_Var_Welche_Forschung;
+      EXPECT_EQ(laufende_Forschung_Script::WieLangeForschen(0), step.duration);
+    }
+  }
+  Game_Variables::WelcheForschung = 0;
+  EXPECT_EQ(laufende_Forschung_Script::WieLangeForschen(7), 7);
+}
+
+TEST_F(UpgradeTest, ProgressBarShowsTheDaysToGo) {
+  struct Case {
+    int id, left;
+    float fill;
+  } cases[] = {{3, 4, 0.64f}, {10, 12, 0.96f}, {1, 1, 0.5f}, {18, 8, 0.96f}};
+  for (const Case& c : cases) {
+    GV::laufende_Forschung = true;
+    GV::WelcheForschung = c.id;
+    GV::RestForschungsTage = c.left;
+    OpenUpgrades(1, "Research");
+    Frames(2);
+    auto* bar =
+        S().Find("Canvas/UpgradeMenu/Research/Running/Fortschrittbalken/Bar/Fill")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(bar->fillAmount, c.fill) << c.id << " " << c.left;
+  }
+}
+
+TEST_F(UpgradeTest, FixedTextResearchMenuOfTheSecondSeason) {
+  GV::Geld = 20.0f;
+  GV::Forschung_Produktivität = 2;
+  GV::Forschung_Verhandlungsgeschick = 5;
+  OpenUpgrades(11, "Research");
+  const std::string options = "Canvas/UpgradeMenu/Research/Options";
+  EXPECT_TRUE(Shown(options + "/Productivity"));
+  // The price shown is the price charged (step 3: 75).
+  EXPECT_EQ(TextOf(options + "/Productivity/Beschreibung"), "price : 75$ \nDuration: 6 days \nBonus : new Upgrades");
+  EXPECT_EQ(TextOf(options + "/Productivity/Title"), "level 3 / 4");
+  EXPECT_EQ(TextOf(options + "/Verhandlung/Beschreibung"),
+            "price : 300$ \nDuration: 12 days \nBonus : higher costumer price 15%");
+  // Short of money: productivity warns, the other lines stay silent.
+  Tap(options + "/Productivity/Buy");
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  Tap("Infobox/Warning/Card/OK");
+  EXPECT_FALSE(GV::laufende_Forschung);
+  Tap(options + "/Next");
+  Frames(1);
+  EXPECT_TRUE(Shown(options + "/Verhandlung"));
+  EXPECT_FALSE(Shown(options + "/Productivity"));
+  Tap(options + "/Verhandlung/Buy");
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+  EXPECT_FALSE(GV::laufende_Forschung);
+  // Enough money: it runs.
+  GV::Geld = 300.0f;
+  Tap(options + "/Verhandlung/Buy");
+  EXPECT_TRUE(GV::laufende_Forschung);
+  EXPECT_EQ(GV::WelcheForschung, 10);
+  EXPECT_EQ(GV::RestForschungsTage, 12);
+  EXPECT_EQ(GV::Geld, 0.0f);
+}
+
+TEST(FixedTextResearch, TextsByLevel) {
+  struct Case {
+    int line, level;
+    bool german;
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {0, 0, true, "Stufe 1 / 4", "Preis : 25$ \nDauer: 2 Tage \nBonus : neue Upgrades"},
+      {1, 1, false, "level 2 / 6", "price : 50$ \nDuration: 4 days \nBonus :higher costumer price 5%"},
+      {1, 6, false, "level 6 / 6", "Negotiation skills completely researched"},
+      {2, 4, true, "Stufe 4 / 4", "Vermarktung vollständig erforscht"},
+      {3, 2, true, "Stufe 3 / 4", "Preis : 200$ \nDauer: 6 Tage \nBonus : einen Becher \npro Krug mehr"},
+      {3, 3, false, "level 4 / 4", "price : 500$ \nDuration: 8 days \nBonus : one cup per \npro Pitcher more"},
+  };
+  for (const Case& c : cases) {
+    int* levels[] = {&Game_Variables::Forschung_Produktivität, &Game_Variables::Forschung_Verhandlungsgeschick,
+                     &Game_Variables::Forschung_Vermarktung, &Game_Variables::Forschung_Verkauf};
+    *levels[c.line] = c.level;
+    std::string title, text;
+    Forschungs_Optionen::LineTexts(c.line, c.german, title, text);
+    EXPECT_EQ(title, c.title) << c.line << "/" << c.level;
+    EXPECT_EQ(text, c.text) << c.line << "/" << c.level;
+    *levels[c.line] = 0;
+  }
+}
+
+// ------------------------------------------------------------------ advertising
+
+TEST(AdvertisingStrength, DayStrengthFromRunningCampaigns) {
+  using GV = Game_Variables;
+  struct Case {
+    int flyer, social, paper, radio, tv;
+    int strength;
+    bool allOneDay;
+  } cases[] = {{0, 0, 0, 0, 0, 0, false},
+               {1, 0, 0, 0, 1, 9, false},
+               {1, 1, 1, 1, 1, 20, true},
+               {0, 1, 1, 1, 1, 18, false},
+               {3, 0, 2, 0, 0, 6, false}};
+  for (const Case& c : cases) {
+    GV::Flyerleft = c.flyer, GV::SocialMedialeft = c.social, GV::Newspaperleft = c.paper;
+    GV::Radioleft = c.radio, GV::TVleft = c.tv;
+    GV::AllWerbung = false;
+    Advertising_Menu::WerbungAufrechnen();
+    EXPECT_EQ(GV::Werbung, c.strength);
+    EXPECT_EQ(GV::AllWerbung, c.allOneDay);
+  }
+  // The goal already reached: no new mark.
+  GV::AllAdvertisingOneDay = true;
+  GV::AllWerbung = false;
+  Advertising_Menu::WerbungAufrechnen();
+  EXPECT_FALSE(GV::AllWerbung);
+  GV::AllAdvertisingOneDay = false;
+}
+
+TEST(AdvertisingStrength, ACampaignCountsForItsDays) {
+  using GV = Game_Variables;
+  GV::Flyerleft = GV::SocialMedialeft = GV::Newspaperleft = GV::TVleft = 0;
+  GV::Radioleft = 3;
+  for (int day = 0; day < 3; ++day) {
+    Advertising_Menu::WerbungAufrechnen();
+    EXPECT_EQ(GV::Werbung, 6) << day;
+    Advertising_Menu::WerbungNewDay();
+  }
+  EXPECT_EQ(GV::Radioleft, 0);
+  Advertising_Menu::WerbungAufrechnen();
+  EXPECT_EQ(GV::Werbung, 0);
+  // A used video: the bonus goes, and the booking counts down to -1.
+  GV::InADD = 0;
+  GV::InADDBoni = 35.0;
+  Advertising_Menu::WerbungNewDay();
+  EXPECT_EQ(GV::InADDBoni, 0.0);
+  EXPECT_EQ(GV::InADD, -1);
+}
+
+TEST_F(MgmtTest, BookingCampaigns) {
+  GV::Geld = 15.0f;
+  GV::Forschung_Vermarktung = 3;
+  GV::Radioleft = 3;
+  Open();
+  TapAndWait("Canvas/Button_task/Marketing");
+  const std::string m = "Canvas/MarketingMenu/";
+  EXPECT_TRUE(Shown(m + "Social_Media"));
+  EXPECT_TRUE(Shown(m + "NewsPaper"));
+  EXPECT_TRUE(Shown(m + "Radio"));
+  EXPECT_FALSE(Shown(m + "TV_Spot"));
+  EXPECT_TRUE(Shown(m + "Locked_TV_Spot"));
+  // The running radio shows its days; booking again starts it over.
+  EXPECT_TRUE(Shown(m + "Radio/Running"));
+  EXPECT_EQ(TextOf(m + "Radio/Running/Text"), "Runs for 3 days");
+  GV::Radioleft = 1;
+  EXPECT_TRUE(Usable(m + "Radio/Book"));
+  Tap(m + "Radio/Book");
+  EXPECT_EQ(GV::Radioleft, 3);
+  EXPECT_EQ(GV::Geld, 5.0f);
+  EXPECT_EQ(GV::geschalteneWerbung, 1);
+  Frames(1);
+  EXPECT_FALSE(Usable(m + "Radio/Book"));  // 10 needed, 5 left
+  EXPECT_TRUE(Usable(m + "Social_Media/Book"));
+  EXPECT_TRUE(Shown(m + "Flyer/Beschreibung"));
+  Tap(m + "Flyer/Book");
+  EXPECT_EQ(GV::Flyerleft, 1);
+  EXPECT_TRUE(Shown(m + "Flyer/Running"));
+}
+
+TEST_F(MgmtTest, BookingTheVideoCampaign) {
+  GV::Geld = 0.0f;
+  Open();
+  TapAndWait("Canvas/Button_task/Marketing");
+  Tap("Canvas/MarketingMenu/InADD/Book");
+  EXPECT_EQ(GV::InADD, 1);
+  EXPECT_EQ(GV::Werbevideo, 1);
+  EXPECT_EQ(GV::geschalteneWerbung, 1);
+  EXPECT_EQ(GV::Geld, 0.0f);
+  EXPECT_TRUE(Shown("Canvas/MarketingMenu/InADD/Running"));
+  // The note about the video, which the player may switch off.
+  EXPECT_TRUE(Shown("Infobox/Advertising"));
+  Tap("Infobox/Advertising/Card/DontShow");
+  EXPECT_TRUE(GV::WerbungsWarnungsAnzeigeDeaktivieren);
+  Tap("Infobox/Advertising/Card/OK");
+  Tap("Canvas/MarketingMenu/InADD/Book");
+  EXPECT_FALSE(Shown("Infobox/Advertising"));
+  // With negative money nothing is booked.
+  GV::InADD = 0;
+  GV::Geld = -1.0f;
+  Tap("Canvas/MarketingMenu/InADD/Book");
+  EXPECT_EQ(GV::InADD, 0);
+}
+
+}  // namespace
