@@ -3,11 +3,13 @@
 // management scene answers a tap; the text tables stay whole.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "MgmtFixture.h"
 #include "persist/SaveLoadScript.h"
+#include "state/GameFields.h"
 #include "text/I18n.h"
 
 namespace {
@@ -100,6 +102,67 @@ TEST_F(FlowTest, AFailedSaveIsToldAndThePlayerMayGoOn) {
   Tap("Infobox/Warning/Card/OK");
   Tap("Canvas/SaveMenu/ContinueWithoutSaving");
   ASSERT_TRUE(RunUntilScene(1));
+}
+
+// A whole day as a player plays it: shop, recipe and price, an advert and research, the
+// street day, the report, the day end and its save, and the next morning; the slot then
+// loads in a fresh process with every saved field as it was.
+TEST_F(MgmtTest, AWholeDayAndItsSaveInAFreshProcess) {
+  E().Seed(7);
+  Open();
+  GV::Geld = 200.0f;
+  TapAndWait("Canvas/Button_task/Kaufen");
+  const std::pair<const char*, const char*> packs[] = {{"Zitrone", "Zitronen_Menu/Zitronen1"},
+                                                       {"Zucker", "Zucker_Menu/Zucker1"},
+                                                       {"Eis", "Eiswuerfel_Menu/Eis1"},
+                                                       {"Becher", "Becher_Menu/Becher1"}};
+  for (const auto& [tab, row] : packs) {
+    TapAndWait(std::string("Canvas/KaufMenu/Tabs/") + tab, 1);
+    Tap(std::string("Canvas/KaufMenu/") + row + "/more");
+  }
+  TapAndWait("Canvas/KaufMenu/Overview/Kaufen");
+  EXPECT_EQ(GV::Menge_Zitronen, 10);
+  TapAndWait("Canvas/Button_task/Rezept");
+  Tap("Canvas/RezeptMenu/Recipe/Zucker/more");
+  Tap("Canvas/RezeptMenu/Price/more");
+  TapAndWait("Canvas/RezeptMenu/Close");
+  TapAndWait("Canvas/Button_task/Marketing");
+  Tap("Canvas/MarketingMenu/Flyer/Book");
+  TapAndWait("Canvas/MarketingMenu/Close");
+  TapAndWait("Canvas/Button_task/Upgrades");
+  TapAndWait("Canvas/UpgradeMenu/Tabs/Research", 2);
+  Tap("Canvas/UpgradeMenu/Research/Options/Card/BuyButton");
+  TapAndWait("Canvas/UpgradeMenu/Close");
+  ASSERT_TRUE(GV::laufende_Forschung);
+
+  Tap("Canvas/Button_task/StartDay");
+  auto in = [&](int index) { return E().ActiveScene()->buildIndex() == index; };
+  ASSERT_TRUE(RunUntil([&] { return in(3); }, 600));
+  ASSERT_TRUE(RunUntil([&] { return Shown("Canvas/Infobox/Continue") && Usable("Canvas/Infobox/Continue"); }, 20000));
+  EXPECT_GT(GV::bedienteKunden, 0);
+  Tap("Canvas/Infobox/Continue");
+  ASSERT_TRUE(RunUntil([&] { return in(2); }, 600));
+  Frames(2);
+  for (int page = 0; page < 20 && Shown("Report/BenefitsMenu"); ++page) TapAndWait("Report/BenefitsMenu/Continue", 2);
+  ASSERT_TRUE(Shown("Canvas/SaveMenu"));
+  Tap("Canvas/SaveMenu/Save");
+  ASSERT_TRUE(RunUntil([&] { return in(1); }, 600));
+  Frames(2);
+  EXPECT_EQ(GV::Spieltag, 2);
+  EXPECT_EQ(GV::RestForschungsTage, 1);
+
+  // What was saved is the state of the day's end (the new morning only counts the day).
+  std::map<std::string, std::string> saved;
+  for (const GameField& f : GameFields())
+    if (f.saved) saved[f.name] = FieldText(f);
+  saved["Spieltag"] = "1";
+  ResetProcessState();
+  StartEngine();
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+  for (const GameField& f : GameFields()) {
+    if (!f.saved) continue;
+    EXPECT_EQ(FieldText(f), saved[f.name]) << f.name;
+  }
 }
 
 // Every control on every panel of both seasons answers a tap without a failure in the log

@@ -61,7 +61,7 @@ DayEndScene BuildDayEndScene(Scene& scene) {
   menu.SetActive(false);
   freigeschalten_Logik& report = BuildDayEndReport(scene, &menu);
   TransitionScript* fade = d.transition;
-  save.Continue = [&report, fade] { SaveMenuContinue(report, *fade); };
+  save.Continue = [&report, fade] { SaveMenuContinue(report, [fade] { fade->FadeLvlOut(); }); };
   return d;
 }
 
