@@ -471,6 +471,14 @@ TEST_F(StreetRulesTest, SpeedAndPauseControls) {
   Tap("Canvas/Buttons/Pause");
   Tap("Canvas/Blur/Resume");
   EXPECT_EQ(E().TimeScale(), 4.0f);  // resumes at the speed it had
+  // The back key pauses and resumes.
+  for (bool paused : {true, false}) {
+    E().input().QueueKey(engine::Key::Escape, true);
+    E().input().QueueKey(engine::Key::Escape, false);
+    Frames(1);
+    EXPECT_EQ(S().Find("Canvas/Blur")->activeSelf(), paused);
+    EXPECT_EQ(E().TimeScale(), paused ? 0.0f : 4.0f);
+  }
 }
 
 }  // namespace

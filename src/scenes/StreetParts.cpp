@@ -94,8 +94,9 @@ GameObject& Customer(engine::Scene& scene) {
   for (int i = 0; i < 5; ++i) parts[2 + i] = &RigPart(upper, kUpper[i]);
 
   // The patience bar beside the head: a frame and the bar that grows inside it.
-  GameObject& frame = Picture(&root, scene, "Waitbar", "npc/waitbar_frame", {-0.44f, 0.5f}, {10 * kPixel, 40 * kPixel},
+  GameObject& frame = Picture(&root, scene, "Waitbar", "npc/waitbar_frame", {-0.47f, 0.6f}, {10 * kPixel, 40 * kPixel},
                               {0.5f, 0.0f}, 8);
+  frame.localScale = {1.15f, 1.15f};
   GameObject& fill = Picture(&frame, scene, "Geduldbar", "npc/waitbar_fill", {0.0f, 3 * kPixel},
                              {10 * kPixel, 40 * kPixel}, {0.5f, 0.075f}, 9);
   fill.localScale = {1.0f, 0.0f};
