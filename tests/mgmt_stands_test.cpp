@@ -1,6 +1,7 @@
 // Stands and places, the day start, the money button, the info boxes and the goal
 // checklist.
 #include "MgmtFixture.h"
+#include "engine/Animator.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
 #include "menus/Stands_Menu.h"
@@ -339,6 +340,66 @@ TEST_F(MgmtTest, TheChecklistOnlyEverTicks) {
   GV::Goal9_12 = 0;
   Frames(1);
   EXPECT_TRUE(on(9));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MgmtTest, SettingsStoreTheUnitAndTheBackground) {
+  Open();
+  TapAndWait("Canvas/Button_task/Settings");
+  // A first start shows Fahrenheit.
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/TemperatureRow/Temperature/Label"), "°F");
+  EXPECT_TRUE(GV::FahrenheitUnit);
+  Tap("Canvas/SettingsMenu/TemperatureRow/Temperature");
+  EXPECT_EQ(E().settings().GetInt("Fahrenheit", 0), 1);
+  EXPECT_FALSE(GV::FahrenheitUnit);
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/TemperatureRow/Temperature/Label"), "°C");
+  // The forecast follows at once.
+  EXPECT_NE(TextOf("Canvas/MainMenu/Forecast/Text").find(" °c"), std::string::npos);
+  // A stored value above 0 is Celsius, and the next toggle stores 0.
+  E().settings().SetInt("Fahrenheit", 5);
+  Tap("Canvas/SettingsMenu/TemperatureRow/Temperature");
+  EXPECT_EQ(E().settings().GetInt("Fahrenheit", 0), 0);
+
+  // The background animation: two toggles return to the first value.
+  const std::string toggle = "Canvas/SettingsMenu/BackgroundRow/BgAnim";
+  EXPECT_TRUE(Shown(toggle + "/Box/Check"));
+  Tap(toggle);
+  EXPECT_EQ(E().settings().GetInt("BG_Anim", 0), 1);
+  EXPECT_FALSE(Shown(toggle + "/Box/Check"));
+  EXPECT_EQ(S().Find("Canvas/Background")->GetComponent<engine::Animator>()->GetInteger("BgAnim"), 1);
+  Tap(toggle);
+  EXPECT_EQ(E().settings().GetInt("BG_Anim", 0), 0);
+  EXPECT_TRUE(Shown(toggle + "/Box/Check"));
+  // The language is shown, not changed.
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/LanguageRow/LangText"), "English");
+  EXPECT_EQ(S().Find("Canvas/SettingsMenu/LanguageRow/Flag")->GetComponent<engine::Image>()->sprite, "ui/flag_en");
+}
+
+TEST_F(MgmtTest, PanelsOpenAndCloseWithTheirMachines) {
+  Open();
+  MenuAnimator& menu = Find<MenuAnimator>();
+  EXPECT_FALSE(Shown("Canvas/KaufMenu"));  // closed panels are out of the way
+  TapAndWait("Canvas/Button_task/Kaufen");
+  EXPECT_TRUE(Shown("Canvas/KaufMenu"));
+  EXPECT_TRUE(menu.KaufMenu_Anim->GetBool("BuyMenu"));
+  EXPECT_TRUE(menu.MainMenu_Anim->GetBool("MenuOpend"));
+  EXPECT_TRUE(menu.Button_task_Anim->GetBool("BuyMenu"));
+  EXPECT_FALSE(Usable("Canvas/Button_task/Rezept"));
+  TapAndWait("Canvas/KaufMenu/Close");
+  EXPECT_FALSE(Shown("Canvas/KaufMenu"));
+  EXPECT_FALSE(menu.MainMenu_Anim->GetBool("MenuOpend"));
+  EXPECT_TRUE(Usable("Canvas/Button_task/Rezept"));
+  TapAndWait("Canvas/Button_task/Settings");
+  EXPECT_TRUE(S().Find("Canvas/SettingsMenu")->GetComponent<engine::Animator>()->GetBool("MenuClose"));
+  EXPECT_TRUE(menu.Button_task_Anim->GetBool("others"));
+  Audio().Clear();
+  menu.MainMenu_open();
+  Frames(30);
+  EXPECT_EQ(Played(11), 1);  // after a short delay
+  EXPECT_FALSE(Shown("Canvas/SettingsMenu"));
 }
 
 }  // namespace

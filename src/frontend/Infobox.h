@@ -60,6 +60,8 @@ class Infobox : public engine::Component {
   void Infoboxgekauft(int Index);
   std::string Itemname(int Index) const;
   void InfoboxItemsZuViel(int ZitronenZuviel, int EisZuviel, int ZuckerzuViel, int BecherZuviel);
+  // Shows the taste hint box with the text it holds.
+  void ShowTasteHint() { Open(InfoboxGeschmack); }
 
   // Hides a box (its close and answer controls call this).
   void Close(engine::GameObject* box);

@@ -105,7 +105,9 @@ void EquipMenü::SetDescriptionText() {
     if (Description) Description->text = I18n::T("lockedtext");
     if (Title) Title->text = I18n::T("locked");
     if (lockedPic) lockedPic->SetActive(true);
+    if (LockHint) LockHint->text = I18n::T("equipNeedsLevel") + " " + std::to_string(item.upgradeLVL);
   } else {
+    if (LockHint) LockHint->text.clear();
     if (Description) Description->text = I18n::T(item.DescriptionKey);
     if (Title) Title->text = I18n::T(item.NameKey);
     if (lockedPic) lockedPic->SetActive(false);

@@ -26,6 +26,8 @@ class EquipMenü : public engine::Component {
   engine::Text* Title = nullptr;
   engine::Text* Description = nullptr;
   engine::Image* Sprite = nullptr;
+  // Says which research level unlocks a locked item (our addition).
+  engine::Text* LockHint = nullptr;
 
   void Start() override { Visualisieren(); }
   void OnEnable() override { Visualisieren(); }

@@ -44,7 +44,7 @@ const char* const kPlaceNames[2][7] = {
 }  // namespace
 
 GameObject& BuildPlacesMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "PlacesMenu", "placesTitle");
+  GameObject& panel = Sheet(m, "PlacesMenu", "placesTitle", "BuyMenu", "qPlaces");
   auto& menu = panel.AddComponent<Places_Menu>();
   menu.Locations = Catalogue::Locations(m.season);
   GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 560.0f, 560.0f);
@@ -144,7 +144,7 @@ GameObject& BuildReputationMenu(Mgmt& m) {
 }
 
 GameObject& BuildGoalsMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle");
+  GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle", "BuyMenu", "qGoals");
   auto& goals = panel.AddComponent<GoalsScript>();
   GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 640.0f, 20.0f * 56.0f);
   const char* prefix = m.season == 0 ? "goalS1_" : "goalS2_";

@@ -77,7 +77,7 @@ void PackRow(GameObject& page, Reset_script& reset, int slot, const std::string&
 }  // namespace
 
 GameObject& BuildKaufMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "KaufMenu", "buyTitle");
+  GameObject& panel = Sheet(m, "KaufMenu", "buyTitle", "BuyMenu", "qShop");
   auto& reset = panel.AddComponent<Reset_script>();
   auto& head = panel.AddComponent<BuyMenu_HeadButtons>();
 
@@ -138,7 +138,7 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   bar.Slider = &Bar(cap, "Slider", 0.0f, 40.0f, kIn, 26.0f, palette::kLeaf);
   // The stock bar lies over the cart bar, so only its fill track shows.
   if (auto* track = bar.Slider->gameObject().parent()->GetComponent<Image>()) track->color = Color::Clear();
-  KeyLabel(cap, "Legend", 4.0f, 74.0f, kIn - 8.0f, 56.0f, "buyCapacityLegend", 15.0f, FontKind::Body, HAlign::Left)
+  KeyLabel(cap, "Legend", 4.0f, 74.0f, kIn - 8.0f, 56.0f, "buyCapacityLegend", 16.0f, FontKind::Body, HAlign::Left)
       .valign = VAlign::Top;
 
   // Tabs.
@@ -168,7 +168,7 @@ GameObject& BuildKaufMenu(Mgmt& m) {
 // ------------------------------------------------------------------ recipe and price
 
 GameObject& BuildRezeptMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "RezeptMenu", "recipeTitle");
+  GameObject& panel = Sheet(m, "RezeptMenu", "recipeTitle", "BuyMenu", "qRecipe");
   auto& recipe = panel.AddComponent<Rezept_Menu>();
   auto& price = panel.AddComponent<Price_Menu>();
 
@@ -275,9 +275,12 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   Icon(lock, "Lock", 55.0f, 50.0f, 80.0f, 80.0f, "icon/lock");
   equip.lockedPic = &lock;
   equip.Title = &Title(screen, "Title", 16.0f, 220.0f, kIn - 32.0f, 44.0f, "", 28.0f);
-  Text& d = Label(screen, "Description", 24.0f, 266.0f, kIn - 48.0f, 110.0f, "", 17.0f);
+  Text& d = Label(screen, "Description", 24.0f, 266.0f, kIn - 48.0f, 76.0f, "", 17.0f);
   d.valign = VAlign::Top;
   equip.Description = &d;
+  Text& hint = Bold(screen, "LockHint", 24.0f, 342.0f, kIn - 48.0f, 30.0f, "", 17.0f, HAlign::Center);
+  hint.color = palette::kWoodShade;
+  equip.LockHint = &hint;
   Icon(screen, "Coin", kIn * 0.5f - 70.0f, 384.0f, 36.0f, 36.0f, "icon/coin");
   Text& price = Title(screen, "Money", kIn * 0.5f - 30.0f, 380.0f, 120.0f, 44.0f, "", 28.0f);
   price.align = HAlign::Left;
@@ -538,7 +541,7 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
 }  // namespace
 
 GameObject& BuildUpgradeMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "UpgradeMenu", "upgradesTitle");
+  GameObject& panel = Sheet(m, "UpgradeMenu", "upgradesTitle", "BuyMenu", "qUpgrades");
   GameObject& equipment = EquipmentPage(m, panel);
   GameObject& research = ResearchPage(m, panel);
   GameObject& stands = StandsPage(m, panel);
@@ -582,7 +585,7 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
 // ------------------------------------------------------------------ advertising
 
 GameObject& BuildMarketingMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "MarketingMenu", "marketingTitle");
+  GameObject& panel = Sheet(m, "MarketingMenu", "marketingTitle", "BuyMenu", "qAdverts");
   auto& unlock = panel.AddComponent<Werbung_Freigeschalten>();
   Infobox* box = m.box;
   const struct {
@@ -620,10 +623,10 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     std::string terms = c.price > 0 ? "$" + std::to_string(c.price) + " · " + std::to_string(c.days) + " " +
                                           I18n::T(c.days == 1 ? "Day" : "Days")
                                     : I18n::T("adFree");
-    Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, terms, 15.0f, FontKind::Body, HAlign::Left);
+    Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, terms, 16.0f, FontKind::Body, HAlign::Left);
     termText.color = palette::kWoodShade;
     GameObject& about = Box(card, "Beschreibung", 10.0f, 64.0f, cw - 20.0f, 66.0f);
-    Text& desc = KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, std::string(c.key) + "Desc", 15.0f);
+    Text& desc = KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, std::string(c.key) + "Desc", 16.0f);
     desc.valign = VAlign::Top;
     ad.Beschreibung = &about;
     GameObject& running = Box(card, "Running", 10.0f, 64.0f, cw - 20.0f, 66.0f);

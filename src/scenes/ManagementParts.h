@@ -35,4 +35,6 @@ engine::GameObject& BuildHelpMenu(Mgmt& m);
 
 // A full-height menu sheet with a title strip and a close control that returns to the
 // main screen; slides in and out with its bool `param`.
-engine::GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param = "BuyMenu");
+// With a question key, a "?" control beside the close control explains the panel.
+engine::GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param = "BuyMenu",
+                          const char* questionKey = nullptr);

@@ -19,18 +19,25 @@
 #include "scenery/moneyflash.h"
 #include "scenes/ManagementParts.h"
 #include "state/Game_Variables.h"
+#include "text/I18n.h"
 
 using namespace engine;
 using namespace widgets;
 using namespace uikit;
 using GV = Game_Variables;
 
-GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param) {
+GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param, const char* questionKey) {
   GameObject& panel = Panel(*m.canvas, name, 8.0f, 70.0f, kViewWidth - 16.0f, kViewHeight - 78.0f, "", true);
   if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
   MenuAnimator* menu = m.menu;
   if (GameObject* close = panel.FindChild("Close"))
     close->GetComponent<Button>()->AddListener([menu] { menu->MainMenu_open(); });
+  if (questionKey) {
+    Infobox* box = m.box;
+    std::string key = questionKey;
+    PicButton(panel, "Question", panel.size.x - 100.0f, 8.0f, 44.0f, "icon/help", Style::Paper,
+              [box, key] { box->Question(key); });
+  }
   AddSlideMotion(panel, param);
   return panel;
 }
@@ -134,7 +141,7 @@ void BuildMainMenu(Mgmt& m) {
   Icon(goalsButton.gameObject(), "Icon", 8.0f, 6.0f, 26.0f, 26.0f, "icon/goal");
 
   // The reputation of the chosen place; tapping it shows every place.
-  Button& rep = MakeButton(fc, "Reputation", 132.0f, 144.0f, 312.0f, 46.0f, "", Style::Paper, 15.0f);
+  Button& rep = MakeButton(fc, "Reputation", 132.0f, 144.0f, 312.0f, 46.0f, "", Style::Paper, 16.0f);
   rep.AddListener([menu] { menu->OpenExtra("ReputationMenu"); });
   if (GameObject* l = rep.gameObject().FindChild("Label")) {
     l->localPosition = {40.0f, 0.0f};
@@ -155,11 +162,20 @@ void BuildMainMenu(Mgmt& m) {
   Text& name = Title(lc, "Name", 50.0f, 8.0f, 230.0f, 40.0f, "", 24.0f);
   name.align = HAlign::Left;
   taste.LVLText = &name;
-  Text& hint = Label(lc, "Hint", 14.0f, 52.0f, 260.0f, 56.0f, "", 15.0f, FontKind::Body, HAlign::Left);
+  Text& hint = Label(lc, "Hint", 14.0f, 52.0f, 260.0f, 56.0f, "", 16.0f, FontKind::Body, HAlign::Left);
   hint.valign = VAlign::Top;
   taste.GeschmacksText = &hint;
   const char* kTaste[3][2] = {{"Zitrone", "icon/lemon"}, {"Zucker", "icon/sugar"}, {"Eis", "icon/ice"}};
   GameObject& values = Card(lc, "Taste", 282.0f, 10.0f, 150.0f, 44.0f, palette::kInk.WithAlpha(0.85f));
+  // Tapping the values explains them with the place's taste hint.
+  Infobox* box = m.box;
+  Geschmacksprofil* profile = &taste;
+  values.AddComponent<Button>().AddListener([box, profile] {
+    profile->GetValuesOnButtonPress();
+    if (box->InfoboxGeschmackText && profile->GeschmacksText)
+      box->InfoboxGeschmackText->text = I18n::T("tasteHintIntro") + "\n\n" + profile->GeschmacksText->text;
+    box->ShowTasteHint();
+  });
   for (int i = 0; i < 3; ++i) {
     float x = 6.0f + static_cast<float>(i) * 48.0f;
     Icon(values, std::string(kTaste[i][0]) + "Icon", x, 8.0f, 26.0f, 26.0f, kTaste[i][1]);
