@@ -1,5 +1,6 @@
 // The screen of a street scene, laid out for the 480 x 800 portrait view.
 #include <algorithm>
+#include <cmath>
 
 #include "day/Lemonade_anzeige.h"
 #include "day/Ortsschild.h"
@@ -66,12 +67,43 @@ class Einblenden : public engine::Component {
   float t_ = 0.0f;
 };
 
+// A number that pops up a little whenever it changes, so that no change goes unseen.
+class Zahlenpuls : public engine::Component {
+ public:
+  Text* text = nullptr;
+  void LateUpdate() override {
+    if (!text) return;
+    if (text->text != shown_) {
+      if (!shown_.empty()) t_ = kTime;
+      shown_ = text->text;
+    }
+    if (t_ <= 0.0f) return;
+    t_ = std::max(0.0f, t_ - engine::Time::unscaledDeltaTime());
+    float k = 1.0f + 0.3f * std::sin((1.0f - t_ / kTime) * 3.14159265f);
+    gameObject().localScale = {k, k};
+  }
+
+ private:
+  static constexpr float kTime = 0.25f;
+  std::string shown_;
+  float t_ = 0.0f;
+};
+
+// Grows from its middle when it pops.
+void Pulsing(Text& t) {
+  GameObject& o = t.gameObject();
+  o.localPosition = o.localPosition + engine::Vec2{o.size.x * 0.5f, o.size.y * 0.5f};
+  o.pivot = {0.5f, 0.5f};
+  o.AddComponent<Zahlenpuls>().text = &t;
+}
+
 // A stock chip of the top bar: an icon and its number ("Value").
 Text& Chip(GameObject& bar, const char* name, const char* icon, float x, float y, float w) {
   GameObject& chip = widgets::Box(bar, name, x, y, w, 32.0f);
   widgets::Icon(chip, "Icon", 0.0f, 2.0f, 28.0f, 28.0f, icon);
   Text& value = widgets::Label(chip, "Value", 32.0f, 0.0f, w - 32.0f, 32.0f, "0", 20.0f, engine::FontKind::Display,
                                engine::HAlign::Left);
+  Pulsing(value);
   return value;
 }
 
