@@ -7,6 +7,8 @@
 #include "day/VerkaufsScript.h"
 #include "devtools/CheatConsole.h"
 #include "devtools/testScript.h"
+#include "frontend/Infobox.h"
+#include "menus/BuyMenu.h"
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
@@ -30,6 +32,10 @@ void ResetProcessState() {
   CheatConsole::lastReply = "<color=red>command....</color>";
   freigeschalten_Logik::Spielfazitanzeiger = false;
   HighscoreScript::ResetClassState();
+  Infobox::MainMenuWerbung = false;
+  Infobox::ShowRewardedAdvert = nullptr;
+  Infobox::LoadRewardedAdvert = nullptr;
+  Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();
   I18n::deviceLocale.clear();
 }
