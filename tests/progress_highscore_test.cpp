@@ -1,4 +1,7 @@
 // The highscore file: the built-in lists, entering games, showing a list, and damaged files.
+#include <cstdlib>
+#include <fstream>
+
 #include "Fixture.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -77,6 +80,16 @@ TEST_F(HighscoreTest, AFreshDataFolderGetsTheBuiltInListsByteForByte) {
   hs.Highscoreanzeige(1);
   EXPECT_EQ(hs.Title->text, "Top 5 200 days");
   EXPECT_EQ(hs.Punkte[4]->text, "Points: \n209");
+}
+
+TEST_F(HighscoreTest, TheProgramCreatesTheFileInAFreshDataFolder) {
+  std::filesystem::path data = Dir() / "fresh";
+  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + LEMONADE_BINARY + "' --data-dir '" + data.string() +
+                    "' script /dev/null >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(data / "Highscore.sav", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, kBuiltInFile);
 }
 
 TEST_F(HighscoreTest, TheGameStartCreatesTheFile) {

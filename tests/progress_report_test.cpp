@@ -292,3 +292,29 @@ TEST_F(ReportTest, OpeningTheSaveMenuClearsTheBannerMark) {
   EXPECT_TRUE(Shown("Canvas/SaveMenu"));
   EXPECT_FALSE(GV::BannerviewActive);
 }
+
+TEST_F(ReportTest, TheBackKeyStepsOnButNeverClosesTheGame) {
+  GV::Spieltag = 100;
+  GV::Gesammteinnahmen = 1000.0f;
+  DayEnd();
+  ASSERT_TRUE(Shown("Report/BenefitsMenu"));
+  E().input().QueueKey(engine::Key::Escape, true);
+  E().input().QueueKey(engine::Key::Escape, false);
+  Frames(2);
+  EXPECT_FALSE(Shown("Report/BenefitsMenu"));
+  ASSERT_TRUE(Shown("Report/SpielfazitBox"));
+  Frames(1);
+  E().input().QueueKey(engine::Key::Escape, true);
+  E().input().QueueKey(engine::Key::Escape, false);
+  Frames(2);
+  EXPECT_TRUE(Shown("Canvas/SaveMenu")) << "plays on";
+  EXPECT_FALSE(GV::backtoMain);
+}
+
+TEST(AnnouncementPictures, EveryIndexHasADrawnPicture) {
+  const std::vector<std::string>& pictures = AnnouncementPictures();
+  ASSERT_GE(pictures.size(), 38u);
+  for (const std::string& p : pictures) {
+    EXPECT_TRUE(std::filesystem::exists(std::string(LEMONADE_ASSETS_DIR) + "/sprites/" + p + ".svg")) << p;
+  }
+}

@@ -76,6 +76,18 @@ class AnnouncementPage : public Component {
   float t_ = 0.0f;
 };
 
+// The phone's back key on a modal page does what its safe control does.
+class BackKey : public Component {
+ public:
+  Button* target = nullptr;
+  void Update() override {
+    if (!target || !Engine::Get().input().GetKeyUp(Key::Escape)) return;
+    if (target->gameObject().activeInHierarchy() && target->IsInteractable()) target->Click();
+  }
+};
+
+void OnBackKey(GameObject& layer, Button& target) { layer.AddComponent<BackKey>().target = &target; }
+
 // A full-screen layer that dims the scene and holds one modal panel.
 GameObject& Layer(GameObject& canvas, const std::string& name) {
   GameObject& o = Box(canvas, name, 0.0f, 0.0f, kViewWidth, kViewHeight);
@@ -168,6 +180,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     pager.color = palette::kWoodShade;
     Button& next = Action(layer, "Continue", 120.0f, 592.0f, 240.0f, "reportContinue");
     next.AddListener([&logic] { logic.Weiterschalten(); });
+    OnBackKey(layer, next);
 
     auto& page = layer.AddComponent<AnnouncementPage>();
     page.icon = &icon.gameObject();
@@ -210,6 +223,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
       logic.OpenSaveMenu();
     });
     close.AddListener([&closer] { closer.resetGameStats(); });
+    OnBackKey(layer, playOn);
     logic.SpielfazitBox = &layer;
   }
 
@@ -234,6 +248,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
       layer.SetActive(false);
       logic.S2UnlockCheck();
     });
+    OnBackKey(layer, next);
     logic.Winning = &layer;
     logic.highscore = &hs;
     logic.Zitronenregen = &lemons;
@@ -253,6 +268,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
       layer.SetActive(false);
       logic.OpenSaveMenu();
     });
+    OnBackKey(layer, next);
     logic.S2UnlockedScreen = &layer;
   }
   return logic;
