@@ -230,6 +230,9 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   // --- the win panel
   {
     GameObject& layer = Layer(canvas, "Winning");
+    // The lemons fall behind the card, so its lines stay readable.
+    GameObject& rain = Box(layer, "LemonRain", 0.0f, 0.0f, kViewWidth, kViewHeight);
+    auto& lemons = rain.AddComponent<LemonRain>();
     Card(layer, 30.0f, 150.0f, 420.0f, 500.0f, "winPanelTitle");
     GameObject& halo = Box(layer, "Halo", 165.0f, 218.0f, 150.0f, 150.0f);
     widgets::Shape(halo, palette::kLemon.WithAlpha(0.45f), 75.0f, 0.0f).shape = engine::Shape::Circle;
@@ -239,8 +242,6 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     Text& place = Body(layer, "PlaceLine", 50.0f, 500.0f, 380.0f, 56.0f, 16.0f);
     place.color = palette::kWoodShade;
     Button& next = Action(layer, "Continue", 120.0f, 574.0f, 240.0f, "reportContinue");
-    GameObject& rain = Box(layer, "LemonRain", 0.0f, 0.0f, kViewWidth, kViewHeight);
-    auto& lemons = rain.AddComponent<LemonRain>();
 
     auto& hs = layer.AddComponent<HighscoreScript>();
     hs.HighscoreText = &place;
