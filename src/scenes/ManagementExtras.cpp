@@ -87,6 +87,22 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
   GameObject& here = Card(panel, "Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, palette::kLeafShade);
   Icon(here, "Pin", 14.0f, 14.0f, 38.0f, 38.0f, "icon/map");
   KeyLabel(here, "Label", 56.0f, 0.0f, kW - 260.0f, 66.0f, "placesHere", 19.0f, FontKind::Bold).color = palette::kWhite;
+  // The marker shows only for the place in use, never through a disabled select control.
+  Places_Menu* places = &menu;
+  auto& look = here.AddComponent<Animator>();
+  look.AddState({"Follow",
+                 1.0f,
+                 true,
+                 [places](GameObject& o, float) {
+                   bool current = places->Index + 3 == GV::WelchesLVL;
+                   for (const auto& child : o.children()) child->SetActive(current);
+                   if (auto* img = o.GetComponent<Image>()) {
+                     img->color = current ? palette::kLeafShade : Color::Clear();
+                     img->outlineWidth = current ? 3.0f : 0.0f;
+                   }
+                 },
+                 {}});
+  look.unscaledTime = true;
   Button& select = KeyButton(
       panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect", Style::Primary, [p] { p->ChooseLvl(); },
       22.0f);

@@ -85,17 +85,18 @@ void BuildTopBar(Mgmt& m) {
   widgets::Shape(edge, palette::kWoodShade, 0.0f, 0.0f).raycastTarget = false;
   auto& values = bar.AddComponent<MenuValues>();
   Icon(bar, "Coin", 8.0f, 12.0f, 40.0f, 40.0f, "icon/coin");
-  Text& money = Title(bar, "Money", 52.0f, 8.0f, 118.0f, 48.0f, "", 24.0f);
+  Text& money = Title(bar, "Money", 50.0f, 8.0f, 112.0f, 48.0f, "", 24.0f);
   money.align = HAlign::Left;
   money.gameObject().AddComponent<moneyflash>();
   values.Geld = &money;
   Infobox* box = m.box;
-  Button& plus = PicButton(bar, "MoneyPlusButton", 168.0f, 10.0f, 44.0f, "icon/coin", Style::Primary,
+  Button& plus = PicButton(bar, "MoneyPlusButton", 162.0f, 10.0f, 44.0f, "icon/video", Style::Primary,
                            [box] { box->AdvertisingMain("boxMoneyAdText"); });
+  Icon(plus.gameObject(), "Plus", 26.0f, 26.0f, 22.0f, 22.0f, "icon/plus");
   m.menu->MoneyPlusButton = &plus.gameObject();
   plus.gameObject().SetActive(false);
 
-  GameObject& stock = Box(bar, "Stock", 220.0f, 0.0f, 260.0f, 64.0f);
+  GameObject& stock = Box(bar, "Stock", 212.0f, 0.0f, 268.0f, 64.0f);
   const struct {
     const char* name;
     const char* icon;
@@ -105,9 +106,10 @@ void BuildTopBar(Mgmt& m) {
                 {"Eis", "icon/ice", &values.Eis},
                 {"Becher", "icon/cup", &values.Becher}};
   for (int i = 0; i < 4; ++i) {
-    float x = static_cast<float>(i) * 64.0f;
-    Icon(stock, std::string(kStock[i].name) + "Icon", x, 14.0f, 30.0f, 30.0f, kStock[i].icon);
-    Text& t = Label(stock, kStock[i].name, x + 30.0f, 8.0f, 34.0f, 44.0f, "0", 16.0f, FontKind::Bold, HAlign::Left);
+    float x = static_cast<float>(i) * 67.0f;
+    Icon(stock, std::string(kStock[i].name) + "Icon", x, 16.0f, 28.0f, 28.0f, kStock[i].icon);
+    Text& t = Label(stock, kStock[i].name, x + 29.0f, 8.0f, 38.0f, 44.0f, "0", 16.0f, FontKind::Bold, HAlign::Left);
+    t.wrap = false;
     *kStock[i].field = &t;
   }
 }
