@@ -220,4 +220,43 @@ TEST_F(UiTest, ACanvasGroupLocksItsSubtree) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Dragging the finger up moves the content up and shows what lies below; the content
+// never leaves a gap above or below the view.
+TEST_F(UiTest, AScrollViewShowsTheContentBelowWhenDraggedUp) {
+  engine::ScrollView* view = nullptr;
+  engine::GameObject* content = nullptr;
+  int clicks = 0;
+  engine_->RegisterScene(50, "ui", [&](engine::Scene& s) {
+    engine::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.pivot = {0, 0};
+    engine::GameObject& v = canvas.CreateChild("View");
+    v.pivot = {0, 0};
+    v.localPosition = {0, 100};
+    v.size = {480, 200};
+    v.AddComponent<engine::Image>();
+    view = &v.AddComponent<engine::ScrollView>();
+    content = &v.CreateChild("Content");
+    content->pivot = {0, 0};
+    content->size = {480, 500};
+    view->content = content;
+    ButtonAt(*content, "Last", {0, 450, 480, 50}, &clicks);
+  });
+  engine_->LoadSceneNow(50);
+  EXPECT_EQ(view->VerticalNormalized(), 1.0f);
+  view->ScrollBy({0, -120});
+  EXPECT_EQ(content->localPosition.y, -120.0f);
+  view->ScrollBy({0, -1000});
+  EXPECT_EQ(content->localPosition.y, -300.0f);
+  EXPECT_EQ(view->VerticalNormalized(), 0.0f);
+  // At the bottom the last row sits at the bottom of the view, where a tap reaches it.
+  TapAt({240, 275});
+  EXPECT_EQ(clicks, 1);
+  view->ScrollBy({0, 1000});
+  EXPECT_EQ(content->localPosition.y, 0.0f);
+  view->SetVerticalNormalized(0.5f);
+  EXPECT_EQ(content->localPosition.y, -150.0f);
+  EXPECT_FLOAT_EQ(view->VerticalNormalized(), 0.5f);
+}
+
 }  // namespace

@@ -171,17 +171,19 @@ void InputField::Update() {
   }
 }
 
+// The content hangs from the view's top: its offset runs from 0 (top) up to the overhang
+// upwards (bottom), so dragging the finger up reveals what lies below.
 float ScrollView::VerticalNormalized() const {
   if (!content) return 1.0f;
   float range = content->size.y - gameObject().size.y;
   if (range <= 0.0f) return 1.0f;
-  return std::clamp(1.0f - content->localPosition.y / range, 0.0f, 1.0f);
+  return std::clamp(1.0f + content->localPosition.y / range, 0.0f, 1.0f);
 }
 
 void ScrollView::SetVerticalNormalized(float v) {
   if (!content) return;
   float range = std::max(0.0f, content->size.y - gameObject().size.y);
-  content->localPosition.y = (1.0f - std::clamp(v, 0.0f, 1.0f)) * range;
+  content->localPosition.y = -(1.0f - std::clamp(v, 0.0f, 1.0f)) * range;
 }
 
 float ScrollView::HorizontalNormalized() const {
@@ -201,7 +203,7 @@ void ScrollView::ScrollBy(Vec2 d) {
   if (!content) return;
   if (vertical) {
     float range = std::max(0.0f, content->size.y - gameObject().size.y);
-    content->localPosition.y = std::clamp(content->localPosition.y - d.y, 0.0f, range);
+    content->localPosition.y = std::clamp(content->localPosition.y + d.y, -range, 0.0f);
   }
   if (horizontal) {
     float range = std::max(0.0f, content->size.x - gameObject().size.x);
