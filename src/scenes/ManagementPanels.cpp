@@ -94,6 +94,10 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   Text& discount = Bold(ov, "Rabatt", 14.0f, 80.0f, 150.0f, 28.0f, "", 16.0f);
   discount.color = palette::kLeafShade;
   overview.RabattText = &discount;
+  // A further discount of the purchase field, shown only when there is one.
+  auto& extra = ov.AddComponent<BuyMenu_Updater>();
+  extra.Label = &Bold(ov, "RabattEinkauf", 90.0f, 80.0f, 74.0f, 28.0f, "", 16.0f);
+  extra.Label->color = palette::kLeafShade;
   BuyMenu_Logik* o = &overview;
   KeyButton(ov, "Itemreset", 170.0f, 28.0f, 100.0f, 60.0f, "buyReset", Style::Neutral, [o] { o->Itemreset(); });
   KeyButton(
