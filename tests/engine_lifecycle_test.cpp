@@ -304,4 +304,34 @@ TEST_F(EngineTest, ActiveInHierarchyFollowsEveryAncestor) {
   EXPECT_FALSE(leaf->activeInHierarchy());
 }
 
+TEST_F(EngineTest, ContactsFollowTheZonesOrderAndSeeZonesMovedByAContact) {
+  GameObject *walker = nullptr, *late = nullptr;
+  LoadWith([&](Scene& s) {
+    for (const char* name : {"Far", "A", "B"}) {
+      GameObject& zone = s.CreateObject(name);
+      zone.localPosition = {std::string(name) == "Far" ? -5.0f : 2.0f, 0.0f};
+      zone.AddComponent<engine::TriggerZone>(engine::Vec2{1, 1});
+    }
+    // A zone that the contact with B moves onto the walker.
+    late = &s.CreateObject("Late");
+    late->localPosition = {9, 9};
+    late->AddComponent<engine::TriggerZone>(engine::Vec2{0.5f, 0.5f});
+    walker = &s.CreateObject("walker");
+    walker->AddComponent<engine::TriggerZone>(engine::Vec2{0.2f, 0.2f}, true);
+    walker->AddComponent<Probe>("w");
+  });
+  Frame();
+  class Mover : public engine::Component {
+   public:
+    GameObject* target = nullptr;
+    void OnTriggerEnter(GameObject&) override { target->localPosition = {2.0f, 0.1f}; }
+  };
+  engine_->ActiveScene()->Find("B")->AddComponent<Mover>().target = late;
+  Frame();
+  gCalls.clear();
+  walker->localPosition = {2, 0};
+  Frame();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"w.Update", "w.Enter:A", "w.Enter:B", "w.Enter:Late", "w.LateUpdate"}));
+}
+
 }  // namespace

@@ -166,9 +166,24 @@ void Engine::StepTriggers() {
   for (TriggerZone* z : scene.triggerZones_) (z->body ? bodies : fixed).push_back(z);
   if (bodies.empty() || fixed.empty()) return;
   std::vector<Rect>& rects = triggerRects_;
+  std::vector<size_t>& byLeft = triggerByLeft_;
+  std::vector<size_t>& near = triggerNear_;
   rects.resize(fixed.size());
   bool measured = false;
+  float widest = 0.0f;
   auto alive = [](const TriggerZone* z) { return z->registered_ && !z->destroyed_; };
+  auto measure = [&] {
+    widest = 0.0f;
+    byLeft.clear();
+    for (size_t k = 0; k < fixed.size(); ++k) {
+      if (!alive(fixed[k])) continue;
+      rects[k] = fixed[k]->WorldRect();
+      widest = std::max(widest, rects[k].w);
+      byLeft.push_back(k);
+    }
+    std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return rects[a].x < rects[b].x; });
+    measured = true;
+  };
   auto notify = [](GameObject& target, GameObject& other) {
     for (size_t i = 0; i < target.components().size(); ++i) {
       Component* c = target.components()[i].get();
@@ -176,30 +191,51 @@ void Engine::StepTriggers() {
       if (target.destroyed()) return;
     }
   };
+  // One body against one zone; true when a contact began (the zones may have moved since).
+  auto check = [&](TriggerZone* body, Rect& br, size_t j) {
+    TriggerZone* zone = fixed[j];
+    if (!alive(zone) || !alive(body)) return false;
+    if (&zone->gameObject() == &body->gameObject()) return false;
+    if (!measured) measure();
+    bool overlapping = br.Overlaps(rects[j]);
+    auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
+    bool was = it != body->touching_.end();
+    if (overlapping && !was) {
+      body->touching_.push_back(zone);
+      notify(body->gameObject(), zone->gameObject());
+      if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
+      measured = false;
+      if (alive(body)) br = body->WorldRect();
+      return true;
+    }
+    if (!overlapping && was) body->touching_.erase(it);
+    return false;
+  };
   for (TriggerZone* body : bodies) {
     if (!alive(body)) continue;
     Rect br = body->WorldRect();
-    for (size_t j = 0; j < fixed.size(); ++j) {
-      TriggerZone* zone = fixed[j];
-      if (!alive(zone) || !alive(body)) continue;
-      if (&zone->gameObject() == &body->gameObject()) continue;
-      if (!measured) {
-        for (size_t k = 0; k < fixed.size(); ++k) rects[k] = alive(fixed[k]) ? fixed[k]->WorldRect() : Rect{};
-        measured = true;
-      }
-      bool overlapping = br.Overlaps(rects[j]);
-      auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
-      bool was = it != body->touching_.end();
-      if (overlapping && !was) {
-        body->touching_.push_back(zone);
-        notify(body->gameObject(), zone->gameObject());
-        if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
-        measured = false;
-        if (alive(body)) br = body->WorldRect();
-      } else if (!overlapping && was) {
-        body->touching_.erase(it);
+    if (!measured) measure();
+    // Only the zones that reach the body's columns, and those it touched, can change
+    // anything; they are visited in the zones' own order.
+    near.clear();
+    auto from = std::lower_bound(byLeft.begin(), byLeft.end(), br.x - widest,
+                                 [&](size_t k, float x) { return rects[k].x < x; });
+    for (auto it = from; it != byLeft.end() && rects[*it].x <= br.x + br.w; ++it) near.push_back(*it);
+    for (TriggerZone* t : body->touching_) {
+      auto at = std::find(fixed.begin(), fixed.end(), t);
+      if (at != fixed.end()) near.push_back(static_cast<size_t>(at - fixed.begin()));
+    }
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    size_t rest = fixed.size();
+    for (size_t j : near) {
+      if (check(body, br, j)) {
+        rest = j + 1;
+        break;
       }
     }
+    // After a contact the zones may have moved: the rest is checked one by one.
+    for (size_t j = rest; j < fixed.size(); ++j) check(body, br, j);
   }
 }
 

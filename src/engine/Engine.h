@@ -146,6 +146,7 @@ class Engine {
   RoutineId nextRoutine_ = 1;
   std::vector<TriggerZone*> triggerBodies_, triggerFixed_;
   std::vector<Rect> triggerRects_;
+  std::vector<size_t> triggerByLeft_, triggerNear_;
 };
 
 // Short forms for components.
