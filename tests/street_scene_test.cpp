@@ -1,5 +1,7 @@
 // The street scenes themselves: the fourteen locations, the displays, the stand, the
 // scenery, and days played from damaged state.
+#include <cmath>
+
 #include "StreetFixture.h"
 #include "app/ProcessState.h"
 #include "day/Lemonade_anzeige.h"
@@ -216,6 +218,31 @@ TEST_F(StreetSceneTest, LooksAndDecorations) {
     Frames(1);
     EXPECT_TRUE(S().Find("Deko/mailbox")->activeSelf());
   }
+}
+
+TEST_F(StreetSceneTest, WalkersSwingTheirLimbsFaceTheirWayAndStandStillInTheQueue) {
+  GV::Limonade = 0;
+  GV::Serving_Speed = 1.0e6f;  // the buyer waits at the counter
+  Load(3);
+  Planner().kannabfragen = false;
+  engine::GameObject& buyer = *Planner().Spawner[1]->NPCSpawnen(1);  // comes from the right
+  auto& m = *buyer.GetComponent<ManMovement>();
+  engine::GameObject& leg = *buyer.Find("Body/Legs/leg_front");
+  engine::GameObject& arm = *buyer.Find("Body/Upper/arm_front");
+  float widest = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    widest = std::max(widest, std::fabs(leg.rotation));
+    EXPECT_EQ(arm.rotation, -leg.rotation);  // the arm swings against the leg
+  }
+  EXPECT_GT(widest, 20.0f);
+  EXPECT_LT(buyer.Find("Body")->localScale.x, 0.0f);  // walking left: mirrored
+  while (m.NpcState != 3) Frames(1);
+  Frames(60);
+  EXPECT_EQ(leg.rotation, 0.0f);
+  EXPECT_GT(buyer.Find("Body")->localScale.x, 0.0f);  // down the corridor to the right
+  EXPECT_TRUE(buyer.Find("Waitbar")->activeSelf());
+  EXPECT_GT(buyer.Find("Waitbar/Geduldbar")->localScale.y, 0.0f);
 }
 
 // Damaged or out-of-range state must not crash a day; the day plays on to its report.
