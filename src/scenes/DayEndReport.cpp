@@ -166,8 +166,9 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     widgets::Shape(halo, palette::kLemon.WithAlpha(0.35f), 105.0f, 0.0f).shape = engine::Shape::Circle;
     halo.GetComponent<Image>()->raycastTarget = false;
     // Square pictures and the wide location postcards both fit this box.
-    Image& back = Icon(layer, "Back", 0.0f, 0.0f, 250.0f, 250.0f, "");
-    back.color = Color::White().WithAlpha(0.18f);
+    // The repeated picture behind is a soft lemon silhouette, so it reads as a glow.
+    Image& back = Icon(layer, "Back", 0.0f, 0.0f, 340.0f, 200.0f, "");
+    back.color = palette::kLemonShade.WithAlpha(0.22f);
     back.gameObject().pivot = {0.5f, 0.5f};
     back.gameObject().localPosition = {240.0f, 312.0f};
     Image& icon = Icon(layer, "Icon", 0.0f, 0.0f, 300.0f, 176.0f, "");
