@@ -150,7 +150,6 @@ def bg_innenstadt():
     put(d, deco.fountain, 360, 560, 0.85)
     put(d, deco.planter, 60, 690, 0.8)
     put(d, deco.bench, 170, 690, 0.75)
-    put(d, deco.lamp, 250, 660, 0.65)
     put(d, deco.planter, 450, 460, 0.6)
     d.save("street/bg_innenstadt")
 
