@@ -339,9 +339,9 @@ def bg_street():
     rng = random.Random(38)
     d = Doc(480, 800)
     ground_base(d, grass="#DED6C6", horizon=170)
-    specs = [(136, 60, 96, "#F2A2B3", RED), (198, 62, 110, "#BFE8FF", "#4F86F7"), (262, 58, 100, "#F7D774", LEAF),
+    rows = [(136, 60, 96, "#F2A2B3", RED), (198, 62, 110, "#BFE8FF", "#4F86F7"), (262, 58, 100, "#F7D774", LEAF),
              (322, 56, 116, "#B7A7E0", ORANGE), (380, 66, 100, "#BFD9A6", PINK)]
-    for x, w, h, wall, aw in specs:
+    for x, w, h, wall, aw in rows:
         shop(d, x, 176, w, h, wall, aw)
     shop(d, 394, 274, 86, 100, "#FFD1A8", "#4FB3F6")
     shop(d, 0, 330, 96, 104, "#C9E3F6", RED)

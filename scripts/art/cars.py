@@ -83,8 +83,8 @@ def car(name, body, kind="hatch", down=False, roof=None):
 
 
 def cars():
-    specs = [(RED, "hatch", None), ("#4F86F7", "sedan", None), (LEMON, "taxi", None), (LEAF, "van", "#FFFFFF")]
-    for i, (col, kind, roof) in enumerate(specs, 1):
+    models = [(RED, "hatch", None), ("#4F86F7", "sedan", None), (LEMON, "taxi", None), (LEAF, "van", "#FFFFFF")]
+    for i, (col, kind, roof) in enumerate(models, 1):
         car("car/car_%d" % i, col, kind, down=False, roof=roof)
         car("car/car_%d_down" % i, col, kind, down=True, roof=roof)
 

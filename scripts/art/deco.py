@@ -435,9 +435,9 @@ DECO = {
 
 
 def build():
-    for name, spec in DECO.items():
-        fn, w, h = spec[:3]
-        x = spec[3] if len(spec) > 3 else w / 2
+    for name, entry in DECO.items():
+        fn, w, h = entry[:3]
+        x = entry[3] if len(entry) > 3 else w / 2
         d = Doc(w, h)
         fn(d, x, h)
         d.save("deco/" + name)

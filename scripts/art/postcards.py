@@ -173,9 +173,9 @@ def c_school(d):
 
 
 def c_street(d):
-    specs = [(24, 64, 100, "#F2A2B3", RED), (92, 66, 114, "#BFE8FF", "#4F86F7"), (162, 60, 104, "#F7D774", LEAF),
+    rows = [(24, 64, 100, "#F2A2B3", RED), (92, 66, 114, "#BFE8FF", "#4F86F7"), (162, 60, 104, "#F7D774", LEAF),
              (226, 60, 118, "#B7A7E0", ORANGE), (290, 70, 100, "#BFD9A6", PINK)]
-    for x, w, h, wall, aw in specs:
+    for x, w, h, wall, aw in rows:
         shop(d, x, 162, w, h, wall, aw)
     put(d, deco.lamp, 60, 200, 0.5)
     put(d, deco.bench, 200, 200, 0.55)
