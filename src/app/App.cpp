@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #include "app/ScriptRunner.h"
 #include "devtools/CheatConsole.h"
@@ -11,6 +12,7 @@
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "scenes/Scenes.h"
 
@@ -58,6 +60,9 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
 int RunWindowed(const AppOptions& options) {
   engine::SdlOptions sdl;
   engine::EngineConfig config = ConfigFrom(options);
+  // A played game draws new weather and customers each time it is started; a given
+  // --seed makes it repeatable, as scripts always are.
+  if (!options.seedGiven) config.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
   sdl.assetRoot = config.assetRoot;
   engine::SdlPlatform platform(sdl);
   if (!platform.Ok()) {
@@ -72,7 +77,15 @@ int RunWindowed(const AppOptions& options) {
     std::cerr << "no scene to start with\n";
     return 1;
   }
-  engine.LoadSceneNow(first);
+  // Without a main menu to choose a slot, the game goes on with the game in the first slot
+  // (which is saved after every day), so closing the window never loses progress.
+  bool continued = false;
+  if (!engine.HasScene(0)) {
+    SaveLoadScript::LoadFromSettingsStore();
+    const std::string& slot = SaveLoadScript::kSlots[0];
+    if (SaveLoadScript::ReadSlot(slot).value_or("").size() > 0) continued = SaveLoadScript::LoadGame(slot);
+  }
+  if (!continued) engine.LoadSceneNow(first);
   float dt = 1.0f / 60.0f;
   while (platform.PollEvents(engine.input())) {
     engine.Frame(dt);
