@@ -260,3 +260,35 @@ TEST_F(UiTest, AScrollViewShowsTheContentBelowWhenDraggedUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger that goes down on a control which then disappears (its panel is removed, or the
+// scene changes) must lift without reaching it.
+TEST_F(UiTest, ReleasingAfterThePressedControlIsGoneDoesNothing) {
+  int clicks = 0;
+  engine::Button* b = nullptr;
+  engine_->RegisterScene(50, "ui", [&](engine::Scene& s) {
+    engine::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    b = &ButtonAt(canvas, "B", {0, 0, 100, 100}, &clicks);
+  });
+  engine_->LoadSceneNow(50);
+  engine_->input().QueuePointer({50, 50}, true);
+  engine_->Frame(1.0f / 60.0f);
+  engine_->ActiveScene()->Destroy(b->gameObject());
+  engine_->Frame(1.0f / 60.0f);
+  engine_->input().QueuePointer({50, 50}, false);
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(clicks, 0);
+
+  engine_->LoadSceneNow(50);
+  engine_->input().QueuePointer({50, 50}, true);
+  engine_->Frame(1.0f / 60.0f);
+  engine_->LoadSceneNow(50);  // a new scene, perhaps at the old one's address
+  engine_->input().QueuePointer({50, 50}, false);
+  engine_->Frame(1.0f / 60.0f);
+  EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace

@@ -85,6 +85,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
 
 void Engine::SwitchScene(int buildIndex) {
   routines_.clear();
+  ui::ResetPointer();
   if (scene_) {
     scene_->DestroyAll();
     scene_.reset();

@@ -302,7 +302,15 @@ struct PointerState {
 };
 PointerState gPointer;
 
+// A control removed while the pointer is down on it must not be reached at the release.
+void Forget(const Component* c) {
+  if (gPointer.pressed == c) gPointer.pressed = nullptr;
+  if (gPointer.scroll == c) gPointer.scroll = nullptr;
+}
+
 }  // namespace
+
+void ResetPointer() { gPointer = PointerState{}; }
 
 Selectable* HitTest(const Scene& scene, Vec2 p) {
   std::vector<Item> items;
@@ -454,5 +462,8 @@ std::vector<std::string> Describe(const Scene& scene) {
 }
 
 }  // namespace ui
+
+void Selectable::OnDestroy() { ui::Forget(this); }
+void ScrollView::OnDestroy() { ui::Forget(this); }
 
 }  // namespace engine

@@ -95,6 +95,7 @@ class Selectable : public Component {
   // Seconds left of the press animation (drawn at 95 % size).
   float pressTime = 0.0f;
   void LateUpdate() override;
+  void OnDestroy() override;
 };
 
 class Button : public Selectable {
@@ -185,6 +186,7 @@ class ScrollView : public Component {
   void SetHorizontalNormalized(float v);
   void ScrollBy(Vec2 deltaPixels);
   void StopMovement() {}
+  void OnDestroy() override;
 };
 
 namespace ui {
@@ -211,6 +213,8 @@ Selectable* HitTest(const Scene& scene, Vec2 viewPos);
 
 // Feeds this frame's pointer events to the controls.
 void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events);
+// Forgets a press in progress (the scene is being replaced).
+void ResetPointer();
 // Text typed this frame goes to the focused text field.
 void ProcessTyping(Scene& scene, const Input& input);
 
