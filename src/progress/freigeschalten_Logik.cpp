@@ -172,6 +172,17 @@ void freigeschalten_Logik::Award(int code, int points, bool countsAsGoal) {
   if (countsAsGoal) GV::GameGoalsCounter += 1;
 }
 
+void freigeschalten_Logik::AwardSteps(std::initializer_list<GoalStep> steps) {
+  // Each step sees the counter as the step before it left it, so several thresholds of one
+  // family can be passed in one day end.
+  for (const GoalStep& s : steps) {
+    if (*s.counter == s.at && s.reached) {
+      *s.counter += 1;
+      Award(s.code, s.points);
+    }
+  }
+}
+
 void freigeschalten_Logik::ReachGoals() {
   if (GV::Goal1_6 <= 5 && LvlRep(0) > GV::Goal1_6) {
     GV::Goal1_6 += 1;
@@ -180,14 +191,7 @@ void freigeschalten_Logik::ReachGoals() {
     if (GV::Goal1_6 == 5) BenefitAnhaengen(34);
   }
 
-  struct Step {
-    int* counter;
-    int at;
-    bool reached;
-    int points;
-    int code;
-  };
-  const Step steps[] = {
+  AwardSteps({
       {&GV::Goal9_12, 0, GV::Gesammteinnahmen >= 1000.0f, 100, 28},
       {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= 2500.0f, 150, 28},
       {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= 5000.0f, 200, 28},
@@ -198,13 +202,7 @@ void freigeschalten_Logik::ReachGoals() {
       {&GV::Goal17_19, 0, GV::KundenHappy >= 100, 150, 30},
       {&GV::Goal17_19, 1, GV::KundenHappy >= 500, 175, 30},
       {&GV::Goal17_19, 2, GV::KundenHappy >= 1000, 200, 30},
-  };
-  for (const Step& s : steps) {
-    if (*s.counter == s.at && s.reached) {
-      *s.counter += 1;
-      Award(s.code, s.points);
-    }
-  }
+  });
 
   if (!GV::Allezufrieden && GV::alleKundenzufriedenaneinemTag) {
     GV::Allezufrieden = true;
@@ -269,44 +267,25 @@ void freigeschalten_Logik::ReachGoalsS2() {
     }
   }
 
-  struct Step {
-    int* counter;
-    int at;
-    bool reached;
-    int points;
-    int code;
-  };
-  const Step money[] = {
+  AwardSteps({
       {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= 1000.0f, 100, 110},
       {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= 5000.0f, 150, 110},
       {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= 10000.0f, 200, 110},
       {&GV::GoalS2_16_18, 0, GV::KundenHappy >= 100, 150, 112},
       {&GV::GoalS2_16_18, 1, GV::KundenHappy >= 500, 175, 112},
       {&GV::GoalS2_16_18, 2, GV::KundenHappy >= 1000, 200, 112},
-  };
-  for (const Step& s : money) {
-    if (*s.counter == s.at && s.reached) {
-      *s.counter += 1;
-      Award(s.code, s.points);
-    }
-  }
+  });
 
   PerfekteRezepteSchritt();
 
-  const Step more[] = {
+  AwardSteps({
       {&GV::GoalsS2_4_5, 0, GV::gekaufteUpgrades >= 1, 100, 113},
       {&GV::GoalsS2_4_5, 1, GV::gekaufteUpgrades >= 10, 250, 114},
       {&GV::GoalsS2_6_7, 0, GV::gekaufteStands >= 1, 100, 115},
       {&GV::GoalsS2_6_7, 1, GV::gekaufteStands >= 3, 350, 116},
       {&GV::GoalS2_10_12, 0, GV::HappyInARow >= 1, 50, 119},
       {&GV::GoalS2_10_12, 1, GV::HappyInARow >= 2, 250, 120},
-  };
-  for (const Step& s : more) {
-    if (*s.counter == s.at && s.reached) {
-      *s.counter += 1;
-      Award(s.code, s.points);
-    }
-  }
+  });
 
   if (!GV::AllResearch && GV::AbgeschlosseneForschung >= 18) {
     GV::AllResearch = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,16 @@ class freigeschalten_Logik : public engine::Component {
  private:
   // Goal award: counter or flag already changed by the caller.
   void Award(int code, int points, bool countsAsGoal = true);
+  // One threshold of a goal family: when the family's counter stands at `at` and the
+  // threshold is reached, the counter rises and the goal is awarded.
+  struct GoalStep {
+    int* counter;
+    int at;
+    bool reached;
+    int points;
+    int code;
+  };
+  void AwardSteps(std::initializer_list<GoalStep> steps);
   void Win(const std::string& key, std::string& label);
   static void Show(engine::GameObject* o);
   void SetIcon(int index);

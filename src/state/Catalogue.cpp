@@ -66,18 +66,12 @@ const std::vector<SO_Upgrades>& Upgrades(int season) {
       Item("HighendFilling", "equip/filling_pro", 599, 3, 6),
       Item("HighendIceMachine", "equip/icemachine_pro", 800, 4, 7),
   };
-  static const std::vector<SO_Upgrades> kSeason2 = {
-      Item("Parasol", "equip/parasol", 99, 0, 0),
-      Item("IceMachine", "equip/icemachine", 99, 0, 4),
-      Item("NeonSign", "equip/neonsign", 199, 0, 12),
-      Item("BoomBox", "equip/boombox", 149, 1, 11),
-      Item("Juicer", "equip/juicer", 199, 1, 1),
-      Item("Filling", "equip/filling", 299, 2, 2),
-      Item("Till", "equip/till", 350, 2, 3),
-      Item("HighendJuicer", "equip/juicer_pro", 699, 3, 5),
-      Item("HighendFilling", "equip/filling_pro", 599, 3, 6),
-      Item("HighendIceMachine", "equip/icemachine_pro", 800, 4, 7),
-  };
+  // Season 2 offers the same items with the neon sign in third place.
+  static const std::vector<SO_Upgrades> kSeason2 = [] {
+    std::vector<SO_Upgrades> items = kSeason1;
+    items.insert(items.begin() + 2, Item("NeonSign", "equip/neonsign", 199, 0, 12));
+    return items;
+  }();
   static const std::vector<SO_Upgrades> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
 }
