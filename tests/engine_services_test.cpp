@@ -292,3 +292,42 @@ TEST_F(UiTest, ReleasingAfterThePressedControlIsGoneDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets a day's state up when it starts; a tap on its control changes it.
+class Counter : public engine::Component {
+ public:
+  void Start() override { value = 0; }
+  int value = -1;
+};
+
+// Input must reach a scene whose components have started: a press in the first frame of a
+// scene, or a scripted tap before it, is not undone by the components' Start.
+TEST_F(UiTest, ATapInTheFirstFrameOfASceneReachesStartedComponents) {
+  Counter* counter = nullptr;
+  int clicks = 0;
+  engine_->RegisterScene(50, "ui", [&](engine::Scene& s) {
+    engine::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    counter = &canvas.AddComponent<Counter>();
+    ButtonAt(canvas, "B", {0, 0, 100, 100}, &clicks).AddListener([&counter] { counter->value += 10; });
+  });
+  struct Case {
+    const char* how;
+    bool pointer;
+  };
+  for (const Case& c : {Case{"pointer in the first frame", true}, Case{"tap before the first frame", false}}) {
+    SCOPED_TRACE(c.how);
+    engine_->LoadSceneNow(50);
+    if (c.pointer) {
+      TapAt({50, 50});
+    } else {
+      EXPECT_TRUE(engine_->Tap(*engine_->ActiveScene()->Find("Canvas/B")));
+      engine_->Frame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(counter->value, 10);
+  }
+}
+
+}  // namespace

@@ -46,6 +46,20 @@ TEST_F(FlowTest, StartingTheDayFadesIntoTheStreet) {
   EXPECT_EQ(GV::bedienteKunden, 0);
 }
 
+// The street's clock starts before the first tap reaches it, so a skip pressed at once
+// is not undone by the clock's start.
+TEST_F(FlowTest, ASkipTappedInTheStreetsFirstFrameEndsTheDay) {
+  GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Becher = 30;
+  GV::Menge_Eis = 90;
+  Open();
+  Tap("Canvas/Button_task/StartDay");
+  ASSERT_TRUE(RunUntilScene(3));
+  Tap("Canvas/Buttons/SkipDay");
+  Frames(10);
+  EXPECT_TRUE(Shown("Canvas/Infobox"));
+  EXPECT_GT(GV::PotentielleKunden, 0);
+}
+
 TEST_F(FlowTest, ADayThatMayNotStartStays) {
   Open();
   Tap("Canvas/Button_task/StartDay");

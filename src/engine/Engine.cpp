@@ -111,23 +111,17 @@ void Engine::Frame(float realDeltaSeconds) {
 
   if (scene_) {
     Scene& scene = *scene_;
+    // Components start before the frame's input, so that a tap in the first frame of a
+    // scene reaches components that are set up (and is not undone by their Start).
+    StartWaiting();
     ui::ProcessPointer(scene, pointer);
     ui::ProcessTyping(scene, input_);
 
     // Components made during the frame only join the lists' ends, so counting the
     // entries at the start of each pass leaves them for the next frame. Entries are read
     // by index: a hook may make components and so move the lists.
-    size_t starting = scene.unstarted_.size();
     size_t updating = scene.updaters_.size();
     size_t lateUpdating = scene.lateUpdaters_.size();
-    for (size_t i = 0; i < starting; ++i) {
-      Component* c = scene.unstarted_[i];
-      if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
-        c->started_ = true;
-        scene.needsCompact_ = true;
-        Guard("Start", [c] { c->Start(); });
-      }
-    }
     for (size_t i = 0; i < updating; ++i) {
       Component* c = scene.updaters_[i];
       if (c->started_ && !c->noUpdate_ && c->IsActiveAndEnabled()) {
@@ -152,6 +146,21 @@ void Engine::Frame(float realDeltaSeconds) {
     int next = pendingScene_;
     pendingScene_ = -1;
     SwitchScene(next);
+  }
+}
+
+void Engine::StartWaiting() {
+  if (!scene_) return;
+  Scene& scene = *scene_;
+  // Components made by a Start wait for the next pass.
+  size_t starting = scene.unstarted_.size();
+  for (size_t i = 0; i < starting; ++i) {
+    Component* c = scene.unstarted_[i];
+    if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      scene.needsCompact_ = true;
+      Guard("Start", [c] { c->Start(); });
+    }
   }
 }
 
@@ -313,6 +322,11 @@ bool Engine::Tap(GameObject& object, std::string* why) {
   if (!object.activeInHierarchy()) return fail("is not active");
   if (!control->enabled()) return fail("is disabled");
   if (!control->IsInteractable()) return fail("is not interactable");
+  // A tap between frames, right after a scene change, must find the scene started, as a
+  // tap in a frame does.
+  if (!inFrame_) StartWaiting();
+  if (object.destroyed() || !object.activeInHierarchy() || !control->IsInteractable())
+    return fail("was hidden when its scene started");
   Rect r = ui::ScreenRect(object);
   Guard("tap", [&] { control->OnTap({r.x + r.w * 0.5f, r.y + r.h * 0.5f}); });
   return true;

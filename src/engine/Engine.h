@@ -66,7 +66,7 @@ class Engine {
   int PendingScene() const { return pendingScene_; }
 
   // --- frames
-  // Runs one frame: input and taps, Start, Update, trigger contacts, routines, LateUpdate,
+  // Runs one frame: Start, input and taps, Update, trigger contacts, routines, LateUpdate,
   // removals, and a pending scene change.
   void Frame(float realDeltaSeconds);
   uint64_t FrameCount() const { return frameCount_; }
@@ -117,6 +117,7 @@ class Engine {
   };
 
   void SwitchScene(int buildIndex);
+  void StartWaiting();
   void StepTriggers();
   void StepRoutines();
   void RunRoutine(RoutineSlot& slot);
