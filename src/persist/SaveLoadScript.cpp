@@ -1,6 +1,7 @@
 #include "persist/SaveLoadScript.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -133,6 +134,36 @@ constexpr const char* kOrder[SaveLoadScript::kValueCount] = {"Rezept_Zitrone",
                                                              "SecretLvl2Unlocked",
                                                              "MenuSpeed",
                                                              "NeonSign"};
+
+// The save file carries exactly the fields that the field list marks Saved; a field added
+// to one and not to the other does not compile.
+struct ListedField {
+  std::string_view name;
+  bool saved;
+};
+constexpr ListedField kListed[] = {
+#define GAME_FIELD(type, name, init, saved, rule) {#name, SaveFlag::saved == SaveFlag::Saved},
+#include "state/GameFieldList.h"
+#undef GAME_FIELD
+};
+
+constexpr bool InOrder(std::string_view name) {
+  for (const char* n : kOrder)
+    if (name == n) return true;
+  return false;
+}
+
+constexpr bool OrderHoldsTheSavedFields() {
+  for (const char* n : kOrder) {
+    bool listedSaved = false;
+    for (const ListedField& f : kListed) listedSaved = listedSaved || (f.name == n && f.saved);
+    if (!listedSaved) return false;
+  }
+  for (const ListedField& f : kListed)
+    if (f.saved && !InOrder(f.name)) return false;
+  return true;
+}
+static_assert(OrderHoldsTheSavedFields(), "the save order and the Saved column of GameFieldList.h differ");
 
 const GameField& Field(int i) {
   static std::array<const GameField*, SaveLoadScript::kValueCount> fields = [] {

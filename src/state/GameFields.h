@@ -1,18 +1,59 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "state/Game_Variables.h"
 
 // Names every field of Game_Variables by its string name, for the script runner's get,
-// set and state commands and for the save file.
+// set and state commands and for the save file. The table is generated from
+// GameFieldList.h.
 enum class FieldType { Int, Float, Double, Bool, String, FloatArray };
+
+// The saved column of GameFieldList.h.
+enum class SaveFlag { NotSaved, Saved };
+
+// The rule column of GameFieldList.h: the values a stored field may hold, for the readers
+// of stored text to check. A number field keeps within [lowest, highest]; other types
+// ignore it. Any (every field today) sets no bound beyond the field's type.
+struct FieldRule {
+  double lowest = -std::numeric_limits<double>::infinity();
+  double highest = std::numeric_limits<double>::infinity();
+};
+
+namespace field_rule {
+inline constexpr FieldRule Any{};
+constexpr FieldRule Range(double lowest, double highest) { return {lowest, highest}; }
+}  // namespace field_rule
+
+// The field type of a C++ type of the list; another type does not compile.
+template <typename T>
+constexpr FieldType FieldTypeOf() {
+  if constexpr (std::is_same_v<T, int>) {
+    return FieldType::Int;
+  } else if constexpr (std::is_same_v<T, float>) {
+    return FieldType::Float;
+  } else if constexpr (std::is_same_v<T, double>) {
+    return FieldType::Double;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return FieldType::Bool;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return FieldType::String;
+  } else {
+    static_assert(std::is_same_v<T, FloatList>, "a field type the table cannot read or write");
+    return FieldType::FloatArray;
+  }
+}
 
 struct GameField {
   const char* name;
   FieldType type;
   void* ptr;
   bool saved;  // carried by the save file
+  FieldRule rule;
 };
 
 // All 170 fields in declaration order.
