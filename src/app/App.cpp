@@ -15,6 +15,7 @@
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "scenes/Scenes.h"
+#include "state/SceneIndex.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int RunWindowed(const AppOptions& options) {
   // Without a main menu to choose a slot, the game goes on with the game in the first slot
   // (which is saved after every day), so closing the window never loses progress.
   bool continued = false;
-  if (!engine.HasScene(0)) {
+  if (!engine.HasScene(BuildIndex(SceneIndex::MainMenu))) {
     SaveLoadScript::LoadFromSettingsStore();
     const std::string& slot = SaveLoadScript::kSlots[0];
     if (SaveLoadScript::ReadSlot(slot).value_or("").size() > 0) continued = SaveLoadScript::LoadGame(slot);

@@ -282,5 +282,4 @@ void Spielzeit::TagBeenden() {
   GV::outofBusinessgegangen = 0;
   GV::Gutbewertung = 0;
   GV::allekundenHappy = 0;
-  engine::Engine::Get().LoadScene(2);
 }

@@ -42,6 +42,8 @@ class Spielzeit : public engine::Component {
   void SkipNPC();
   void KillallNPCS();
   int Zufallbedienen();
+  // The day close: folds the day into the whole-game values (GameFlow::CloseDay runs it,
+  // then loads the day-end scene).
   void TagBeenden();
   void Geschmackgetroffen() {}
 

@@ -7,6 +7,7 @@
 #include "persist/SaveLoadScript.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
+#include "state/SceneIndex.h"
 
 using GV = Game_Variables;
 
@@ -75,7 +76,8 @@ void OptionsMenu::ToggleAlternate() {
   Store().SetInt("SettingsStoreSave", GV::SettingsStoreSave);
   engine::Log().info("save mode is now {}", Store().GetInt("SettingsStoreSave", 99));
   ShowToggle();
-  engine::Engine::Get().LoadScene(0);
+  // The main menu comes back in the new save mode.
+  engine::Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
 }
 
 void OptionsMenu::Test() { engine::Log().info("{}", FloatText(GV::moneyIncome[19])); }

@@ -1,12 +1,8 @@
 #include "frontend/TransitionScript.h"
 
-#include "day/Spielzeit.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/UI.h"
-#include "menus/Start_Day.h"
-#include "persist/SaveLoadScript.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -14,7 +10,10 @@ using GV = Game_Variables;
 void TransitionScript::Awake() {
   if (ScreenIN) ScreenIN->gameObject().SetActive(true);
   if (ScreenOUT) ScreenOUT->gameObject().SetActive(true);
+  GameFlow::SetSceneFade(this);
 }
+
+void TransitionScript::OnDestroy() { GameFlow::ForgetSceneFade(this); }
 
 void TransitionScript::Update() {
   if (!GV::ShowInMenu && ScreenIN) ScreenIN->SetBool("FadeIN", true);
@@ -22,48 +21,6 @@ void TransitionScript::Update() {
 
 void TransitionScript::FadeLvlOut() {
   if (ScreenOUT) ScreenOUT->SetTrigger("LoadLVL");
-}
-
-void BackToMainMenu() {
-  GV::backtoMain = false;
-  engine::Engine& e = engine::Engine::Get();
-  if (e.HasScene(0)) {
-    e.LoadScene(0);
-    return;
-  }
-  // Without a main menu the closed game's fresh state opens in the management scene.
-  engine::Log().warn("there is no main menu scene; the new game opens in the management scene");
-  if (e.HasScene(1)) e.LoadScene(1);
-}
-
-void loadLVL::OnStateExit() {
-  engine::Engine& e = engine::Engine::Get();
-  if (GV::backtoMain) {
-    BackToMainMenu();
-    return;
-  }
-  engine::Scene* scene = e.ActiveScene();
-  if (!scene) return;
-  int index = scene->buildIndex();
-  if (index == 1 || index == 11) {
-    if (auto* start = scene->FindObjectOfType<Start_Day>(true)) start->LoadScene();
-  } else if (auto* day = scene->FindObjectOfType<Spielzeit>(true)) {
-    day->TagBeenden();
-  } else {
-    engine::Log().warn("a fade-out ended in scene {} with nothing to do", index);
-  }
-}
-
-void transition_to_Save_to_Menu::OnStateExit() {
-  // A game closed from the day-end scene is not saved: its state is already the reset one,
-  // which would overwrite a slot with an empty game.
-  if (GV::backtoMain) {
-    BackToMainMenu();
-    return;
-  }
-  SaveLoadScript::SaveGame();
-  if (GV::Season == 0) engine::Engine::Get().LoadScene(1);
-  if (GV::Season == 1) engine::Engine::Get().LoadScene(11);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "progress/GameFlow.h"
 
 namespace engine {
 class Animator;
@@ -8,36 +9,35 @@ class Scene;
 }  // namespace engine
 
 // The fade overlay of a scene: the new scene fades in from black, and leaving runs a fade
-// to black whose end decides the next scene (see loadLVL).
-class TransitionScript : public engine::Component {
+// to black whose end calls back the flow step the scene was built with. It only animates:
+// what comes next is the game flow's decision.
+class TransitionScript : public engine::Component, public SceneFade {
  public:
   engine::Animator* ScreenIN = nullptr;   // bool "FadeIN": fade from black
   engine::Animator* ScreenOUT = nullptr;  // trigger "LoadLVL": fade to black
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
   void FadeLvlOut();
+  void FadeOut() override { FadeLvlOut(); }
 
   // Seconds of the fades.
   static constexpr float kFadeIn = 0.45f;
   static constexpr float kFadeOut = 0.5f;
 };
 
-// What the end of a fade-out does: back to the main menu after a game was closed, start
-// the day from the management scene, or close the day in a street scene.
+// The exit hook of the fade-out in the management and street scenes: GameFlow::AfterFadeOut.
 struct loadLVL {
-  static void OnStateExit();
+  static void OnStateExit() { GameFlow::AfterFadeOut(); }
 };
 
-// What the end of the day-end scene's closing fade does: save, back to management.
+// The exit hook of the day-end scene's closing fade: GameFlow::FinishDayEnd.
 struct transition_to_Save_to_Menu {
-  static void OnStateExit();
+  static void OnStateExit() { GameFlow::FinishDayEnd(); }
 };
-
-// After a game was closed: the main menu, or the management scene while there is none.
-void BackToMainMenu();
 
 // Builds the fade overlay (a top canvas "Transition" with "ScreenIN" and "ScreenOUT") and
-// returns its TransitionScript. `onFadedOut` runs when the fade-out has ended; without it
-// the scene uses loadLVL.
-TransitionScript& BuildTransition(engine::Scene& scene, void (*onFadedOut)() = &loadLVL::OnStateExit);
+// returns its TransitionScript. `onFadedOut`, the flow step, runs when the fade-out has
+// ended.
+TransitionScript& BuildTransition(engine::Scene& scene, void (*onFadedOut)() = &GameFlow::AfterFadeOut);

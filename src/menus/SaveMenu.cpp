@@ -5,7 +5,7 @@
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/TransitionScript.h"
-#include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -24,7 +24,7 @@ void SaveMenu::OnEnable() {
 
 void SaveMenu::Speichern() {
   // Saved before the fade, so that a failed write can be told and tried again.
-  if (!SaveLoadScript::SaveGame()) {
+  if (!GameFlow::Save()) {
     Infobox::ShowWarning("warnungSpeichernFehlgeschlagen");
     if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(true);
     return;

@@ -2,12 +2,9 @@
 
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
 #include "frontend/Infobox.h"
 #include "menus/Advertising_Menu.h"
 #include "state/Game_Variables.h"
-#include "state/lvl_Parameter.h"
 
 using GV = Game_Variables;
 
@@ -30,20 +27,4 @@ void Start_Day::kannstarten() {
   }
   if (Transition) Transition->SetTrigger("LoadLVL");
   Advertising_Menu::WerbungAufrechnen();
-}
-
-void Start_Day::LoadScene() {
-  int street = GV::Season == 1 ? GV::WelchesLVL + 9 : GV::WelchesLVL;
-  engine::Engine& e = engine::Engine::Get();
-  // No rent is taken for a day that cannot be played.
-  if (!e.HasScene(street)) {
-    engine::Log().error("location {} of season {} has no street scene", GV::WelchesLVL, GV::Season);
-    return;
-  }
-  lvl_Parameter::Standkosten();
-  GV::PotentielleKunden = 0;
-  GV::bedienteKunden = 0;
-  GV::Einnahmen = 0.0f;
-  GV::ReputationsSaldo = 0.0f;
-  e.LoadScene(street);
 }

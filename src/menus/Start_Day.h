@@ -7,7 +7,8 @@ class Animator;
 }
 
 // The day start of the management scene: counts the day when the scene starts, checks
-// that a day may begin, and leaves for the street once the fade-out has ended.
+// that a day may begin and starts the fade-out, whose end opens the day
+// (GameFlow::OpenDay).
 class Start_Day : public engine::Component {
  public:
   engine::Animator* Transition = nullptr;  // the scene's fade-out machine
@@ -15,8 +16,6 @@ class Start_Day : public engine::Component {
   void Start() override;
   // The day-start control.
   void kannstarten();
-  // After the fade-out: charges the rent, clears the day's values and loads the street.
-  void LoadScene();
 
   // Why a day may not start now: the warning key, or nullptr when it may.
   static const char* Hindernis();

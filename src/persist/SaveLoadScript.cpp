@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/GameFlow.h"
 #include "state/GameFields.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -316,15 +317,13 @@ bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
   } else {
     engine::Log().warn("save slot {} is empty; nothing was loaded", Spielstand);
   }
-  if (GV::Season == 0) E().LoadScene(1);
-  if (GV::Season == 1) E().LoadScene(11);
+  GameFlow::ToManagement();
   return true;
 }
 
 void SaveLoadScript::NewGame(const std::string& Spielstand) {
   GV::Spielstand = Spielstand;
-  if (GV::Season == 0) E().LoadScene(1);
-  if (GV::Season == 1) E().LoadScene(11);
+  GameFlow::ToManagement();
 }
 
 void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
@@ -335,11 +334,7 @@ void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
 void SaveLoadScript::NeuesSpiel() {
   GV::Spielstand = SaveGamenr;
   GV::SaveGameName = SaveGameName;
-  if (GV::Season == 0) {
-    // Without the tutorial scene a new game opens in the management scene.
-    E().LoadScene(E().HasScene(10) ? 10 : 1);
-  }
-  if (GV::Season == 1) E().LoadScene(11);
+  GameFlow::StartNewGame();
   SaveGame();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
-#include "frontend/TransitionScript.h"
+#include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
@@ -122,14 +122,4 @@ void closeGameHandler::ResetGameValues() {
   GV::Spielgewonnen = false;
 }
 
-void closeGameHandler::resetGameStats() {
-  ResetGameValues();
-  engine::Log().info("Spiel geschlossen");
-  engine::Scene& scene = gameObject().scene();
-  if (auto* transition = scene.FindObjectOfType<TransitionScript>(true)) {
-    transition->FadeLvlOut();
-  } else {
-    // A scene without a fade still has to leave.
-    loadLVL::OnStateExit();
-  }
-}
+void closeGameHandler::resetGameStats() { GameFlow::CloseGame(); }

@@ -23,8 +23,7 @@ class summaryScript : public engine::Component {
   static float Kundenzufriedenheitsdurchschnitt(int Zufriedenheit, int Kunden);
 };
 
-// Closing the current game: the state goes back to the start of a game and the scene's
-// fade-out leads back to the main menu.
+// The close-game control: GameFlow::CloseGame, whose reset is ResetGameValues.
 class closeGameHandler : public engine::Component {
  public:
   void resetGameStats();

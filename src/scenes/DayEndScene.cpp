@@ -12,6 +12,7 @@
 #include "progress/freigeschalten_Logik.h"
 #include "scenes/DayEndReport.h"
 #include "state/Game_Variables.h"
+#include "state/SceneIndex.h"
 
 using namespace engine;
 using namespace widgets;
@@ -54,7 +55,7 @@ DayEndScene BuildDayEndScene(Scene& scene) {
       [s] { s->OhneSpeichern(); }, 16.0f);
   save.ContinueWithoutSaving = &anyway.gameObject();
 
-  d.transition = &BuildTransition(scene, &transition_to_Save_to_Menu::OnStateExit);
+  d.transition = &BuildTransition(scene, &GameFlow::FinishDayEnd);
   save.Transition = d.transition;
 
   // The report pages come first; the pass shows the save menu when they are over.
@@ -66,5 +67,5 @@ DayEndScene BuildDayEndScene(Scene& scene) {
 }
 
 void RegisterDayEndScene(Engine& engine) {
-  engine.RegisterScene(2, "DayEnd", [](Scene& s) { BuildDayEndScene(s); });
+  engine.RegisterScene(BuildIndex(SceneIndex::DayEnd), "DayEnd", [](Scene& s) { BuildDayEndScene(s); });
 }

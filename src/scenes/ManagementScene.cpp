@@ -19,6 +19,7 @@
 #include "scenery/moneyflash.h"
 #include "scenes/ManagementParts.h"
 #include "state/Game_Variables.h"
+#include "state/SceneIndex.h"
 #include "text/I18n.h"
 
 using namespace engine;
@@ -293,6 +294,8 @@ void BuildManagementScene(Scene& scene, int season) {
 }
 
 void RegisterManagementScenes(Engine& engine) {
-  engine.RegisterScene(1, "Management", [](Scene& s) { BuildManagementScene(s, 0); });
-  engine.RegisterScene(11, "ManagementS2", [](Scene& s) { BuildManagementScene(s, 1); });
+  for (int season : {0, 1}) {
+    engine.RegisterScene(ManagementScene(season), season == 0 ? "Management" : "ManagementS2",
+                         [season](Scene& s) { BuildManagementScene(s, season); });
+  }
 }

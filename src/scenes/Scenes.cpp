@@ -4,6 +4,7 @@
 #include "scenes/DayEndScene.h"
 #include "scenes/ManagementScene.h"
 #include "scenes/Street.h"
+#include "state/SceneIndex.h"
 
 void RegisterScenes(engine::Engine& engine) {
   RegisterStreetScenes(engine);
@@ -13,8 +14,8 @@ void RegisterScenes(engine::Engine& engine) {
 
 int FirstScene(const engine::Engine& engine) {
   // The main menu when there is one; otherwise the management scene, then a street.
-  for (int index : {0, 1, 3}) {
-    if (engine.HasScene(index)) return index;
+  for (SceneIndex scene : {SceneIndex::MainMenu, SceneIndex::Management, SceneIndex::Nachbarschaft}) {
+    if (engine.HasScene(BuildIndex(scene))) return BuildIndex(scene);
   }
   return -1;
 }

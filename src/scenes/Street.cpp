@@ -46,53 +46,53 @@ Vec2 Px(float w, float h) { return {w * kPixel, h * kPixel}; }
 const std::vector<StreetLocation>& Locations() {
   // clang-format off
   static const std::vector<StreetLocation> kLocations = {
-      {3, "LVL1", "street/bg_nachbarschaft", "street/sidewalk", "street/road", "street/corridor",
+      {SceneIndex::Nachbarschaft, "LVL1", "street/bg_nachbarschaft", "street/sidewalk", "street/road", "street/corridor",
        "Nachbarschaft", false, "LVL1Taste", false, false, false,
        {{"deco/mailbox", {-2.55f, -2.55f}, Px(44, 74), {0.5f, 0.0f}, 10},
         {"deco/bush", {-0.6f, -3.7f}, Px(70, 48), {0.5f, 0.0f}, 6},
         {"deco/flowers", {0.7f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6},
         {"deco/hydrant", {2.25f, 0.35f}, Px(40, 56), {0.5f, 0.0f}, 5}}},
-      {4, "LVL2", "street/bg_skatepark", "street/sidewalk", "street/road", "street/corridor",
+      {SceneIndex::Skatepark, "LVL2", "street/bg_skatepark", "street/sidewalk", "street/road", "street/corridor",
        "Skate Park", true, "LVL2Taste", false, false, false,
        {{"deco/skateboard", {-1.4f, -3.5f}, Px(68, 26), {0.5f, 0.0f}, 6},
         {"deco/trashcan", {0.75f, -0.8f}, Px(48, 64), {0.5f, 0.0f}, 10}}},
-      {5, "LVL3", "street/bg_innenstadt", "street/sidewalk_tiles", "street/road", "street/corridor",
+      {SceneIndex::Innenstadt, "LVL3", "street/bg_innenstadt", "street/sidewalk_tiles", "street/road", "street/corridor",
        "Innenstadt", false, "LVL3Taste", false, false, false,
        {{"deco/lamp", {-2.55f, -2.4f}, Px(56, 120), {0.32f, 0.0f}, 10},
         {"deco/planter", {0.75f, -0.85f}, Px(76, 76), {0.5f, 0.0f}, 6}}},
-      {6, "LVL4", "street/bg_mall", "street/sidewalk_tiles", "street/road", "street/corridor_carpet",
+      {SceneIndex::Einkaufszentrum, "LVL4", "street/bg_mall", "street/sidewalk_tiles", "street/road", "street/corridor_carpet",
        "Mall", false, "LVL4Taste", false, false, false,
        {{"deco/balloons", {-2.5f, -2.6f}, Px(56, 112), {0.5f, 0.0f}, 10},
         {"deco/shopping_bags", {0.8f, -0.8f}, Px(64, 64), {0.5f, 0.0f}, 5}}},
-      {7, "LVL5", "street/bg_beach", "street/sidewalk_boardwalk", "street/road", "street/corridor",
+      {SceneIndex::Strand, "LVL5", "street/bg_beach", "street/sidewalk_boardwalk", "street/road", "street/corridor",
        "Beach", false, "LVL5Taste", false, true, false, {}},
-      {8, "LVL6", "street/bg_halloween", "street/sidewalk_night", "street/road_night", "street/corridor",
+      {SceneIndex::HelloweenTown, "LVL6", "street/bg_halloween", "street/sidewalk_night", "street/road_night", "street/corridor",
        "LVL6Name", false, "LVL6Taste", true, false, false,
        {{"deco/pumpkin", {-2.5f, -2.6f}, Px(60, 54), {0.5f, 0.0f}, 10},
         {"deco/ghost", {0.8f, -0.75f}, Px(56, 70), {0.5f, 0.0f}, 5},
         {"deco/pumpkin", {-0.4f, -3.8f}, Px(60, 54), {0.5f, 0.0f}, 6}}},
-      {9, "LVL7", "street/bg_retro", "street/sidewalk_neon", "street/road_night", "street/corridor",
+      {SceneIndex::Retro, "LVL7", "street/bg_retro", "street/sidewalk_neon", "street/road_night", "street/corridor",
        "LVL7Name", false, "LVL7Taste", true, false, false,
        {{"deco/neon_palm", {-2.5f, -2.5f}, Px(84, 120), {0.5f, 0.0f}, 10}}},
-      {12, "S2L1", "street/bg_school", "street/sidewalk", "street/road", "street/corridor",
+      {SceneIndex::School, "S2L1", "street/bg_school", "street/sidewalk", "street/road", "street/corridor",
        "S2L1Name", false, "LVLS2L1Taste", false, false, false,
        {{"deco/flowers", {0.8f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6}}},
-      {13, "S2L2", "street/bg_street", "street/sidewalk_tiles", "street/road", "street/corridor",
+      {SceneIndex::Street, "S2L2", "street/bg_street", "street/sidewalk_tiles", "street/road", "street/corridor",
        "S2L2Name", false, "LVLS2L2Taste", false, false, false,
        {{"deco/bench", {0.8f, -0.85f}, Px(100, 60), {0.5f, 0.0f}, 6}}},
-      {14, "S2L3", "street/bg_subway", "street/sidewalk_tiles", "street/road", "street/corridor",
+      {SceneIndex::Subway, "S2L3", "street/bg_subway", "street/sidewalk_tiles", "street/road", "street/corridor",
        "S2L3Name", false, "LVLS2L3Taste", false, false, true, {}},
-      {15, "S2L4", "street/bg_park", "street/sidewalk_gravel", "street/road", "street/corridor",
+      {SceneIndex::Park, "S2L4", "street/bg_park", "street/sidewalk_gravel", "street/road", "street/corridor",
        "S2L4Name", false, "LVLS2L4Taste", false, false, false,
        {{"deco/tree", {-2.45f, -2.7f}, Px(96, 110), {0.5f, 0.0f}, 10},
         {"deco/flowers", {0.75f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6}}},
-      {16, "S2L5", "street/bg_football", "street/sidewalk", "street/road", "street/corridor",
+      {SceneIndex::Football, "S2L5", "street/bg_football", "street/sidewalk", "street/road", "street/corridor",
        "S2L5Name", false, "LVLS2L5Taste", false, false, false,
        {{"deco/pennant_flags", {0.8f, -0.4f}, Px(164, 52), {0.5f, 0.0f}, 6}}},
-      {17, "S2L6", "street/bg_marina", "street/sidewalk_boardwalk", "street/road", "street/corridor",
+      {SceneIndex::Marina, "S2L6", "street/bg_marina", "street/sidewalk_boardwalk", "street/road", "street/corridor",
        "S2L6Name", false, "LVLS2L6Taste", false, false, false,
        {{"deco/buoy", {-2.45f, -2.65f}, Px(52, 56), {0.5f, 0.0f}, 10}}},
-      {18, "S2L7", "street/bg_arcade", "street/sidewalk_neon", "street/road_night", "street/corridor_carpet",
+      {SceneIndex::Arcade, "S2L7", "street/bg_arcade", "street/sidewalk_neon", "street/road_night", "street/corridor_carpet",
        "S2L7Name", false, "LVLS2L7Taste", true, false, false,
        {{"deco/arcade_cabinet", {-2.5f, -2.55f}, Px(60, 100), {0.5f, 0.0f}, 10}}},
   };
@@ -369,7 +369,7 @@ std::vector<GameObject*> BuildWeather(engine::Scene& scene, const StreetLocation
 
 const StreetLocation* StreetLocationOf(int buildIndex) {
   for (const StreetLocation& l : Locations()) {
-    if (l.buildIndex == buildIndex) return &l;
+    if (BuildIndex(l.scene) == buildIndex) return &l;
   }
   return nullptr;
 }
@@ -421,6 +421,6 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
 
 void RegisterStreetScenes(engine::Engine& engine) {
   for (const StreetLocation& loc : Locations()) {
-    engine.RegisterScene(loc.buildIndex, loc.sceneName, [&loc](engine::Scene& s) { BuildStreet(s, loc); });
+    engine.RegisterScene(BuildIndex(loc.scene), loc.sceneName, [&loc](engine::Scene& s) { BuildStreet(s, loc); });
   }
 }

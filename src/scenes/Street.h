@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "state/SceneIndex.h"
 
 namespace engine {
 class Engine;
@@ -24,7 +25,7 @@ struct StreetDeco {
 // taste hint (text keys), whether its backdrop is a night scene (no sun), and its extra
 // decorations.
 struct StreetLocation {
-  int buildIndex;
+  SceneIndex scene;
   const char* sceneName;
   const char* backdrop;
   const char* sidewalk;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
+#include "state/SceneIndex.h"
 
 namespace {
 
@@ -61,19 +62,15 @@ void lvl_Parameter::setLVL6() { Apply(kRows[0][5]); }
 void lvl_Parameter::setLVL7() { Apply(kRows[0][6]); }
 
 void lvl_Parameter::SetLVLS2(int BuildIndex) {
-  if (BuildIndex >= 12 && BuildIndex <= 18) Apply(kRows[1][BuildIndex - 12]);
+  int season = 0, welchesLVL = 0;
+  if (LocationOfStreet(BuildIndex, season, welchesLVL) && season == 1) Apply(kRows[1][welchesLVL - kFirstLocation]);
 }
 
 bool lvl_Parameter::LoadForScene(int b) {
-  if (b >= 3 && b <= 9) {
-    Apply(kRows[0][b - 3]);
-    return true;
-  }
-  if (b >= 12 && b <= 18) {
-    SetLVLS2(b);
-    return true;
-  }
-  return false;
+  int season = 0, welchesLVL = 0;
+  if (!LocationOfStreet(b, season, welchesLVL)) return false;
+  Apply(kRows[season][welchesLVL - kFirstLocation]);
+  return true;
 }
 
 void lvl_Parameter::ResetDefaults() { Apply({20, {30, 40, 20}, {10, 10, 10}, 0.75f, 5.0f, 0.0f}); }

@@ -1,0 +1,112 @@
+#include "progress/GameFlow.h"
+
+#include "day/Spielzeit.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "persist/SaveLoadScript.h"
+#include "progress/summaryScript.h"
+#include "state/Game_Variables.h"
+#include "state/lvl_Parameter.h"
+
+using GV = Game_Variables;
+
+namespace {
+
+engine::Engine& E() { return engine::Engine::Get(); }
+
+}  // namespace
+
+void GameFlow::Load(int buildIndex) { E().LoadScene(buildIndex); }
+
+void GameFlow::ToManagement() {
+  const int scene = ManagementScene(GV::Season);
+  if (scene < 0) {
+    engine::Log().warn("season {} has no management scene; the scene stays", GV::Season);
+    return;
+  }
+  Load(scene);
+}
+
+void GameFlow::ToMainMenu() {
+  GV::backtoMain = false;
+  if (E().HasScene(BuildIndex(SceneIndex::MainMenu))) {
+    Load(BuildIndex(SceneIndex::MainMenu));
+    return;
+  }
+  // Without a main menu the closed game's fresh state opens in the management scene.
+  engine::Log().warn("there is no main menu scene; the new game opens in the management scene");
+  if (E().HasScene(BuildIndex(SceneIndex::Management))) Load(BuildIndex(SceneIndex::Management));
+}
+
+void GameFlow::StartNewGame() {
+  if (GV::Season == 0 && E().HasScene(BuildIndex(SceneIndex::Tutorial))) {
+    Load(BuildIndex(SceneIndex::Tutorial));
+    return;
+  }
+  ToManagement();
+}
+
+void GameFlow::OpenDay() {
+  const int street = StreetScene(GV::Season, GV::WelchesLVL);
+  if (street < 0 || !E().HasScene(street)) {
+    engine::Log().error("location {} of season {} has no street scene", GV::WelchesLVL, GV::Season);
+    return;
+  }
+  lvl_Parameter::Standkosten();
+  GV::PotentielleKunden = 0;
+  GV::bedienteKunden = 0;
+  GV::Einnahmen = 0.0f;
+  GV::ReputationsSaldo = 0.0f;
+  Load(street);
+}
+
+void GameFlow::CloseDay() {
+  engine::Scene* scene = E().ActiveScene();
+  Spielzeit* day = scene ? scene->FindObjectOfType<Spielzeit>(true) : nullptr;
+  if (!day) {
+    engine::Log().warn("a fade-out ended in scene {} with nothing to do", scene ? scene->buildIndex() : -1);
+    return;
+  }
+  day->TagBeenden();
+  Load(BuildIndex(SceneIndex::DayEnd));
+}
+
+void GameFlow::FinishDayEnd() {
+  if (GV::backtoMain) {
+    ToMainMenu();
+    return;
+  }
+  Save();
+  ToManagement();
+}
+
+bool GameFlow::Save() { return SaveLoadScript::SaveGame(); }
+
+void GameFlow::AfterFadeOut() {
+  if (GV::backtoMain) {
+    ToMainMenu();
+    return;
+  }
+  engine::Scene* scene = E().ActiveScene();
+  if (!scene) return;
+  if (IsManagementScene(scene->buildIndex())) {
+    OpenDay();
+  } else {
+    CloseDay();
+  }
+}
+
+void GameFlow::Leave() {
+  if (fade_) {
+    fade_->FadeOut();
+  } else {
+    // A scene without a fade still has to leave.
+    AfterFadeOut();
+  }
+}
+
+void GameFlow::CloseGame() {
+  closeGameHandler::ResetGameValues();
+  engine::Log().info("Spiel geschlossen");
+  Leave();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "state/SceneIndex.h"
+
+// A scene's fade as the flow sees it: it animates the way out, then calls back the flow
+// step the scene was built with (GameFlow::AfterFadeOut, or FinishDayEnd in the day end).
+class SceneFade {
+ public:
+  virtual void FadeOut() = 0;
+
+ protected:
+  ~SceneFade() = default;
+};
+
+// The one owner of the game flow: which scene comes next, when a day opens and closes,
+// when the game is saved and how a game ends. Controls and fades call these steps; no
+// other game file loads a scene of play.
+//
+// A day: management --(day start, fade)--> OpenDay --> street --(report, fade)--> CloseDay
+// --> day end (its start runs the day-end pass) --(save menu, fade)--> FinishDayEnd -->
+// management of the season. CloseGame leads from any of them to the main menu.
+class GameFlow {
+ public:
+  // The management scene of the current season (no change for a season other than 0, 1).
+  static void ToManagement();
+  // The main menu after a game was closed; the management scene while there is none.
+  static void ToMainMenu();
+  // The first scene of a new game: the tutorial for season 1 when the game has it.
+  static void StartNewGame();
+
+  // After the management scene's fade: charges the rent, clears the day's values and
+  // loads the street of the chosen location. No rent for a location without a street.
+  static void OpenDay();
+  // After the street's fade: the day close folds the day into the game (Spielzeit) and
+  // the day-end scene loads.
+  static void CloseDay();
+  // After the day-end scene's fade: the game is saved and the season's management scene
+  // loads; a closed game is not saved (its state is the reset one) and goes to the menu.
+  static void FinishDayEnd();
+  // Saves the game into its slot; false when the write failed.
+  static bool Save();
+
+  // What the end of a fade-out in play does: the main menu after a game was closed, the
+  // day from the management scene, the day close from a street.
+  static void AfterFadeOut();
+  // Leaves the scene through its fade, or at once when it has none.
+  static void Leave();
+  // Closes the game: the state goes back to the start of a game, then the scene is left
+  // for the main menu.
+  static void CloseGame();
+
+  // The fade of the scene being played; a fade that goes away forgets itself.
+  static void SetSceneFade(SceneFade* fade) { fade_ = fade; }
+  static void ForgetSceneFade(const SceneFade* fade) {
+    if (fade_ == fade) fade_ = nullptr;
+  }
+
+ private:
+  static void Load(int buildIndex);
+  static inline SceneFade* fade_ = nullptr;
+};
