@@ -6,6 +6,7 @@
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
 #include "scenery/moneyflash.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -13,16 +14,6 @@
 using GV = Game_Variables;
 
 namespace {
-
-struct Pack {
-  const char* code;
-  int units;
-  float price;
-};
-constexpr Pack kPacks[] = {{"Zitronen1", 10, 5.00f}, {"Zitronen2", 20, 8.00f}, {"Zitronen3", 50, 16.00f},
-                           {"Zucker1", 15, 5.00f},   {"Zucker2", 30, 8.00f},   {"Zucker3", 100, 20.00f},
-                           {"Eis1", 30, 2.00f},      {"Eis2", 100, 3.00f},     {"Eis3", 200, 5.00f},
-                           {"Becher1", 25, 2.00f},   {"Becher2", 50, 3.50f},   {"Becher3", 100, 6.00f}};
 
 // The stock, capacity and cart fields of a supply word, or nothing for another word.
 struct Supply {
@@ -72,12 +63,9 @@ void BuyMenu_Logik::Start() {
 }
 
 void BuyMenu_Logik::Zuweisung(const std::string& Befehl) {
-  for (const Pack& p : kPacks) {
-    if (Befehl == p.code) {
-      anzahl = p.units;
-      kosten = p.price;
-      return;
-    }
+  if (const SupplyPack* p = Catalogue::FindPack(Befehl)) {
+    anzahl = p->units;
+    kosten = p->price;
   }
 }
 

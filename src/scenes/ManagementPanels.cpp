@@ -54,8 +54,9 @@ Text& Bold(GameObject& parent, const std::string& name, float x, float y, float 
 
 // ------------------------------------------------------------------ purchases
 
-void PackRow(GameObject& page, Reset_script& reset, int slot, const std::string& code, const std::string& typ,
-             const char* icon, int units, float price, Text& total, int index) {
+void PackRow(GameObject& page, Reset_script& reset, int slot, const SupplyPack& pack, const char* icon, Text& total,
+             int index) {
+  const std::string code(pack.code), typ(pack.supply);
   GameObject& row = Card(page, code, 0.0f, static_cast<float>(index) * 100.0f, kIn, 90.0f);
   auto& logic = row.AddComponent<BuyMenu_Logik>();
   logic.Item = code;
@@ -64,8 +65,8 @@ void PackRow(GameObject& page, Reset_script& reset, int slot, const std::string&
   logic.Gesammtpreis = &total;
   Icon(row, "Icon", 10.0f, 13.0f, 64.0f, 64.0f, icon);
   const char* unitKey = typ == "Zitronen" ? "Lemons" : typ == "Zucker" ? "Sugar" : typ == "Eis" ? "Ice" : "Cups";
-  Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, std::to_string(units) + " " + I18n::T(unitKey), 20.0f);
-  Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, "$" + Format0_00(price), 18.0f, FontKind::Body, HAlign::Left);
+  Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, std::to_string(pack.units) + " " + I18n::T(unitKey), 20.0f);
+  Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, "$" + Format0_00(pack.price), 18.0f, FontKind::Body, HAlign::Left);
   BuyMenu_Logik* l = &logic;
   PicButton(row, "less", 250.0f, 19.0f, 52.0f, "icon/minus", Style::Paper, [l] { l->less(); });
   Text& count = Title(row, "Menge", 304.0f, 19.0f, 56.0f, 52.0f, "0", 24.0f);
@@ -103,30 +104,27 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   KeyButton(
       ov, "Kaufen", 282.0f, 22.0f, 136.0f, 70.0f, "buyBuy", Style::Primary, [o] { o->Kaufen(); }, 22.0f);
 
-  // The supply pages, each with its three packs.
+  // The supply pages, each with the catalogue's packs of its supply.
   const struct {
     const char* page;
     const char* typ;
     const char* icon;
     const char* tab;
     int option;
-    int units[3];
-    float prices[3];
   } kSupplies[] = {
-      {"Zitronen_Menu", "Zitronen", "icon/lemon", "Zitrone", 0, {10, 20, 50}, {5.0f, 8.0f, 16.0f}},
-      {"Zucker_Menu", "Zucker", "icon/sugar", "Zucker", 2, {15, 30, 100}, {5.0f, 8.0f, 20.0f}},
-      {"Eiswuerfel_Menu", "Eis", "icon/ice", "Eis", 1, {30, 100, 200}, {2.0f, 3.0f, 5.0f}},
-      {"Becher_Menu", "Becher", "icon/cup", "Becher", 3, {25, 50, 100}, {2.0f, 3.5f, 6.0f}},
+      {"Zitronen_Menu", "Zitronen", "icon/lemon", "Zitrone", 0},
+      {"Zucker_Menu", "Zucker", "icon/sugar", "Zucker", 2},
+      {"Eiswuerfel_Menu", "Eis", "icon/ice", "Eis", 1},
+      {"Becher_Menu", "Becher", "icon/cup", "Becher", 3},
   };
   GameObject* pages[4];
   int slot = 0;
   for (int s = 0; s < 4; ++s) {
     GameObject& page = Box(panel, kSupplies[s].page, 16.0f, 136.0f, kIn, 300.0f);
     pages[s] = &page;
-    for (int p = 0; p < 3; ++p) {
-      PackRow(page, reset, slot++, std::string(kSupplies[s].typ) + std::to_string(p + 1), kSupplies[s].typ,
-              kSupplies[s].icon, kSupplies[s].units[p], kSupplies[s].prices[p], total, p);
-    }
+    int index = 0;
+    for (const SupplyPack& pack : Catalogue::Packs())
+      if (pack.supply == kSupplies[s].typ) PackRow(page, reset, slot++, pack, kSupplies[s].icon, total, index++);
     if (s > 0) page.SetActive(false);
   }
   head.Zitronen_Menu = pages[0];

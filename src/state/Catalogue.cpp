@@ -30,6 +30,22 @@ SO_Upgrades Item(const char* key, const char* picture, int costs, int level, int
 
 namespace Catalogue {
 
+std::span<const SupplyPack> Packs() {
+  static constexpr SupplyPack kPacks[] = {
+      {"Zitronen1", "Zitronen", 10, 5.00f}, {"Zitronen2", "Zitronen", 20, 8.00f}, {"Zitronen3", "Zitronen", 50, 16.00f},
+      {"Zucker1", "Zucker", 15, 5.00f},     {"Zucker2", "Zucker", 30, 8.00f},     {"Zucker3", "Zucker", 100, 20.00f},
+      {"Eis1", "Eis", 30, 2.00f},           {"Eis2", "Eis", 100, 3.00f},          {"Eis3", "Eis", 200, 5.00f},
+      {"Becher1", "Becher", 25, 2.00f},     {"Becher2", "Becher", 50, 3.50f},     {"Becher3", "Becher", 100, 6.00f},
+  };
+  return kPacks;
+}
+
+const SupplyPack* FindPack(std::string_view code) {
+  for (const SupplyPack& p : Packs())
+    if (p.code == code) return &p;
+  return nullptr;
+}
+
 const std::vector<SO_Locations>& Locations(int season) {
   static const std::vector<SO_Locations> kSeason1 = {
       Place("location/nachbarschaft", "Nachbarschaft", "LVL1"),

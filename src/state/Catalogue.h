@@ -1,10 +1,21 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The read-only records that the management menus offer: locations, equipment, research
-// lines with their steps, and stands. Pictures are sprite names, texts are text keys.
+// The read-only records that the management menus offer: supply packs, locations,
+// equipment, research lines with their steps, and stands. Pictures are sprite names, texts
+// are text keys.
+
+// One pack of a supply as the purchase panel sells it.
+struct SupplyPack {
+  std::string_view code;    // the purchase row's pack code, "Zitronen1" to "Becher3"
+  std::string_view supply;  // the supply word: "Zitronen", "Zucker", "Eis" or "Becher"
+  int units = 0;
+  float price = 0.0f;  // dollars per pack
+};
 
 struct SO_Locations {
   std::string Title;  // title picture
@@ -49,6 +60,11 @@ struct SO_Stands {
 };
 
 namespace Catalogue {
+
+// The twelve packs: lemons, sugar, ice, cups, three sizes each, smallest first.
+std::span<const SupplyPack> Packs();
+// The pack of a code, or nullptr for any other code (the overview row's "main" among them).
+const SupplyPack* FindPack(std::string_view code);
 
 // The seven locations of a season (0 or 1) in location order; empty for other seasons.
 const std::vector<SO_Locations>& Locations(int season);
