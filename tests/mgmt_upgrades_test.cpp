@@ -270,7 +270,9 @@ TEST(FixedTextResearch, TextsByLevel) {
     const char* text;
   } cases[] = {
       {0, 0, true, "Stufe 1 / 4", "Preis : 25$ \nDauer: 2 Tage \nBonus : neue Upgrades"},
+      {1, 0, false, "level 1 / 6", "price : 25$ \nDuration: 2 days \nBonus : purchasing price 10%"},
       {1, 1, false, "level 2 / 6", "price : 50$ \nDuration: 4 days \nBonus :higher costumer price 5%"},
+      {1, 4, true, "Stufe 5 / 6", "Preis : 200$ \nDauer: 10 Tage \nBonus : Einkaufspreis 25%"},
       {1, 6, false, "level 6 / 6", "Negotiation skills completely researched"},
       {2, 4, true, "Stufe 4 / 4", "Vermarktung vollständig erforscht"},
       {3, 2, true, "Stufe 3 / 4", "Preis : 200$ \nDauer: 6 Tage \nBonus : einen Becher \npro Krug mehr"},

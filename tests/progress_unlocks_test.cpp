@@ -6,7 +6,9 @@
 #include "Fixture.h"
 #include "engine/UI.h"
 #include "progress/Unlocks.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
+#include "state/NumberText.h"
 #include "text/I18n.h"
 
 namespace {
@@ -263,5 +265,30 @@ TEST(ProgressTexts, EveryTableHasTheProgressionKeys) {
     std::string error;
     EXPECT_TRUE(I18n::Parse(text, table, &error, false)) << error;
     for (const char* k : keys) EXPECT_TRUE(table.count(k)) << k;
+  }
+}
+
+// The announcement of a negotiation result names what the purchase and the price check
+// give at the level reached, in every language.
+TEST(ProgressTexts, NegotiationAnnouncementsNameTheBonusOfTheirLevel) {
+  const struct {
+    const char* key;
+    int level;
+    bool discount;
+  } kSteps[] = {{"einkaufspreis5", 1, true}, {"kundenpreis5", 2, false},   {"einkaufspreis10", 3, true},
+                {"kundenpreis10", 4, false}, {"einkaufspreis15", 5, true}, {"kundenpreis15", 6, false}};
+  for (const auto& entry : std::filesystem::directory_iterator(LEMONADE_ASSETS_DIR "/I18n")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::map<std::string, std::string> table;
+    ASSERT_TRUE(I18n::Parse(text, table, nullptr, false));
+    for (const auto& step : kSteps) {
+      NegotiationBonus bonus = Catalogue::Negotiation(step.level);
+      std::string percent = ShortText(step.discount ? bonus.purchaseDiscount : bonus.priceTolerance);
+      const std::string& said = table[step.key];
+      EXPECT_TRUE(said.find(percent + "%") != std::string::npos || said.find(percent + " %") != std::string::npos)
+          << step.key << ": " << said;
+    }
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/Particles.h"
 #include "scenery/Verkaufsanim.h"
 #include "scenery/moneyflash.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 
@@ -79,22 +80,8 @@ bool VerkaufsScript::PreisAkzeptiert(int NpcWert) {
   b = b + static_cast<float>(GV::Werbung) / 10.0f;
   b = b + 2.0f * (static_cast<float>(GV::Reputation) / 1000.0f);
   b = b + static_cast<float>(NpcWert) / 100.0f;
-  switch (GV::Forschung_Verhandlungsgeschick) {
-    case 1:
-    case 2:
-      b = b + b / 100.0f * 5.0f;
-      break;
-    case 3:
-    case 4:
-      b = b + b / 100.0f * 10.0f;
-      break;
-    case 5:
-    case 6:
-      b = b + b / 100.0f * 15.0f;
-      break;
-    default:
-      break;
-  }
+  float tolerance = Catalogue::Negotiation(GV::Forschung_Verhandlungsgeschick).priceTolerance;
+  if (tolerance > 0.0f) b = b + b / 100.0f * tolerance;
   if (b >= GV::PreisproBecher) return true;
   GV::zuTeuer += 1;
   GV::ReputationsSaldo -= (lvl_Parameter::LVL_Reputationsboni + 1.0f);

@@ -47,11 +47,7 @@ void EmptyCart() {
 }  // namespace
 
 float BuyMenu_Logik::giveRabatt() {
-  int level = GV::Forschung_Verhandlungsgeschick;
-  if (level <= 0) return 0.0f;
-  if (level <= 2) return 10.0f;
-  if (level <= 4) return 15.0f;
-  return 25.0f;
+  return Catalogue::Negotiation(GV::Forschung_Verhandlungsgeschick).purchaseDiscount;
 }
 
 float BuyMenu_Logik::DiscountedTotal() { return GV::Gesammtpreis - GV::Gesammtpreis / 100.0f * giveRabatt(); }

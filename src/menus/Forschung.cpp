@@ -4,7 +4,9 @@
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "scenery/moneyflash.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
+#include "state/NumberText.h"
 #include "text/I18n.h"
 
 using GV = Game_Variables;
@@ -41,17 +43,20 @@ int& LevelOfLine(int line) {
   }
 }
 
-const char* Bonus(int line, int step, bool german) {
-  static const char* const kNegDE[6] = {"Einkaufspreis 5%", "Kundenpreis 5%",    "Einkaufspreis 10%",
-                                        "Kundenpreis 10%",  "Einkaufspreis 15%", "Kundenpreis 15%"};
-  static const char* const kNegEN[6] = {"purchasing price 5%",  "higher costumer price 5%",
-                                        "purchasing price 10%", "higher costumer price 10%",
-                                        "purchasing price 15%", "higher costumer price 15%"};
+// Negotiation steps alternate between naming the purchase discount (steps 1, 3, 5) and the
+// customers' price tolerance (2, 4, 6) of the level they reach.
+std::string NegotiationBonusText(int step, bool german) {
+  NegotiationBonus b = Catalogue::Negotiation(step + 1);
+  if (step % 2 == 0) return (german ? "Einkaufspreis " : "purchasing price ") + ShortText(b.purchaseDiscount) + "%";
+  return (german ? "Kundenpreis " : "higher costumer price ") + ShortText(b.priceTolerance) + "%";
+}
+
+std::string Bonus(int line, int step, bool german) {
   switch (line) {
     case 0:
       return german ? "neue Upgrades" : "new Upgrades";
     case 1:
-      return german ? kNegDE[step] : kNegEN[step];
+      return NegotiationBonusText(step, german);
     case 2:
       return german ? "neue Werbeoption" : "new Advertising opportunities";
     default:

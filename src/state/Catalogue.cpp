@@ -1,5 +1,7 @@
 #include "state/Catalogue.h"
 
+#include "state/NumberText.h"
+
 namespace {
 
 SO_Locations Place(const char* picture, const char* name, const char* key, const char* secretTitle = "",
@@ -26,9 +28,39 @@ SO_Upgrades Item(const char* key, const char* picture, int costs, int level, int
   return u;
 }
 
+// The negotiation steps' texts name the percentages of the tiers.
+ResearchOBJ NegotiationStep(int coast, int duration, int level) {
+  NegotiationBonus b = Catalogue::Negotiation(level);
+  std::string off = ShortText(b.purchaseDiscount), more = ShortText(b.priceTolerance);
+  std::string next = std::to_string(level + 1);
+  ResearchOBJ step;
+  step.coast = coast;
+  step.duration = duration;
+  step.Game_Var_Welche_Forschung = 4 + level;
+  if (level % 2 == 1) {
+    step.BonusDE = "Einkauf " + off + " % günstiger, Kunden zahlen bis zu " + more + " % mehr";
+    step.BonusENG = "Supplies " + off + " % cheaper, customers pay up to " + more + " % more";
+  } else if (level < 6) {
+    step.BonusDE = "Übung: " + off + " % Rabatt und +" + more + " % bleiben, öffnet Stufe " + next;
+    step.BonusENG = "Practice: keeps " + off + " % off and +" + more + " %, opens level " + next;
+  } else {
+    step.BonusDE = "Meisterkurs: " + off + " % Rabatt und +" + more + " % bleiben";
+    step.BonusENG = "Master class: keeps " + off + " % off and +" + more + " %";
+  }
+  return step;
+}
+
 }  // namespace
 
 namespace Catalogue {
+
+NegotiationBonus Negotiation(int level) {
+  static constexpr NegotiationBonus kTiers[] = {{0.0f, 0.0f},   {10.0f, 5.0f},  {10.0f, 5.0f}, {15.0f, 10.0f},
+                                                {15.0f, 10.0f}, {25.0f, 15.0f}, {25.0f, 15.0f}};
+  if (level <= 0) return kTiers[0];
+  if (level <= 6) return kTiers[level];
+  return {kTiers[6].purchaseDiscount, 0.0f};
+}
 
 std::span<const SupplyPack> Packs() {
   static constexpr SupplyPack kPacks[] = {
@@ -115,17 +147,8 @@ const std::vector<SO_Research>& Research() {
         {100, 8, "Schaltet Fernsehwerbung frei", "Unlocks TV adverts", 14}}},
       {"Verhandlungsgeschick",
        "research/negotiation",
-       {{25, 2, "Einkauf 10 % günstiger, Kunden zahlen bis zu 5 % mehr",
-         "Supplies 10 % cheaper, customers pay up to 5 % more", 5},
-        {50, 4, "Übung: 10 % Rabatt und +5 % bleiben, öffnet Stufe 3",
-         "Practice: keeps 10 % off and +5 %, opens level 3", 6},
-        {75, 6, "Einkauf 15 % günstiger, Kunden zahlen bis zu 10 % mehr",
-         "Supplies 15 % cheaper, customers pay up to 10 % more", 7},
-        {100, 8, "Übung: 15 % Rabatt und +10 % bleiben, öffnet Stufe 5",
-         "Practice: keeps 15 % off and +10 %, opens level 5", 8},
-        {200, 10, "Einkauf 25 % günstiger, Kunden zahlen bis zu 15 % mehr",
-         "Supplies 25 % cheaper, customers pay up to 15 % more", 9},
-        {300, 12, "Meisterkurs: 25 % Rabatt und +15 % bleiben", "Master class: keeps 25 % off and +15 %", 10}}},
+       {NegotiationStep(25, 2, 1), NegotiationStep(50, 4, 2), NegotiationStep(75, 6, 3), NegotiationStep(100, 8, 4),
+        NegotiationStep(200, 10, 5), NegotiationStep(300, 12, 6)}},
   };
   return kLines;
 }

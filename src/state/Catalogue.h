@@ -59,7 +59,18 @@ struct SO_Stands {
   int standNumber = 0;
 };
 
+// What a negotiation research level gives, in percent: the discount on every purchase and
+// the extra price customers accept. Levels 1 and 2, 3 and 4, 5 and 6 share a tier.
+struct NegotiationBonus {
+  float purchaseDiscount = 0.0f;
+  float priceTolerance = 0.0f;
+};
+
 namespace Catalogue {
+
+// The bonus of a negotiation level (Forschung_Verhandlungsgeschick): nothing at 0 or below;
+// above 6 (only a damaged save holds such a level) the discount of level 6 and no tolerance.
+NegotiationBonus Negotiation(int level);
 
 // The twelve packs: lemons, sugar, ice, cups, three sizes each, smallest first.
 std::span<const SupplyPack> Packs();
