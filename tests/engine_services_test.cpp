@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/TextEscape.h"
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 
@@ -83,6 +84,23 @@ TEST(Settings, ValuesSurviveARestartAndKeepTheirType) {
   // Reading a key as another type gives the default.
   EXPECT_EQ(again.GetInt("lang", 5), 5);
   EXPECT_EQ(again.GetString("Fahrenheit", "x"), "x");
+}
+
+// Each target's escapes are a stored or printed format: the settings file, the state JSON
+// and the ui listing must stay byte for byte.
+TEST(TextEscape, EachTargetKeepsItsOwnEscapes) {
+  const std::string text = std::string("a\\b\"c\nd\te\rf") + '\x01' + "g";
+  struct Case {
+    engine::EscapeFor target;
+    const char* escaped;
+  } cases[] = {{engine::EscapeFor::StoredLine, "a\\\\b\"c\\nd\\te\\rf\x01g"},
+               {engine::EscapeFor::Json, "a\\\\b\\\"c\\nd\\te\\rf\\u0001g"},
+               {engine::EscapeFor::ShownLine, "a\\b\"c\\nd\\tef\x01g"}};
+  for (const Case& c : cases) EXPECT_EQ(engine::EscapeText(text, c.target), c.escaped);
+  std::string back;
+  EXPECT_TRUE(engine::UnescapeStored(engine::EscapeText(text, engine::EscapeFor::StoredLine), back));
+  EXPECT_EQ(back, text);
+  for (const char* bad : {"ends in \\", "unknown \\q"}) EXPECT_FALSE(engine::UnescapeStored(bad, back)) << bad;
 }
 
 TEST(Settings, AMissingEmptyOrDamagedFileReadsAsDefaultsAndTheNextWriteIsValid) {

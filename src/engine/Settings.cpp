@@ -7,64 +7,13 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/TextEscape.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kHeader = "# lemonade stored settings v1";
-
-std::string Escape(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-bool Unescape(std::string_view s, std::string& out) {
-  out.clear();
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') {
-      out += s[i];
-      continue;
-    }
-    if (++i >= s.size()) return false;
-    switch (s[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      default:
-        return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -112,8 +61,8 @@ bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value>& o
     size_t t1 = line.find('\t');
     size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
     std::string key, value;
-    if (t1 != 1 || t2 == std::string_view::npos || !Unescape(line.substr(t1 + 1, t2 - t1 - 1), key) ||
-        !Unescape(line.substr(t2 + 1), value) || key.empty()) {
+    if (t1 != 1 || t2 == std::string_view::npos || !UnescapeStored(line.substr(t1 + 1, t2 - t1 - 1), key) ||
+        !UnescapeStored(line.substr(t2 + 1), value) || key.empty()) {
       clean = false;
       continue;
     }
@@ -149,13 +98,14 @@ std::string SettingsStore::Serialize(const std::map<std::string, Value>& values)
   out += '\n';
   for (const auto& [key, value] : values) {
     if (const int* i = std::get_if<int>(&value)) {
-      out += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
+      out += "i\t" + EscapeText(key, EscapeFor::StoredLine) + "\t" + std::to_string(*i) + "\n";
     } else if (const float* f = std::get_if<float>(&value)) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(*f));
-      out += "f\t" + Escape(key) + "\t" + buf + "\n";
+      out += "f\t" + EscapeText(key, EscapeFor::StoredLine) + "\t" + buf + "\n";
     } else {
-      out += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
+      out += "s\t" + EscapeText(key, EscapeFor::StoredLine) + "\t" +
+             EscapeText(std::get<std::string>(value), EscapeFor::StoredLine) + "\n";
     }
   }
   return out;

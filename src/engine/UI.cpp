@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/TextEscape.h"
 
 namespace engine {
 
@@ -396,20 +397,6 @@ void ProcessTyping(Scene& scene, const Input& input) {
 
 namespace {
 
-std::string Escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c != '\r') {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string LabelOf(const GameObject& o) {
   if (auto* t = o.GetComponentInChildren<Text>()) return t->text;
   return "";
@@ -456,7 +443,7 @@ std::vector<std::string> Describe(const Scene& scene) {
     } else {
       continue;
     }
-    lines.push_back(o.Path() + "\t" + kind + "\t" + inter + "\t" + Escaped(shown));
+    lines.push_back(o.Path() + "\t" + kind + "\t" + inter + "\t" + EscapeText(shown, EscapeFor::ShownLine));
   }
   return lines;
 }

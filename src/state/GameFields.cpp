@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/TextEscape.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 
@@ -92,37 +93,7 @@ bool SetFieldText(const GameField& f, std::string_view text, std::string* error)
 
 namespace {
 
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
+std::string JsonString(std::string_view s) { return "\"" + engine::EscapeText(s, engine::EscapeFor::Json) + "\""; }
 
 std::string JsonNumber(double v, bool isDouble) {
   if (!std::isfinite(v)) return "null";
