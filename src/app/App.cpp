@@ -95,3 +95,9 @@ int RunWindowed(const AppOptions& options) {
   }
   return 0;
 }
+
+std::string VersionText() {
+  return std::string("lemonade ") + LEMONADE_VERSION + "\nsave format: one line of " +
+         std::to_string(SaveLoadScript::kValueCount) + " values separated by \"" + SaveLoadScript::Trenner +
+         "\" (saves of 97 and 98 values from earlier versions load too)";
+}

@@ -16,3 +16,5 @@ struct AppOptions {
 int RunWindowed(const AppOptions& options);
 // Runs a script ("-" = standard input) headless.
 int RunScript(const AppOptions& options, const std::string& file, std::ostream& out, std::ostream& err);
+// What --version prints: the program's version and the save format it writes.
+std::string VersionText();

@@ -5,25 +5,47 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Lemonade: run a lemonade stand, one sunny street at a time."};
-  cli.set_version_flag("--version", std::string("lemonade ") + LEMONADE_VERSION);
+  CLI::App cli{
+      "Lemonade: run a lemonade stand, one sunny street at a time.\n"
+      "With no subcommand it opens the window and plays."};
+  cli.set_version_flag("--version", VersionText());
   AppOptions options;
-  cli.add_option("--data-dir", options.dataDir, "Folder for settings, saves and highscores (default: XDG data folder)");
-  cli.add_option("--assets", options.assetRoot, "Folder with the game's assets (default: found next to the program)");
-  auto* seed = cli.add_option("--seed", options.seed, "Seed of the random generators (default 1)");
+  // The defaults shown are the folders this program will really use.
+  const std::string foundAssets = engine::Resources::FindAssetRoot(argv[0]);
+  cli.add_option("--data-dir", options.dataDir,
+                 "Folder for settings, saves, highscores and the log (default: " + engine::DefaultDataFolder() +
+                     "; the log is kept only with this option)")
+      ->type_name("DIR");
+  cli.add_option("--assets", options.assetRoot, "Folder with the game's assets (default: " + foundAssets + ")")
+      ->type_name("DIR");
+  auto* seed = cli.add_option("--seed", options.seed,
+                              "Seed of the random generators (default: a fresh seed each start of the window; "
+                              "1 for a script)")
+                   ->type_name("N");
 
   auto* script = cli.add_subcommand("script", "Run the game headless from a script (one command per line)");
   std::string file = "-";
-  script->add_option("file", file, "Script file, or - for standard input")->capture_default_str();
+  script->add_option("file", file, "Script file, or - for standard input")->capture_default_str()->type_name("FILE");
   script->fallthrough();
 
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end here too, with status 0; a wrong command line is status 2.
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
   options.seedGiven = seed->count() > 0;
-  if (options.assetRoot.empty()) options.assetRoot = engine::Resources::FindAssetRoot(argv[0]);
+  if (options.assetRoot.empty()) options.assetRoot = foundAssets;
+  if (!engine::Resources::LooksLikeAssetRoot(options.assetRoot)) {
+    std::cerr << "no game assets in " << options.assetRoot << " (a folder with I18n/ and sprites/ is needed; "
+              << "name it with --assets DIR)\n";
+    return 2;
+  }
 
   engine::LogOptions log;
   if (!options.dataDir.empty()) log.filePath = options.dataDir + "/lemonade.log";

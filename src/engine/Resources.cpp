@@ -66,21 +66,40 @@ const std::vector<std::string>& Resources::Sheet(const std::string& sheetName) c
   return sheetCache_[sheetName] = std::move(names);
 }
 
-std::string Resources::FindAssetRoot(const std::string& executablePath) {
-  auto looksRight = [](const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p / "I18n", ec) && fs::is_directory(p / "sprites", ec);
-  };
-  if (const char* env = std::getenv("LEMONADE_ASSETS"); env && *env && looksRight(env)) return env;
+bool Resources::LooksLikeAssetRoot(const std::string& folder) {
   std::error_code ec;
-  fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  return !folder.empty() && fs::is_directory(fs::path(folder) / "I18n", ec) &&
+         fs::is_directory(fs::path(folder) / "sprites", ec);
+}
+
+#if defined(LEMONADE_SOURCE_ASSETS) && defined(LEMONADE_BUILD_TREE)
+namespace {
+// Whether `path` lies inside the folder `root` (both made absolute first).
+bool Inside(const fs::path& path, const fs::path& root) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(path, ec), r = fs::weakly_canonical(root, ec);
+  auto [rootEnd, _] = std::mismatch(r.begin(), r.end(), p.begin(), p.end());
+  return !r.empty() && rootEnd == r.end();
+}
+}  // namespace
+#endif
+
+std::string Resources::FindAssetRoot(const std::string& executablePath) {
+  if (const char* env = std::getenv("LEMONADE_ASSETS"); env && *env && LooksLikeAssetRoot(env)) return env;
+  // argv[0] is a bare name when the program was found on PATH; the system knows better.
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) exe = fs::weakly_canonical(fs::path(executablePath), ec);
   fs::path dir = exe.parent_path();
-  for (const fs::path& candidate :
-       {dir / "assets", dir / ".." / "assets", dir / ".." / "share" / "lemonade" / "assets"}) {
-    if (looksRight(candidate)) return fs::weakly_canonical(candidate, ec).string();
+  for (const fs::path& candidate : {dir / "assets", dir / ".." / "share" / "lemonade", dir / ".." / "assets"}) {
+    if (LooksLikeAssetRoot(candidate.string())) return fs::weakly_canonical(candidate, ec).string();
   }
-#ifdef LEMONADE_SOURCE_ASSETS
-  if (looksRight(LEMONADE_SOURCE_ASSETS)) return LEMONADE_SOURCE_ASSETS;
+  // A program in its build tree plays the assets being edited, never an installed copy.
+#if defined(LEMONADE_SOURCE_ASSETS) && defined(LEMONADE_BUILD_TREE)
+  if (Inside(exe, LEMONADE_BUILD_TREE) && LooksLikeAssetRoot(LEMONADE_SOURCE_ASSETS)) return LEMONADE_SOURCE_ASSETS;
+#endif
+#ifdef LEMONADE_INSTALL_ASSETS
+  if (LooksLikeAssetRoot(LEMONADE_INSTALL_ASSETS)) return LEMONADE_INSTALL_ASSETS;
 #endif
   return "assets";
 }

@@ -28,9 +28,13 @@ class Resources {
   // Picture names of a sheet ("NPC_SPRITES/look2/head", ...), sorted; empty if none.
   const std::vector<std::string>& Sheet(const std::string& sheetName) const;
 
-  // Finds the asset folder: $LEMONADE_ASSETS, then the folders next to the executable,
-  // then the folder the build was configured with.
+  // Finds the asset folder: $LEMONADE_ASSETS, then the folders beside the running program
+  // (<bin>/assets, <bin>/../share/lemonade, <bin>/../assets), then the source tree's for a
+  // program inside its build tree, then the install prefix's. `executablePath` (argv[0])
+  // only counts when the system cannot tell the program's own file.
   static std::string FindAssetRoot(const std::string& executablePath);
+  // A folder with the game's text tables and pictures.
+  static bool LooksLikeAssetRoot(const std::string& folder);
 
  private:
   std::string root_;
