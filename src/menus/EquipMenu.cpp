@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
+#include "frontend/PagedMenu.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -91,10 +92,7 @@ bool EquipMenü::hasAllreadyBought() const {
 }
 
 void EquipMenü::Navigation(bool more) {
-  int n = static_cast<int>(Items.size());
-  index += more ? 1 : -1;
-  if (index < 0) index = n - 1;
-  if (index >= n) index = 0;
+  index = paged::Step(index, more, 0, static_cast<int>(Items.size()) - 1);
   Visualisieren();
 }
 

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
+#include "frontend/PagedMenu.h"
 #include "scenery/moneyflash.h"
 #include "state/Catalogue.h"
 #include "state/Game_Variables.h"
@@ -146,10 +147,7 @@ void Forschung_Menu::Update() {
 }
 
 void Forschung_Menu::Navigation(bool next) {
-  int n = static_cast<int>(researchOptions.size());
-  MenuIndex += next ? 1 : -1;
-  if (MenuIndex >= n) MenuIndex = 0;
-  if (MenuIndex < 0) MenuIndex = n - 1;
+  MenuIndex = paged::Step(MenuIndex, next, 0, static_cast<int>(researchOptions.size()) - 1);
   RefreshScreen();
 }
 
@@ -249,15 +247,14 @@ void Forschungs_Optionen::Ausblenden() {
     if (page) page->SetActive(false);
 }
 
+// "more" pages back and "less" forward, as the controls were named.
 void Forschungs_Optionen::more() {
-  MenüINT -= 1;
-  if (MenüINT < 1) MenüINT = 4;
+  MenüINT = paged::Step(MenüINT, false, 1, 4);
   Ausblenden();
 }
 
 void Forschungs_Optionen::less() {
-  MenüINT += 1;
-  if (MenüINT > 4) MenüINT = 1;
+  MenüINT = paged::Step(MenüINT, true, 1, 4);
   Ausblenden();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "frontend/PagedMenu.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -40,9 +41,7 @@ void Places_Menu::Refresh(const SO_Locations& location) {
 void Places_Menu::MoreLess(bool more) {
   int n = static_cast<int>(Locations.size());
   if (n == 0) return;
-  Index += more ? 1 : -1;
-  if (Index >= n) Index = 0;
-  if (Index < 0) Index = n - 1;
+  Index = paged::Step(Index, more, 0, n - 1);
   Refresh(Locations[static_cast<size_t>(Index)]);
 }
 

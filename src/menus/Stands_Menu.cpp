@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
+#include "frontend/PagedMenu.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -29,22 +30,14 @@ int Stands_Menu::Price(int season, int stand) {
   return kPrice[season][stand];
 }
 
-void Stands_Menu::OnEnable() {
-  MenüPunkt = GV::WelcherStand;
-  foodTruckPage_ = false;
-  Ausblenden();
-  Visualisieren();
-}
+void Stands_Menu::OnEnable() { ShowStand(GV::WelcherStand); }
 
-void Stands_Menu::more() {
-  MenüPunkt += 1;
-  foodTruckPage_ = false;
-  Ausblenden();
-  Visualisieren();
-}
+void Stands_Menu::more() { ShowStand(MenüPunkt + 1); }
 
-void Stands_Menu::less() {
-  MenüPunkt -= 1;
+void Stands_Menu::less() { ShowStand(MenüPunkt - 1); }
+
+void Stands_Menu::ShowStand(int page) {
+  MenüPunkt = page;
   foodTruckPage_ = false;
   Ausblenden();
   Visualisieren();
@@ -62,8 +55,8 @@ void Stands_Menu::Ausblenden() {
 }
 
 void Stands_Menu::Visualisieren() {
-  if (MenüPunkt <= 0) MenüPunkt = 4;
-  if (MenüPunkt >= 5) MenüPunkt = 1;
+  // Stands 1 to 4 page round; the food truck has its own page.
+  MenüPunkt = paged::Wrap(MenüPunkt, 1, 4);
   engine::GameObject* pages[4] = {BretterStand, CoolerStand, PavillonStand, Zitronenhaus};
   Show(foodTruckPage_ ? Foodtruck : pages[MenüPunkt - 1], true);
   if (GV::CoolerStand) Show(CoolerStandKaufButton, false);

@@ -47,6 +47,8 @@ class Stands_Menu : public engine::Component {
 
  private:
   bool foodTruckPage_ = false;
+  // Shows stand page `page` (wrapped into 1 to 4) instead of the food truck.
+  void ShowStand(int page);
 };
 
 // The price label and buy control of one stand.

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
+#include "frontend/PagedMenu.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/UiKit.h"
 #include "menus/Places_Menu.h"
@@ -23,8 +24,8 @@ using GV = Game_Variables;
 
 namespace {
 
-constexpr float kW = kViewWidth - 16.0f;
-constexpr float kIn = kW - 32.0f;
+constexpr float kW = kSheetWidth;
+constexpr float kIn = kSheetInner;
 
 // A vertical scroll area with its content object ("View/Content").
 GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float contentHeight) {
@@ -81,28 +82,12 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
   menu.Description = &desc;
 
   Places_Menu* p = &menu;
-  PicButton(panel, "Prev", 16.0f, 640.0f, 60.0f, "icon/arrow_left", Style::Secondary, [p] { p->MoreLess(false); });
-  PicButton(panel, "Next", kW - 76.0f, 640.0f, 60.0f, "icon/arrow_right", Style::Secondary, [p] { p->MoreLess(true); });
+  paged::Arrows(
+      panel, 16.0f, 640.0f, kW - 32.0f, 60.0f, [p] { p->MoreLess(false); }, [p] { p->MoreLess(true); });
   // The place in use shows a marker where the select control would be.
-  GameObject& here = Card(panel, "Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, palette::kLeafShade);
-  Icon(here, "Pin", 14.0f, 14.0f, 38.0f, 38.0f, "icon/map");
-  KeyLabel(here, "Label", 56.0f, 0.0f, kW - 260.0f, 66.0f, "placesHere", 19.0f, FontKind::Bold).color = palette::kWhite;
-  // The marker shows only for the place in use, never through a disabled select control.
-  Places_Menu* places = &menu;
-  auto& look = here.AddComponent<Animator>();
-  look.AddState({"Follow",
-                 1.0f,
-                 true,
-                 [places](GameObject& o, float) {
-                   bool current = places->Index + 3 == GV::WelchesLVL;
-                   for (const auto& child : o.children()) child->SetActive(current);
-                   if (auto* img = o.GetComponent<Image>()) {
-                     img->color = current ? palette::kLeafShade : Color::Clear();
-                     img->outlineWidth = current ? 3.0f : 0.0f;
-                   }
-                 },
-                 {}});
-  look.unscaledTime = true;
+  paged::StateMarker(
+      panel, {"Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, "Pin", "icon/map", "placesHere", kW - 260.0f, 19.0f},
+      [p] { return p->Index + 3 == GV::WelchesLVL; });
   Button& select = KeyButton(
       panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect", Style::Primary, [p] { p->ChooseLvl(); },
       22.0f);

@@ -12,6 +12,7 @@
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
 #include "frontend/OptionsMenu.h"
+#include "frontend/PagedMenu.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/UiKit.h"
 #include "menus/Advertising_Menu.h"
@@ -33,8 +34,8 @@ using GV = Game_Variables;
 
 namespace {
 
-constexpr float kW = kViewWidth - 16.0f;  // sheet width
-constexpr float kIn = kW - 32.0f;         // inner width
+constexpr float kW = kSheetWidth;
+constexpr float kIn = kSheetInner;
 
 // A row of tab buttons; the one tapped shows as chosen.
 struct Tabs {
@@ -266,12 +267,9 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   GameObject& page = Box(panel, "Equipment", 16.0f, 136.0f, kIn, 572.0f);
   auto& equip = page.AddComponent<EquipMenü>();
   equip.Items = Catalogue::Upgrades(m.season);
-  GameObject& screen = Card(page, "Screen", 0.0f, 0.0f, kIn, 500.0f);
-  screen.AddComponent<PopIn>();
+  GameObject& screen = paged::PageCard(page, "Screen", kIn, 500.0f);
   equip.Screen = &screen;
-  GameObject& back = Box(screen, "PictureBack", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
-  widgets::Shape(back, palette::kSkyHorizon, 95.0f, 3.0f).shape = engine::Shape::Circle;
-  equip.Sprite = &Icon(screen, "Sprite", (kIn - 150.0f) * 0.5f, 40.0f, 150.0f, 150.0f, "");
+  equip.Sprite = &paged::PictureDisc(screen, kIn, {"PictureBack", 190.0f, 20.0f, "Sprite", 150.0f, 40.0f}, "");
   GameObject& lock = Box(screen, "lockedPic", (kIn - 190.0f) * 0.5f, 20.0f, 190.0f, 190.0f);
   widgets::Shape(lock, palette::kInk.WithAlpha(0.55f), 95.0f, 0.0f).shape = engine::Shape::Circle;
   Icon(lock, "Lock", 55.0f, 50.0f, 80.0f, 80.0f, "icon/lock");
@@ -288,37 +286,23 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   price.align = HAlign::Left;
   equip.Money = &price;
   // The owned marker; the buy control lies over it while the item is for sale.
-  GameObject& owned = Card(screen, "boughtButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, palette::kLeafShade);
-  Icon(owned, "Check", 14.0f, 10.0f, 38.0f, 38.0f, "icon/check");
-  KeyLabel(owned, "Label", 56.0f, 0.0f, 150.0f, 58.0f, "equipOwned", 20.0f, FontKind::Bold).color = palette::kWhite;
-  equip.boughtButton = &owned;
   EquipMenü* e = &equip;
-  // The marker only looks owned for an owned item, so it never shows through a
-  // disabled buy control.
-  auto& look = owned.AddComponent<Animator>();
-  look.AddState({"Follow",
-                 1.0f,
-                 true,
-                 [e](GameObject& o, float) {
-                   bool mine = !e->hasAllreadyBought();
-                   for (const auto& child : o.children()) child->SetActive(mine);
-                   if (auto* img = o.GetComponent<Image>()) {
-                     img->color = mine ? palette::kLeafShade : Color::Clear();
-                     img->outlineWidth = mine ? 3.0f : 0.0f;
-                   }
-                 },
-                 {}});
-  look.unscaledTime = true;
+  equip.boughtButton = &paged::StateMarker(screen,
+                                           {"boughtButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "Check",
+                                            "icon/check", "equipOwned", 150.0f, 20.0f},
+                                           [e] { return !e->hasAllreadyBought(); });
   Button& buy = KeyButton(
       screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy", Style::Primary,
       [e] { e->EquipmentBuy(); }, 22.0f);
   equip.BuyButton = &buy.gameObject();
-  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [e] { e->Navigation(false); });
-  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary,
-            [e] { e->Navigation(true); });
+  paged::Arrows(
+      page, 0.0f, 512.0f, kIn, 56.0f, [e] { e->Navigation(false); }, [e] { e->Navigation(true); });
   KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse", 16.0f);
   return page;
 }
+
+// The picture disc of a research line's card.
+const paged::Disc kResearchDisc{"IconBack", 150.0f, 18.0f, "Icon", 120.0f, 33.0f};
 
 // Research: the running view and the options (record-driven in season 1, the fixed-text
 // menu in season 2).
@@ -331,12 +315,9 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
   if (m.season == 0) {
     auto& menu = options.AddComponent<Forschung_Menu>();
     menu.researchOptions = Catalogue::Research();
-    GameObject& card = Card(options, "Card", 0.0f, 0.0f, kIn, 500.0f);
-    card.AddComponent<PopIn>();
+    GameObject& card = paged::PageCard(options, "Card", kIn, 500.0f);
     menu.anim = &card;
-    GameObject& back = Box(card, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
-    widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
-    menu.icon = &Icon(card, "Icon", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, "");
+    menu.icon = &paged::PictureDisc(card, kIn, kResearchDisc, "");
     menu.Title = &Title(card, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
     Text& stage = Bold(card, "Stage", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
     stage.color = palette::kWoodShade;
@@ -355,9 +336,8 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
         card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
         [f] { f->BuyResearch(); }, 22.0f);
     menu.BuyButton = &buy;
-    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [f] { f->Navigation(false); });
-    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary,
-              [f] { f->Navigation(true); });
+    paged::Arrows(
+        options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->Navigation(false); }, [f] { f->Navigation(true); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
   } else {
     auto& menu = options.AddComponent<Forschungs_Optionen>();
@@ -386,12 +366,9 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
          &Forschungs_Optionen::Verkauf_beschreibung},
     };
     for (int i = 0; i < 4; ++i) {
-      GameObject& card = Card(options, kLines[i].page, 0.0f, 0.0f, kIn, 500.0f);
-      card.AddComponent<PopIn>();
+      GameObject& card = paged::PageCard(options, kLines[i].page, kIn, 500.0f);
       menu.*kLines[i].pageField = &card;
-      GameObject& back = Box(card, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
-      widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
-      Icon(card, "Icon", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, kLines[i].icon);
+      paged::PictureDisc(card, kIn, kResearchDisc, kLines[i].icon);
       KeyLabel(card, "Name", 16.0f, 176.0f, kIn - 32.0f, 40.0f, kLines[i].nameKey, 26.0f, FontKind::Display);
       Text& title = Bold(card, "Title", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
       title.color = palette::kWoodShade;
@@ -407,17 +384,15 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
       menu.*kLines[i].buttonField = &buy.gameObject();
       if (i > 0) card.SetActive(false);
     }
-    PicButton(options, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [f] { f->more(); });
-    PicButton(options, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary, [f] { f->less(); });
+    paged::Arrows(
+        options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->more(); }, [f] { f->less(); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
   }
 
   // The running research.
   GameObject& run = Card(page, "Running", 0.0f, 0.0f, kIn, 500.0f);
   running.laufendeForschung = &run;
-  GameObject& back = Box(run, "IconBack", (kIn - 150.0f) * 0.5f, 18.0f, 150.0f, 150.0f);
-  widgets::Shape(back, palette::kSkyHorizon, 75.0f, 3.0f).shape = engine::Shape::Circle;
-  running.Forschungsbild = &Icon(run, "Picture", (kIn - 120.0f) * 0.5f, 33.0f, 120.0f, 120.0f, "");
+  running.Forschungsbild = &paged::PictureDisc(run, kIn, {"IconBack", 150.0f, 18.0f, "Picture", 120.0f, 33.0f}, "");
   running.ForschungTitle = &Title(run, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
   Text& t = Label(run, "Text", 24.0f, 218.0f, kIn - 48.0f, 70.0f, "", 17.0f);
   t.valign = VAlign::Top;
@@ -445,11 +420,8 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
 
 GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const char* name, int season) {
   const SO_Stands& record = Catalogue::Stands(season)[static_cast<size_t>(stand - 1)];
-  GameObject& page = Card(pages, name, 0.0f, 0.0f, kIn, 500.0f);
-  page.AddComponent<PopIn>();
-  GameObject& back = Box(page, "PictureBack", (kIn - 200.0f) * 0.5f, 14.0f, 200.0f, 200.0f);
-  widgets::Shape(back, palette::kSkyHorizon, 100.0f, 3.0f).shape = engine::Shape::Circle;
-  Icon(page, "Picture", (kIn - 190.0f) * 0.5f, 16.0f, 190.0f, 190.0f, record.templateName);
+  GameObject& page = paged::PageCard(pages, name, kIn, 500.0f);
+  paged::PictureDisc(page, kIn, {"PictureBack", 200.0f, 14.0f, "Picture", 190.0f, 16.0f}, record.templateName);
   KeyLabel(page, "Name", 16.0f, 220.0f, kIn - 32.0f, 40.0f, record.nameKey, 26.0f, FontKind::Display);
   Text& d = KeyLabel(page, "Description", 24.0f, 262.0f, kIn - 48.0f, 80.0f, record.descriptionKey, 17.0f);
   d.valign = VAlign::Top;
@@ -465,23 +437,9 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
     Bold(cap, std::string("Value") + std::to_string(i), x + 34.0f, 0.0f, 64.0f, 40.0f, value, 18.0f);
   }
   // In use / choose / buy share one place; the buy control lies on top.
-  GameObject& inUse = Card(page, "InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, palette::kLeafShade);
-  Icon(inUse, "Check", 14.0f, 11.0f, 38.0f, 38.0f, "icon/check");
-  KeyLabel(inUse, "Label", 56.0f, 0.0f, 170.0f, 60.0f, "standInUse", 20.0f, FontKind::Bold).color = palette::kWhite;
-  auto& look = inUse.AddComponent<Animator>();
-  look.AddState({"Follow",
-                 1.0f,
-                 true,
-                 [stand](GameObject& o, float) {
-                   bool here = GV::WelcherStand == stand;
-                   for (const auto& child : o.children()) child->SetActive(here);
-                   if (auto* img = o.GetComponent<Image>()) {
-                     img->color = here ? palette::kLeafShade : Color::Clear();
-                     img->outlineWidth = here ? 3.0f : 0.0f;
-                   }
-                 },
-                 {}});
-  look.unscaledTime = true;
+  paged::StateMarker(
+      page, {"InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "Check", "icon/check", "standInUse", 170.0f, 20.0f},
+      [stand] { return GV::WelcherStand == stand; });
   Stands_Menu* s = &menu;
   Button& choose = KeyButton(
       page, "Choose", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "standChoose", Style::Secondary,
@@ -532,8 +490,8 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
   StandPage(menu, page, 4, "Zitronenhaus", m.season);
   StandPage(menu, page, 5, "Foodtruck", m.season);
   Stands_Menu* s = &menu;
-  PicButton(page, "Prev", 0.0f, 512.0f, 56.0f, "icon/arrow_left", Style::Secondary, [s] { s->less(); });
-  PicButton(page, "Next", kIn - 56.0f, 512.0f, 56.0f, "icon/arrow_right", Style::Secondary, [s] { s->more(); });
+  paged::Arrows(
+      page, 0.0f, 512.0f, kIn, 56.0f, [s] { s->less(); }, [s] { s->more(); });
   KeyButton(
       page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer", Style::Secondary,
       [s] { s->ShowFoodTruck(); }, 16.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/UI.h"
 
 class MenuAnimator;
 class Infobox;
@@ -9,6 +10,10 @@ class TransitionScript;
 namespace engine {
 class Scene;
 }
+
+// A menu sheet's width, and the width inside its side margins.
+inline constexpr float kSheetWidth = engine::kViewWidth - 16.0f;
+inline constexpr float kSheetInner = kSheetWidth - 32.0f;
 
 // What the panel builders of the management scene share.
 struct Mgmt {

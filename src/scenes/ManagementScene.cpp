@@ -28,7 +28,7 @@ using namespace uikit;
 using GV = Game_Variables;
 
 GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param, const char* questionKey) {
-  GameObject& panel = Panel(*m.canvas, name, 8.0f, 70.0f, kViewWidth - 16.0f, kViewHeight - 78.0f, "", true);
+  GameObject& panel = Panel(*m.canvas, name, 8.0f, 70.0f, kSheetWidth, kViewHeight - 78.0f, "", true);
   if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
   MenuAnimator* menu = m.menu;
   if (GameObject* close = panel.FindChild("Close"))
