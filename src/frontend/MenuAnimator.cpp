@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "frontend/Infobox.h"
 #include "frontend/PanelMotion.h"
-#include "menus/BuyMenu.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -41,12 +40,7 @@ void MenuAnimator::Update() {
       box->CloseTop();
     } else {
       MainMenu_open();
-      for (BuyMenu_Logik* row : scene().FindObjectsOfType<BuyMenu_Logik>(true)) {
-        if (row->Item == "main") {
-          row->ItemKaufReseter();
-          break;
-        }
-      }
+      if (onBackClosedMenus) onBackClosedMenus();
     }
   }
   if (MoneyPlusButton) MoneyPlusButton->SetActive(CannotRestock());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class MenuAnimator : public engine::Component {
   // Further panels of our scene (location, statistics, goals, help), opened like the
   // others with their bool "BuyMenu" and closed by MainMenu_open.
   std::vector<engine::GameObject*> Extra;
+  // Runs after the back key has closed the menus (the scene empties the purchase cart).
+  std::function<void()> onBackClosedMenus;
 
   void Start() override;
   void Update() override;

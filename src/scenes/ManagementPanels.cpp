@@ -101,6 +101,8 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   extra.Label = &Bold(ov, "RabattEinkauf", 90.0f, 80.0f, 74.0f, 28.0f, "", 16.0f);
   extra.Label->color = palette::kLeafShade;
   BuyMenu_Logik* o = &overview;
+  // The back key empties the cart as a purchase would.
+  m.menu->onBackClosedMenus = [o] { o->ItemKaufReseter(); };
   KeyButton(ov, "Itemreset", 170.0f, 28.0f, 100.0f, 60.0f, "buyReset", Style::Neutral, [o] { o->Itemreset(); });
   KeyButton(
       ov, "Kaufen", 282.0f, 22.0f, 136.0f, 70.0f, "buyBuy", Style::Primary, [o] { o->Kaufen(); }, 22.0f);

@@ -1,4 +1,4 @@
-#include "frontend/InfoboxBuilder.h"
+#include "scenes/InfoboxBuilder.h"
 
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
