@@ -60,4 +60,5 @@ class Upgrade_Freigeschalten : public engine::Component {
   void Start() override;
 };
 
+// Exists so that scenes which carry it load; it has no fields and no behaviour.
 class Upgrade_BuyScript : public engine::Component {};

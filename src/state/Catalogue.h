@@ -17,6 +17,7 @@ struct SupplyPack {
   float price = 0.0f;  // dollars per pack
 };
 
+// A location card of the places menu ("SO_": the records the menus are given).
 struct SO_Locations {
   std::string Title;  // title picture
   std::string NameKey;
@@ -28,6 +29,7 @@ struct SO_Locations {
   std::string NotUnlockedStats;
 };
 
+// An equipment item of the equipment menu; `costs` is the price shown and charged.
 struct SO_Upgrades {
   std::string NameKey;
   std::string DescriptionKey;
@@ -37,22 +39,25 @@ struct SO_Upgrades {
   int InfoBoxIndikator = 0;
 };
 
+// One step of a research line.
 struct ResearchOBJ {
-  int coast = 0;
+  int coast = 0;  // the price in dollars
   int duration = 0;
   std::string BonusDE;
   std::string BonusENG;
-  int Game_Var_Welche_Forschung = 0;
+  int Game_Var_Welche_Forschung = 0;  // the value of WelcheForschung while the step runs
 };
 
+// A research line: its name key, icon and steps.
 struct SO_Research {
   std::string ResearchName_Key;
   std::string Icon;
   std::vector<ResearchOBJ> Objects;
 };
 
+// A stand of the stand pages.
 struct SO_Stands {
-  std::string templateName;
+  std::string templateName;  // the stand's picture
   int price = 0;
   std::string nameKey;
   std::string descriptionKey;

@@ -15,9 +15,11 @@
 
 // clang-format off
 // Run, storage and season
+// Developer test mode (a key cycles the street stand), not a test run.
 GAME_FIELD(bool,         Playtest,                             true,              NotSaved,  Any)
 GAME_FIELD(float,        MenuSpeed,                            1.0f,              Saved,     Any)
 GAME_FIELD(bool,         ColoredStrings,                       false,             NotSaved,  Any)
+// A reserve list; only developer checks of the float-list text use it.
 GAME_FIELD(FloatList,    moneyIncome,                          {},                NotSaved,  Any)
 GAME_FIELD(std::string,  Spielstand,                           "/SaveGame1.sav",  NotSaved,  Any)
 GAME_FIELD(int,          SettingsStoreSave,                    0,                 NotSaved,  Any)
@@ -32,22 +34,28 @@ GAME_FIELD(int,          Menge_Zitronen,                       0,               
 GAME_FIELD(int,          Menge_Zucker,                         0,                 Saved,     Any)
 GAME_FIELD(int,          Menge_Eis,                            0,                 Saved,     Any)
 GAME_FIELD(int,          Menge_Becher,                         0,                 Saved,     Any)
+// The coming day's advertising strength, 0 to 20, not a campaign.
 GAME_FIELD(int,          Werbung,                              0,                 Saved,     Any)
 GAME_FIELD(int,          Reputation,                           0,                 Saved,     Any)
 GAME_FIELD(bool,         AllWerbung,                           false,             NotSaved,  Any)
+// The coming day's temperature offset (shown as Wetter + 20 degrees); the kind is WetterArt.
 GAME_FIELD(int,          Wetter,                               0,                 NotSaved,  Any)
 GAME_FIELD(int,          WetterArt,                            0,                 NotSaved,  Any)
 GAME_FIELD(int,          Limo_Quali,                           0,                 Saved,     Any)
 GAME_FIELD(int,          Freundlichkeit,                       0,                 Saved,     Any)
 GAME_FIELD(float,        Serving_Speed,                        10.0f,             Saved,     Any)
+// A serving-time modifier that equipment lowers; no day rule reads it.
 GAME_FIELD(float,        gesammtbediendauer,                   1.0f,              Saved,     Any)
 GAME_FIELD(float,        GeduldUpgrades,                       0.0f,              Saved,     Any)
+// The location index 3 to 9, not a level; in season 1 also its street scene.
 GAME_FIELD(int,          WelchesLVL,                           3,                 Saved,     Any)
 GAME_FIELD(int,          WelcherStand,                         1,                 Saved,     Any)
+// The length of a playing day in game seconds (the day clock is the class Spielzeit).
 GAME_FIELD(float,        Spielzeit,                            90.0f,             NotSaved,  Any)
 
 // Purchase panel working values and storage capacity
 GAME_FIELD(float,        buyMenuGesammtMenge,                  0.0f,              NotSaved,  Any)
+// The purchase cart's price before the discount.
 GAME_FIELD(float,        Gesammtpreis,                         0.0f,              NotSaved,  Any)
 GAME_FIELD(float,        buyMenuGesammtKosten,                 0.0f,              NotSaved,  Any)
 GAME_FIELD(int,          ZitronenKaufMenge,                    0,                 NotSaved,  Any)
@@ -63,6 +71,7 @@ GAME_FIELD(int,          BecherMaxMenge,                       50,              
 GAME_FIELD(float,        Geld,                                 30.0f,             Saved,     Any)
 GAME_FIELD(float,        PreisproBecher,                       0.9f,              Saved,     Any)
 GAME_FIELD(int,          Npcs_aktuell_imLVL,                   0,                 NotSaved,  Any)
+// Cups left in the pitcher.
 GAME_FIELD(int,          Limonade,                             0,                 Saved,     Any)
 GAME_FIELD(bool,         OutofBuisiness,                       false,             NotSaved,  Any)
 GAME_FIELD(float,        Einnahmen,                            0.0f,              NotSaved,  Any)
@@ -82,6 +91,7 @@ GAME_FIELD(int,          SocialMedialeft,                      0,               
 GAME_FIELD(int,          Newspaperleft,                        0,                 Saved,     Any)
 GAME_FIELD(int,          Radioleft,                            0,                 Saved,     Any)
 GAME_FIELD(int,          TVleft,                               0,                 Saved,     Any)
+// The rewarded-video campaign: 1 booked, 0 once the video ran, -1 after its bonus was paid.
 GAME_FIELD(int,          InADD,                                0,                 NotSaved,  Any)
 GAME_FIELD(int,          InAddCoolDown,                        0,                 NotSaved,  Any)
 GAME_FIELD(double,       InADDBoni,                            0.0,               NotSaved,  Any)
@@ -108,6 +118,8 @@ GAME_FIELD(int,          Forschung_Verkauf,                    0,               
 GAME_FIELD(bool,         laufende_Forschung,                   false,             Saved,     Any)
 GAME_FIELD(int,          RestForschungsTage,                   0,                 Saved,     Any)
 GAME_FIELD(int,          WelcheForschung,                      0,                 Saved,     Any)
+// An extra purchase discount that only a label shows; no rule sets it (the negotiation
+// discount is Catalogue::Negotiation).
 GAME_FIELD(float,        RabattEinkauf,                        0.0f,              NotSaved,  Any)
 GAME_FIELD(float,        KundenmehrPreis,                      0.0f,              NotSaved,  Any)
 
@@ -134,11 +146,15 @@ GAME_FIELD(int,          Rep_Arcade,                           0,               
 GAME_FIELD(float,        FX_Sound,                             1.0f,              NotSaved,  Any)
 GAME_FIELD(float,        Music_Sound,                          1.0f,              NotSaved,  Any)
 GAME_FIELD(std::string,  SaveGameName,                         "Savegame",        Saved,     Any)
+// When the next fade ends, go to the main menu.
 GAME_FIELD(bool,         backtoMain,                           false,             NotSaved,  Any)
 
 // Statistics over the whole game
 GAME_FIELD(int,          Kunden_Bedient,                       0,                 Saved,     Any)
+// Customers who gave up waiting, all days.
 GAME_FIELD(int,          Kunden_Warten,                        0,                 Saved,     Any)
+// Shown as the customers who found the price too high; nothing raises it (the day count is
+// zuTeuer).
 GAME_FIELD(int,          Kunden_zuTeuer,                       0,                 Saved,     Any)
 GAME_FIELD(int,          Kunden_SchlangezuLang,                0,                 NotSaved,  Any)
 GAME_FIELD(int,          GesammtzufriedenheitsCounter,         0,                 Saved,     Any)
@@ -189,6 +205,7 @@ GAME_FIELD(bool,         AllAdvertisingOneDay,                 false,           
 GAME_FIELD(bool,         SecretLvlPlayed,                      false,             Saved,     Any)
 GAME_FIELD(bool,         SecretLvl2Unlocked,                   false,             Saved,     Any)
 GAME_FIELD(int,          GamePoints,                           0,                 Saved,     Any)
+// Taste profiles of location indexes 3 to 9 (LVL1 is index 3).
 GAME_FIELD(std::string,  LVL1Profil,                           "0T0T0T0",         Saved,     Any)
 GAME_FIELD(std::string,  LVL2Profil,                           "0T0T0T0",         Saved,     Any)
 GAME_FIELD(std::string,  LVL3Profil,                           "0T0T0T0",         Saved,     Any)
@@ -198,6 +215,7 @@ GAME_FIELD(std::string,  LVL6Profil,                           "0T0T0T0",       
 GAME_FIELD(std::string,  LVL7Profil,                           "0T0T0T0",         Saved,     Any)
 GAME_FIELD(int,          PerfekteRezepte,                      0,                 Saved,     Any)
 GAME_FIELD(bool,         PerfekteRezeptbool,                   false,             NotSaved,  Any)
+// No rule reads it; the stored setting "BG_Anim" chooses the background.
 GAME_FIELD(int,          BG_Anim,                              1,                 NotSaved,  Any)
 GAME_FIELD(bool,         FahrenheitUnit,                       true,              NotSaved,  Any)
 GAME_FIELD(int,          SkipdayAdCounter,                     0,                 NotSaved,  Any)

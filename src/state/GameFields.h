@@ -48,6 +48,7 @@ constexpr FieldType FieldTypeOf() {
   }
 }
 
+// One field of Game_Variables as the table names it; `ptr` points at the field itself.
 struct GameField {
   const char* name;
   FieldType type;
