@@ -6,8 +6,8 @@
 #include "engine/Animator.h"
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
-#include "progress/LemonRain.h"
 #include "progress/summaryScript.h"
+#include "scenery/LemonRain.h"
 #include "text/I18n.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "StreetFixture.h"
 #include "day/VerkaufsScript.h"
-#include "devtools/testScript.h"
+#include "day/testScript.h"
 #include "engine/Log.h"
 #include "scenery/Emotion_Show.h"
 #include "scenes/StreetLayout.h"
@@ -47,6 +47,8 @@ class StreetRulesTest : public StreetTest {
     GV::GeduldUpgrades = 1000.0f;
   }
   static std::array<int, 5> Slots() { return testScript::Warteschlange; }
+  // The emotion the customer's speech bubble shows.
+  static int Shown(const ManMovement& m) { return m.Speechbubble->GetComponent<Emotion_Show>()->Shown(); }
 };
 
 // ---------------------------------------------------------------- the day's plan
@@ -182,7 +184,7 @@ TEST_F(StreetRulesTest, TheSixthBuyerFindsTheQueueFullAndWalksAwayWithoutALoss) 
     ASSERT_LT(i, 600);
     Frames(1);
   }
-  EXPECT_EQ(sixth.Speechbubble->Shown(), 9);
+  EXPECT_EQ(Shown(sixth), 9);
   EXPECT_EQ(Counter(7), 1);
   Frames(60);
   EXPECT_EQ(Slots(), (std::array<int, 5>{101, 102, 103, 104, 105}));
@@ -205,7 +207,7 @@ TEST_F(StreetRulesTest, AtAnEmptyStandEachArrivalCostsTwiceAndKeepsItsSlot) {
     ASSERT_LT(i, 600);
     Frames(1);
   }
-  EXPECT_EQ(second.Speechbubble->Shown(), 5);
+  EXPECT_EQ(Shown(second), 5);
   EXPECT_TRUE(GV::OutofBuisiness);
   EXPECT_TRUE(S().Find("Stand/ClosedSign")->activeSelf());
   // One 0.5 at the queue entry and one when turning away, for each of the two.
@@ -254,7 +256,7 @@ TEST_F(StreetRulesTest, ACustomerGivesUpWhenItsPatienceIsUsedUp) {
   while (ManMovement::ById(id) && ManMovement::ById(id)->NpcState < 5) Frames(1);
   ASSERT_NE(ManMovement::ById(id), nullptr);
   EXPECT_GE(m.WarteDauer, limit);
-  EXPECT_EQ(m.Speechbubble->Shown(), 6);
+  EXPECT_EQ(Shown(m), 6);
   EXPECT_FALSE(m.waitbar->activeSelf());
   EXPECT_EQ(Counter(4), 1);
   EXPECT_EQ(GV::Kunden_Warten, 1);

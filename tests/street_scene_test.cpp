@@ -6,7 +6,7 @@
 #include "app/ProcessState.h"
 #include "day/Lemonade_anzeige.h"
 #include "day/VerkaufsScript.h"
-#include "devtools/testScript.h"
+#include "day/testScript.h"
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"

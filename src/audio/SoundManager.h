@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundClips.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 
@@ -19,6 +20,7 @@ class SoundManager : public engine::Component {
   void Update() override;
 
   void FX(int SoundKey);
+  void FX(Sfx sfx) { FX(::Clip(sfx)); }
   void FX_oneshot(int SoundKey, int VolumeControl);
   void FX_Delayed(int SoundKey, float Delay, int VolumeControl);
   void SFX_vol(const std::string& s);
@@ -27,6 +29,7 @@ class SoundManager : public engine::Component {
   static SoundManager* Find();
   // Plays an effect through the scene's player, if there is one.
   static void Play(int SoundKey);
+  static void Play(Sfx sfx) { Play(::Clip(sfx)); }
 
  private:
   const std::string* Clip(int key) const;
@@ -45,6 +48,7 @@ class Music_Manager : public engine::Component {
   void OnDestroy() override;
 
   void Music(int SoundKey);
+  void Music(Track track) { Music(::Clip(track)); }
   void Music_vol(const std::string& s);
 
   static Music_Manager* Find();

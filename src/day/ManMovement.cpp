@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "audio/SoundManager.h"
 #include "day/SkipDayCostumer.h"
 #include "day/VerkaufsScript.h"
-#include "devtools/testScript.h"
+#include "day/testScript.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "scenery/Emotion_Show.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 
@@ -17,7 +16,6 @@ using GV = Game_Variables;
 namespace {
 
 engine::Random& Rules() { return engine::Engine::Get().random(); }
-engine::Random& Looks() { return engine::Engine::Get().sceneryRandom(); }
 
 int& Counter(int index) { return SkipDayCostumer::CostumerEmotionCounter[static_cast<size_t>(index)]; }
 
@@ -66,9 +64,9 @@ void ManMovement::NpcMaximalGeduld() {
 void ManMovement::Update() {
   Positionsabfrage();
   if (wirdbedient) BedienScript();
-  if (NpcState == 3) {
+  if (NpcState == kQueueing) {
     if (GV::OutofBuisiness) {
-      ShowEmotion(5, true);
+      ShowEmotion(Emotion::OutOfBusiness, true);
     } else {
       WarteschlangenAbfrage();
     }
@@ -84,7 +82,7 @@ void ManMovement::SetWalking(bool on) {
 }
 
 void ManMovement::Positionsabfrage() {
-  if (NpcState != 3) {
+  if (NpcState != kQueueing) {
     Bewegung(0);
     SetWalking(Richtung != 0);
   } else {
@@ -125,30 +123,27 @@ void ManMovement::RichtungUmdrehen() {
   }
 }
 
-void ManMovement::ShowEmotion(int emotion, bool final) {
-  if (!Speechbubble) return;
-  if (final) Speechbubble->StopIdle();
-  Speechbubble->EmotionANzeiger(emotion);
+void ManMovement::ShowEmotion(Emotion emotion, bool settled) {
+  GameEvents::CustomerMood.Raise(gameObject(), emotion, settled);
 }
-
-void ManMovement::PlayNegativeSound() { SoundManager::Play(Looks().Range(3, 6)); }
 
 void ManMovement::OnTriggerEnter(engine::GameObject& other) {
   const std::string& n = other.name;
   if (n.size() == 18 && n.compare(0, 17, "Korridor_Trigger_") == 0 && n[17] >= '1' && n[17] <= '4') {
-    if (NpcState == 1) {
-      NpcState = 2;
+    if (NpcState == kLooking) {
+      NpcState = kInCorridor;
       Richtung = n[17] - '0';
     }
     return;
   }
   if (other.tag == "Trigger_Schlange") {
-    if (NpcState == 2 && n.size() == 1 && ((n[0] >= '0' && n[0] <= '4') || n[0] == '6')) QueuePoint(n[0] - '0');
+    if (NpcState == kInCorridor && n.size() == 1 && ((n[0] >= '0' && n[0] <= '4') || n[0] == '6'))
+      QueuePoint(n[0] - '0');
     return;
   }
   if (n == "Gehweg_Trigger_13" || n == "Gehweg_Trigger_24") {
-    if (NpcState == 5) {
-      NpcState = 6;
+    if (NpcState == kLeaving) {
+      NpcState = kWalkingAway;
       bool first = Rules().Range(0, 2) == 0;
       Richtung = n == "Gehweg_Trigger_13" ? (first ? 1 : 3) : (first ? 2 : 4);
     }
@@ -169,7 +164,7 @@ void ManMovement::QueuePoint(int number) {
   auto& slots = testScript::Warteschlange;
   if (GV::OutofBuisiness) {
     GV::ReputationsSaldo -= 0.5f;
-    ShowEmotion(5, true);
+    ShowEmotion(Emotion::OutOfBusiness, true);
   }
   if (TriggerPos == 6) {
     if (slots[4] <= 0 || GV::OutofBuisiness) {
@@ -185,14 +180,15 @@ void ManMovement::QueuePoint(int number) {
     } else {
       // The queue is full: walk away without any reputation change.
       RichtungUmdrehen();
-      NpcState = 5;
+      NpcState = kLeaving;
       stehtAn = false;
-      ShowEmotion(9, true);
-      Counter(7) += 1;
+      ShowEmotion(Emotion::QueueFull, true);
+      Counter(SkipDayCostumer::kQueueFull) += 1;
+      GameEvents::CustomerTurnedAway.Raise(gameObject(), TurnAway::QueueFull);
     }
   }
   if (TriggerPos == PositionInSchlange) {
-    NpcState = 3;
+    NpcState = kQueueing;
     stehtAn = true;
   }
 }
@@ -205,7 +201,7 @@ void ManMovement::WarteschlangenAbfrage() {
     bool free = ahead == 0;
     if (!free) {
       ManMovement* other = ById(ahead);
-      free = other && (other->NpcState < 2 || other->NpcState >= 4);
+      free = other && (other->NpcState < kInCorridor || other->NpcState > kQueueing);
     }
     if (free) {
       slots[static_cast<size_t>(p)] = 0;
@@ -236,30 +232,30 @@ void ManMovement::BewegeninderSchlange() {
   if (GV::OutofBuisiness) {
     // The stand ran dry: turn away; the slot stays held.
     bewegungInSchlange = false;
-    PlayNegativeSound();
     stehtAn = false;
-    ShowEmotion(5, true);
-    NpcState = 5;
+    ShowEmotion(Emotion::OutOfBusiness, true);
+    NpcState = kLeaving;
     GV::ReputationsSaldo -= 0.5f;
     GV::outofBusinessgegangen += 1;
     GV::Schlechtbewertung += 1;
-    Counter(6) += 1;
+    Counter(SkipDayCostumer::kStandEmpty) += 1;
     RichtungUmdrehen();
+    GameEvents::CustomerTurnedAway.Raise(gameObject(), TurnAway::StandEmpty);
   }
 }
 
 void ManMovement::Npc_Wartezeiten() {
   if (Npc_Geduld <= WarteDauer) {
-    ShowEmotion(6, true);
+    ShowEmotion(Emotion::WaitedTooLong, true);
     GV::ReputationsSaldo -= 1.0f;
     wirdbedient = false;
     if (Geduldbar) Geduldbar->SetActive(false);
     bewegungInSchlange = false;
-    PlayNegativeSound();
     GV::Kunden_Warten += 1;
     GV::Schlechtbewertung += 1;
-    Counter(4) += 1;
+    Counter(SkipDayCostumer::kGaveUp) += 1;
     NpcGehen();
+    GameEvents::CustomerGaveUp.Raise(gameObject());
     return;
   }
   float dt = engine::Time::deltaTime();
@@ -273,7 +269,7 @@ void ManMovement::Geduldsanzeige(float Wartezeit, float NPC_Geduld) {
 }
 
 void ManMovement::NpcGehen() {
-  NpcState = 5;
+  NpcState = kLeaving;
   RichtungUmdrehen();
   if (PositionInSchlange >= 0 && PositionInSchlange < 5)
     testScript::Warteschlange[static_cast<size_t>(PositionInSchlange)] = 0;
@@ -284,30 +280,29 @@ void ManMovement::NpcGehen() {
 
 void ManMovement::BedienScript() {
   if (bedienzeit < gesammtbediendauer) {
-    ShowEmotion(4, false);
+    ShowEmotion(Emotion::BeingServed, false);
     bedienzeit += engine::Time::deltaTime();
     return;
   }
   if (!VerkaufsScript::PreisAkzeptiert(IndividualPreis)) {
-    ShowEmotion(7, true);
-    Counter(5) += 1;
+    ShowEmotion(Emotion::TooExpensive, true);
+    Counter(SkipDayCostumer::kRefused) += 1;
     NpcGehen();
-    PlayNegativeSound();
+    GameEvents::CustomerRefused.Raise(gameObject());
     return;
   }
   bedienung = VerkaufsScript::wirdbedient(bedienung);
   if (!bedienung) return;  // pitcher being mixed or stock short: try again next frame
   GV::GamePoints += 1;
   int score = VerkaufsScript::ZufriedenheitsScript(IndividualGeschmack);
-  ShowEmotion(score, false);
+  ShowEmotion(TasteEmotion(score), true);
   Counter(score) += 1;
   if (score <= 1) {
     VerkaufsScript::Kundenbewertung(IndividualGeschmack);
     GV::nichtgeschmeckt += 1;
     GV::Schlechtbewertung += 1;
   }
-  if (Speechbubble) Speechbubble->StopIdle();
-  SoundManager::Play(Looks().Range(0, 3));
   testScript::Warteschlange[0] = 0;
   NpcGehen();
+  GameEvents::CustomerServed.Raise(gameObject(), score);
 }

@@ -8,13 +8,23 @@
 namespace engine {
 class Animator;
 }
-class Emotion_Show;
+enum class Emotion : int;
 
 // A person in the street: walks along the sidewalk, and as a buyer turns into the corridor
 // to the stand, queues in one of five places, waits with limited patience, is served at
 // the counter and walks away. The walk is driven by named trigger zones of the scene.
 class ManMovement : public engine::Component {
  public:
+  // The customer states (NpcState). 4 is no state, but every value from 4 up counts as left.
+  enum State : int {
+    kPasserBy = 0,     // walks through the street and never buys
+    kLooking = 1,      // a buyer on the sidewalk, looking for the corridor
+    kInCorridor = 2,   // a buyer in the corridor, on the way to the queue
+    kQueueing = 3,     // in the queue or at the counter
+    kLeaving = 5,      // walking back out of the corridor
+    kWalkingAway = 6,  // walking away along the sidewalk
+  };
+
   // Template values.
   engine::Animator* NPC_Anim = nullptr;  // parameters "Richtung" (int) and "Walking" (bool)
   float geschwindigkeit = 0.0f;
@@ -36,7 +46,8 @@ class ManMovement : public engine::Component {
   bool stehtAn = false;
   bool bedienung = false;
   bool bewegungInSchlange = false;
-  Emotion_Show* Speechbubble = nullptr;
+  // The speech bubble; the scene shows the customer's emotions in it (GameEvents).
+  engine::GameObject* Speechbubble = nullptr;
   engine::GameObject* waitbar = nullptr;
   engine::GameObject* Geduldbar = nullptr;
   // The part of the picture that is mirrored when walking left (the whole object if null).
@@ -67,9 +78,8 @@ class ManMovement : public engine::Component {
 
  private:
   void QueuePoint(int number);
-  void ShowEmotion(int emotion, bool final);
+  void ShowEmotion(Emotion emotion, bool settled);
   void SetWalking(bool on);
-  void PlayNegativeSound();
 
   static inline std::unordered_map<int, ManMovement*> registry_;
   // What the animator was last told, so that it is told only of changes.

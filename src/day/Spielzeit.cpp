@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "audio/SoundManager.h"
+#include "day/AdvertisingDay.h"
 #include "day/ManMovement.h"
 #include "day/SkipDayCostumer.h"
-#include "day/VerkaufsScript.h"
+#include "day/SkipDaySettlement.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
-#include "menus/Advertising_Menu.h"
-#include "scenery/moneyflash.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "state/lvl_Parameter.h"
@@ -24,38 +23,10 @@ void Spielzeit::Start() {
                        GV::WelchesLVL);
   SkipDayCostumer::CostumerEmotionCounter.fill(0);
   Skipkunde = 0;
-  engine::Random& looks = engine::Engine::Get().sceneryRandom();
-  int track = looks.Range(3, 16);
   Zeitzaehler = 0.0f;
   closingTime_ = 0.0f;
-  auto show = [this](size_t i) {
-    if (i < Wetter_EFX.size() && Wetter_EFX[i]) Wetter_EFX[i]->SetActive(true);
-  };
-  switch (GV::WetterArt) {
-    case 0:
-      show(4);
-      break;
-    case 1:
-      show(1);
-      break;
-    case 2:
-      show(2);
-      break;
-    case 3:
-    case 4:
-      show(3);
-      track = 16;
-      break;
-    case 5:
-      show(0);
-      break;
-    default:
-      engine::Log().warn("unknown weather kind {}; no weather effect", GV::WetterArt);
-      break;
-  }
-  if (scene().name() == "LVL6") track = looks.Range(25, 28);
-  if (scene().name() == "LVL7") track = looks.Range(28, 31);
-  Music_Manager::PlayTrack(track);
+  // The street shows the day's weather and starts its music.
+  GameEvents::DayOpened.Raise();
 }
 
 void Spielzeit::Update() { Zeitzaehlen(); }
@@ -91,8 +62,8 @@ void Spielzeit::InfoboxShow() {
     } else if (lang == "en") {
       Werbung = "$ and through advertising you get an extra " + Format0_00(bonus);
     }
-    moneyflash::FlashGreen();
     GV::Geld += bonus;
+    GameEvents::MoneyChanged.Raise(bonus);
   }
   engine::Time::setTimeScale(1.0f);
   InfoboxTextString.clear();
@@ -145,11 +116,13 @@ void Spielzeit::SettleStragglers() {
   // booking it so keeps the day's outcomes adding up to its buyers.
   auto& counter = SkipDayCostumer::CostumerEmotionCounter;
   for (const auto& [id, customer] : ManMovement::Registry()) {
-    if (customer->destroyed() || customer->NpcState < 1 || customer->NpcState > 3) continue;
+    if (customer->destroyed() || customer->NpcState < ManMovement::kLooking ||
+        customer->NpcState > ManMovement::kQueueing)
+      continue;
     GV::ReputationsSaldo -= 1.0f;
     GV::Kunden_Warten += 1;
     GV::Schlechtbewertung += 1;
-    counter[4] += 1;
+    counter[SkipDayCostumer::kGaveUp] += 1;
   }
 }
 
@@ -161,92 +134,9 @@ void Spielzeit::KillallNPCS() {
   for (ManMovement* m : doomed) scene().Destroy(m->gameObject());
 }
 
-void Spielzeit::RefillPitcher() {
-  if (GV::Limonade != 0) return;
-  if (GV::Menge_Zitronen < GV::Rezept_Zitrone || GV::Menge_Zucker < GV::Rezept_Zucker) {
-    GV::OutofBuisiness = true;
-    GV::outofBusinessgegangen += 1;
-  } else {
-    GV::Menge_Zitronen -= GV::Rezept_Zitrone;
-    GV::Menge_Zucker -= GV::Rezept_Zucker;
-    GV::Limonade = GV::CupsPerPitcher;
-    VerkaufsScript::SetLimomachen(false);
-  }
-}
-
 void Spielzeit::SkipNPC() {
-  engine::Random& rng = engine::Engine::Get().random();
-  auto& counter = SkipDayCostumer::CostumerEmotionCounter;
   KillallNPCS();
-  RefillPitcher();
-  // Buyers who already walked away (refused, gave up, turned away) are settled; only the
-  // others are left to estimate.
-  int settled = counter[4] + counter[5] + counter[6] + counter[7];
-  int remaining = GV::PotentielleKunden - GV::bedienteKunden - settled;
-  if (remaining < 0) {
-    engine::Log().warn("more customers served ({}) or settled ({}) than planned ({}); nobody is left to settle",
-                       GV::bedienteKunden, settled, GV::PotentielleKunden);
-    remaining = 0;
-  }
-  int p = Zufallbedienen();
-  int n = Truncate(static_cast<float>(remaining) / 100.0f * static_cast<float>(p));
-  int w = remaining - n;
-  counter[4] += w;
-  GV::Kunden_Warten += w;
-  GV::Schlechtbewertung += w;
-  GV::ReputationsSaldo -= static_cast<float>(w);
-  engine::Log().debug("skip day: {} reach the counter, {} waited too long ({} %)", n, w, p);
-  auto turnedAway = [&] {
-    GV::ReputationsSaldo -= 0.5f;
-    GV::outofBusinessgegangen += 1;
-    GV::Schlechtbewertung += 1;
-    counter[6] += 1;
-  };
-  for (int i = 0; i < n; ++i) {
-    RefillPitcher();
-    rng.Range(0, 4);
-    int t = rng.Range(0, 10);
-    int v = rng.Range(0, 10);
-    if (!VerkaufsScript::PreisAkzeptiert(v)) {
-      counter[5] += 1;
-      continue;
-    }
-    if (GV::OutofBuisiness) {
-      turnedAway();
-      continue;
-    }
-    if (GV::Menge_Becher > 0 && GV::Menge_Eis >= GV::Rezept_Eis) {
-      if (VerkaufsScript::wirdbedient(true)) {
-        int score = VerkaufsScript::ZufriedenheitsScript(t);
-        counter[static_cast<size_t>(score)] += 1;
-      }
-      continue;
-    }
-    GV::OutofBuisiness = true;
-    turnedAway();
-  }
-  VerkaufsScript::SetLimomachen(false);
-}
-
-int Spielzeit::Zufallbedienen() {
-  int lo = 80, hi = 130;
-  for (bool owned : {GV::Entsafter, GV::BoomBox, GV::Sonnenschirm, GV::Kassensystem, GV::HighendAbfüllsystem,
-                     GV::HighendEntsafter}) {
-    if (owned) {
-      lo += 5;
-      hi -= 5;
-    }
-  }
-  float level = static_cast<float>(GV::WelchesLVL);
-  int a = Truncate(static_cast<float>(lo) / 100.0f * level);
-  int b = Truncate(static_cast<float>(hi) / 100.0f * level);
-  int draw = engine::Engine::Get().random().Range(lo - a, hi + b);
-  if (draw < 0) {
-    // Only a location index far outside 3 to 9 gets here.
-    engine::Log().warn("counter share {} at location index {}; nobody reaches the counter", draw, GV::WelchesLVL);
-    draw = 0;
-  }
-  return draw > 100 ? 100 : draw;
+  SkipDaySettlement::Settle();
 }
 
 void Spielzeit::TagBeenden() {
@@ -263,7 +153,7 @@ void Spielzeit::TagBeenden() {
   }
   if (GV::Kunden_Bedient >= GV::PotentielleKunden) GV::GamePoints += 25;
   engine::Log().info("HappyInARow : {}", GV::HappyInARow);
-  Advertising_Menu::WerbungNewDay();
+  AdvertisingDay::WerbungNewDay();
   GV::WerbungKonnteNichtAngezeigtWerden = false;
   if (GV::laufende_Forschung) GV::RestForschungsTage -= 1;
   lvl_Parameter::ReputationsSystem(ExtraReputation);
@@ -271,6 +161,7 @@ void Spielzeit::TagBeenden() {
   GV::Menge_Eis = 0;
   if (GV::Eismaschiene) GV::Menge_Eis = GV::WelcherStand == 1 ? 90 : 100;
   if (GV::HighendEismaschiene) GV::Menge_Eis = GV::EisMaxMenge;
+  GameEvents::StockChanged.Raise();
   GV::Kunden_SchlangezuLang = 0;
   GV::BewertungZitrone = 0;
   GV::BewertungEis = 0;

@@ -1,29 +1,29 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "day/SkipDaySettlement.h"
 #include "engine/Object.h"
+#include "state/DayClock.h"
 
 namespace engine {
 class Text;
 }
 
-// The day cycle of a street scene: the day clock, the weather effects and music at the
-// start, the day report, skip day, and the day close that folds the day into the
-// whole-game values.
+// The day cycle of a street scene: the day clock, the day report, skip day (settled by
+// SkipDaySettlement), and the day close that folds the day into the whole-game values. The
+// street's weather effects and music follow the day's opening (GameEvents::DayOpened).
 class Spielzeit : public engine::Component {
  public:
-  // The day clock in seconds of game time.
-  static inline float Zeitzaehler = 0.0f;
+  // The day clock in seconds of game time; it lives in state (DayClock), so that the
+  // street's displays and scenery can follow it.
+  static inline float& Zeitzaehler = DayClock::Zeitzaehler;
   // Game seconds after closing time after which the report opens even if people are
   // still in the street, so that a day can never hang.
   static constexpr float kReportForcedAfter = 40.0f;
 
   engine::GameObject* Infobox = nullptr;
   engine::GameObject* Buttons = nullptr;
-  // [0] heat, [1] clouds, [2] mild, [3] rain, [4] sunshine.
-  std::vector<engine::GameObject*> Wetter_EFX;
   engine::Text* InfoBoxText = nullptr;
   engine::GameObject* Spawner = nullptr;  // the spawn planner's object, hidden on skip day
   std::string Werbung;
@@ -41,7 +41,7 @@ class Spielzeit : public engine::Component {
   void Skipday();
   void SkipNPC();
   void KillallNPCS();
-  int Zufallbedienen();
+  int Zufallbedienen() { return SkipDaySettlement::Zufallbedienen(); }
   // The day close: folds the day into the whole-game values (GameFlow::CloseDay runs it,
   // then loads the day-end scene).
   void TagBeenden();
@@ -51,7 +51,6 @@ class Spielzeit : public engine::Component {
   float ClosingTime() const { return closingTime_; }
 
  private:
-  void RefillPitcher();
   void SettleStragglers();
   float closingTime_ = 0.0f;
 };

@@ -3,10 +3,8 @@
 #include "day/Lemonade_anzeige.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Particles.h"
-#include "scenery/Verkaufsanim.h"
-#include "scenery/moneyflash.h"
 #include "state/Catalogue.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 
@@ -51,6 +49,7 @@ void VerkaufsScript::Limonade_Auffüllen() {
     SetLimomachen(false);
     GV::OutofBuisiness = false;
     MakeLimoTime = 0.0f;
+    GameEvents::StockChanged.Raise();
     return;
   }
   MakeLimoTime += engine::Time::deltaTime();
@@ -63,10 +62,11 @@ bool VerkaufsScript::wirdbedient(bool b) {
     GV::Menge_Becher -= 1;
     GV::Limonade -= 1;
     GV::Geld += GV::PreisproBecher;
-    moneyflash::FlashGreen();
-    Verkaufsanim::PlayInScene();
+    GameEvents::MoneyChanged.Raise(GV::PreisproBecher);
+    GameEvents::CupSold.Raise();
     GV::Einnahmen += GV::PreisproBecher;
     GV::bedienteKunden += 1;
+    GameEvents::StockChanged.Raise();
     return true;
   }
   GV::OutofBuisiness = true;

@@ -136,7 +136,7 @@ void Infobox::Infoboxgekauft(int Index) {
   auto at = static_cast<size_t>(Index);
   if (Index >= 0 && at < Bilderindex.size() && IndexAnzeiger) IndexAnzeiger->sprite = Bilderindex[at];
   if (Index >= 0 && at < Keyindex.size() && UpgradeName) UpgradeName->text = I18n::T(Keyindex[at]);
-  SoundManager::Play(10);
+  SoundManager::Play(Sfx::Purchase);
 }
 
 std::string Infobox::Itemname(int Index) const {

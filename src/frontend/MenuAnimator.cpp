@@ -23,7 +23,8 @@ void MenuAnimator::Start() {
   MarketingMenu_Anim = AnimOf(MarketingMenu);
   Button_task_Anim = AnimOf(Button_task);
   ChangeBGAnim();
-  Music_Manager::PlayTrack(engine::Engine::Get().random().Range(17, 23));
+  Music_Manager::PlayTrack(
+      engine::Engine::Get().random().Range(Clip(Track::Management), Clip(Track::Management) + kManagementTracks));
 }
 
 bool MenuAnimator::CannotRestock() {
@@ -85,7 +86,7 @@ void MenuAnimator::MainMenu_open() {
   }
   if (MainMenu_Anim) MainMenu_Anim->SetBool("MenuOpend", false);
   if (engine::Animator* settings = AnimOf(SettingsMenu)) settings->SetBool("MenuClose", false);
-  if (SoundManager* sound = SoundManager::Find()) sound->FX_Delayed(11, 0.1f, 2);
+  if (SoundManager* sound = SoundManager::Find()) sound->FX_Delayed(Clip(Sfx::MenuOpens), 0.1f, 2);
 }
 
 void MenuAnimator::ChangeBGAnim() {

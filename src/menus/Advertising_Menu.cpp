@@ -1,9 +1,10 @@
 #include "menus/Advertising_Menu.h"
 
 #include "audio/SoundManager.h"
+#include "day/AdvertisingDay.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
-#include "scenery/moneyflash.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -82,33 +83,16 @@ void Advertising_Menu::SetInfo(const std::string& Werbung) {
       *c->left = c->run;
       GV::Geld -= static_cast<float>(c->price);
       GV::geschalteneWerbung += 1;
-      moneyflash::FlashRed();
-      SoundManager::Play(10);
+      GameEvents::MoneyChanged.Raise(-static_cast<float>(c->price));
+      SoundManager::Play(Sfx::Purchase);
     }
   }
   GetInfo();
 }
 
-void Advertising_Menu::WerbungNewDay() {
-  if (GV::InADDBoni > 0.0) {
-    GV::InADDBoni = 0.0;
-    GV::InADD -= 1;
-  }
-  for (int* left : {&GV::Flyerleft, &GV::SocialMedialeft, &GV::Newspaperleft, &GV::Radioleft, &GV::TVleft}) {
-    if (*left > 0) *left -= 1;
-  }
-}
+void Advertising_Menu::WerbungNewDay() { AdvertisingDay::WerbungNewDay(); }
 
-void Advertising_Menu::WerbungAufrechnen() {
-  GV::Werbung = 0;
-  if (GV::Flyerleft > 0) GV::Werbung = 2;
-  if (GV::SocialMedialeft > 0) GV::Werbung += 1;
-  if (GV::Newspaperleft > 0) GV::Werbung += 4;
-  if (GV::Radioleft > 0) GV::Werbung += 6;
-  if (GV::TVleft > 0) GV::Werbung += 7;
-  if (GV::Werbung > 20) GV::Werbung = 20;
-  if (GV::Werbung == 20 && !GV::AllAdvertisingOneDay) GV::AllWerbung = true;
-}
+void Advertising_Menu::WerbungAufrechnen() { AdvertisingDay::WerbungAufrechnen(); }
 
 void Werbung_Freigeschalten::Start() {
   int level = GV::Forschung_Vermarktung;

@@ -27,9 +27,9 @@ class Advertising_Menu : public engine::Component {
   void SetInfo(const std::string& Werbung);
   void InAddActive();
 
-  // The day close's countdown of the campaigns.
+  // The day close's countdown of the campaigns (AdvertisingDay).
   static void WerbungNewDay();
-  // The day's advertising strength, computed when a day is started.
+  // The day's advertising strength, computed when a day is started (AdvertisingDay).
   static void WerbungAufrechnen();
   // Asked when a running campaign is shown, so the advert service can start loading.
   static void ADD_Laden();

@@ -5,8 +5,8 @@
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
-#include "scenery/moneyflash.h"
 #include "state/Catalogue.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -76,7 +76,7 @@ void BuyMenu_Logik::LagerMengenAbfrage() {
 void BuyMenu_Logik::more() {
   LagerMengenAbfrage();
   if (VorhandeneMenge + Menge + anzahl > MaxEinkaufMenge || DarstellungsMenge > MaxEinkaufMenge) {
-    SoundManager::Play(7);
+    GameEvents::PurchaseRefused.Raise();
     return;
   }
   GV::Gesammtpreis += kosten;
@@ -89,7 +89,7 @@ void BuyMenu_Logik::more() {
 void BuyMenu_Logik::less() {
   LagerMengenAbfrage();
   if (Menge - anzahl < 0 || DarstellungsMenge <= 0) {
-    SoundManager::Play(7);
+    GameEvents::PurchaseRefused.Raise();
     return;
   }
   GV::Gesammtpreis -= kosten;
@@ -119,15 +119,15 @@ void BuyMenu_Logik::Kaufen() {
     MaxEinkaufMenge = 0;
     DarstellungsMenge = 0;
     if (total > 0.0f) {
-      moneyflash::FlashRed();
-      SoundManager::Play(10);
+      GameEvents::MoneyChanged.Raise(-total);
+      SoundManager::Play(Sfx::Purchase);
     } else {
-      SoundManager::Play(9);
+      SoundManager::Play(Sfx::FreePurchase);
     }
     ItemKaufReseter();
   } else {
     Infobox::ShowWarning("warnungNichtgenugGeld");
-    SoundManager::Play(7);
+    GameEvents::PurchaseRefused.Raise();
   }
 }
 

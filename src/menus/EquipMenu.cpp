@@ -1,9 +1,9 @@
 #include "menus/EquipMenu.h"
 
-#include "audio/SoundManager.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/PagedMenu.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -146,7 +146,7 @@ void EquipMenü::EquipmentBuy() {
       GV::GamePoints += row->points;
       GV::gekaufteUpgrades += 1;
     } else {
-      SoundManager::Play(7);
+      GameEvents::PurchaseRefused.Raise();
       Infobox::ShowWarning("warnungNichtgenugGeld");
     }
   }

@@ -4,8 +4,8 @@
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/PagedMenu.h"
-#include "scenery/moneyflash.h"
 #include "state/Catalogue.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -159,8 +159,8 @@ void Forschung_Menu::BuyResearch() {
   const ResearchOBJ& step = line.Objects[static_cast<size_t>(k)];
   GV::laufende_Forschung = true;
   GV::Geld -= static_cast<float>(step.coast);
-  moneyflash::FlashRed();
-  SoundManager::Play(10);
+  GameEvents::MoneyChanged.Raise(-static_cast<float>(step.coast));
+  SoundManager::Play(Sfx::Purchase);
   GV::WelcheForschung = step.Game_Var_Welche_Forschung;
   GV::RestForschungsTage = step.duration;
 }

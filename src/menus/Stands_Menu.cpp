@@ -1,9 +1,9 @@
 #include "menus/Stands_Menu.h"
 
-#include "audio/SoundManager.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/PagedMenu.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -127,7 +127,7 @@ void Stands_Menu::StandKaufen(int i) {
   if (i < 2 || i > 5 || s < 0 || s > 1) return;
   float price = static_cast<float>(kPrice[s][i]);
   if (GV::Geld < price) {
-    SoundManager::Play(7);
+    GameEvents::PurchaseRefused.Raise();
     Infobox::ShowWarning("warnungNichtgenugGeld");
     return;
   }

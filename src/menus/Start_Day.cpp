@@ -1,9 +1,9 @@
 #include "menus/Start_Day.h"
 
-#include "audio/SoundManager.h"
+#include "day/AdvertisingDay.h"
 #include "engine/Animator.h"
 #include "frontend/Infobox.h"
-#include "menus/Advertising_Menu.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -22,9 +22,9 @@ const char* Start_Day::Hindernis() {
 void Start_Day::kannstarten() {
   if (const char* why = Hindernis()) {
     Infobox::ShowWarning(why);
-    SoundManager::Play(7);
+    GameEvents::PurchaseRefused.Raise();
     return;
   }
   if (Transition) Transition->SetTrigger("LoadLVL");
-  Advertising_Menu::WerbungAufrechnen();
+  AdvertisingDay::WerbungAufrechnen();
 }

@@ -2,32 +2,21 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/UI.h"
 #include "progress/HighscoreScript.h"
-#include "progress/LemonRain.h"
-#include "scenery/moneyflash.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
-#include "text/I18n.h"
 
 using GV = Game_Variables;
 
 namespace {
 
-std::string T(const std::string& key) { return I18n::T(key); }
-std::string N(int n) { return std::to_string(n); }
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-
 // Goal money goes into the cash and into the whole-game takings.
 void Credit(float amount) {
   GV::Geld += amount;
   GV::Gesammteinnahmen += amount;
-  moneyflash::FlashGreen();
+  GameEvents::MoneyChanged.Raise(amount);
 }
 
 }  // namespace
@@ -143,6 +132,12 @@ void freigeschalten_Logik::LevelFreigeschalten() {
 // --- goals
 
 int freigeschalten_Logik::LvlRep(int LvlRep) {
+  const int count = VolleGebiete();
+  engine::Log().info("Gebiete mit voller Reputation : {}", count);
+  return count + LvlRep;
+}
+
+int freigeschalten_Logik::VolleGebiete() {
   int count = 0;
   if (GV::Season == 0) {
     for (int rep :
@@ -154,8 +149,7 @@ int freigeschalten_Logik::LvlRep(int LvlRep) {
       if (rep >= 100) ++count;
     }
   }
-  engine::Log().info("Gebiete mit voller Reputation : {}", count);
-  return count + LvlRep;
+  return count;
 }
 
 int freigeschalten_Logik::NeedetRepSeason2() {
@@ -345,18 +339,15 @@ void freigeschalten_Logik::BannerViewAnzeige() {
   GV::BannerviewActive = true;
 }
 
-void freigeschalten_Logik::Win(const std::string& key, std::string& label) {
+void freigeschalten_Logik::Win(const char* key) {
   Show(Winning);
   HighscoreScript::Eintragen(highscore ? highscore->HighscoreText : nullptr);
   GV::Spielgewonnen = true;
   GV::WinningAnzeige = true;
-  if (Zitronenregen) Zitronenregen->Play();
-  label = T(key);
-  SetText(HighscoreTitle, T(key) + " " + T("end"));
+  GameEvents::GameWon.Raise(key);
 }
 
 void freigeschalten_Logik::SpielgewonnenChecker() {
-  std::string label;
   if (GV::Spielgewonnen) {
     OpenSaveMenu();
     return;
@@ -364,28 +355,22 @@ void freigeschalten_Logik::SpielgewonnenChecker() {
   if (GV::Spielmodi == 0) {
     if (GV::Rep_Nachbarschaft >= 100 && GV::Rep_Skatepark >= 100 && GV::Rep_Innenstadt >= 100 &&
         GV::Rep_Einkaufszentrum >= 100 && GV::Rep_Strand >= 100) {
-      Win("Reputation", label);
+      Win("Reputation");
     } else {
       OpenSaveMenu();
     }
   } else if (GV::Spielmodi == 1) {
     if (GV::Geld >= 10000.0f) {
-      Win("Money", label);
+      Win("Money");
     } else {
       OpenSaveMenu();
     }
   } else if (GV::Spielmodi == 2) {
     if (GV::ZitronenHaus) {
-      Win("zitronenhaus", label);
+      Win("zitronenhaus");
     } else {
       OpenSaveMenu();
     }
-  }
-  if (Zitronenregen) Zitronenregen->Play();
-  if (HighscoreScript::HighscorePlazierung <= 4) {
-    SetText(highscoreText, T("unterTop5") + " " + label + " " + T("liste"));
-  } else {
-    SetText(highscoreText, T("keinHighscore"));
   }
 }
 
@@ -426,21 +411,16 @@ void freigeschalten_Logik::Weiterschalten() {
   FreischaltAnzeige();
 }
 
-void freigeschalten_Logik::SetIcon(int index) {
-  if (!Benefits_ICON) return;
-  if (index >= 0 && index < static_cast<int>(Freigeschaltet_ICONS.size())) {
-    Benefits_ICON->sprite = Freigeschaltet_ICONS[static_cast<size_t>(index)];
-  } else {
-    engine::Log().warn("no announcement picture {}", index);
-  }
-}
-
 void freigeschalten_Logik::Visualisieren() {
   const int C = AktuellerCode();
   engine::Log().info("Visualisieren : {}", C);
+  // The effects first: money, unlocks and counters never depend on how the page looks.
+  Auswirken(C);
+  GameEvents::AnnouncementShown.Raise(C);
+  Show(BenefitsMenu);
+}
 
-  // The effects first: money, unlocks and counters must never depend on a text being found.
-  const int area = (C == 27 || C == 111) ? LvlRep(0) : 0;
+void freigeschalten_Logik::Auswirken(int C) {
   if (C >= 1 && C <= 21) {
     GV::laufende_Forschung = false;
     GV::AbgeschlosseneForschung += 1;
@@ -461,11 +441,11 @@ void freigeschalten_Logik::Visualisieren() {
       GV::Geld += 500.0f;
       GV::Gesammteinnahmen += 100.0f;
       GV::alleRezepte = true;
-      moneyflash::FlashGreen();
+      GameEvents::MoneyChanged.Raise(500.0f);
       break;
     case 27:
     case 111:
-      Credit(static_cast<float>(50 * area));
+      Credit(static_cast<float>(50 * LvlRep(0)));
       break;
     case 28:
       Credit(static_cast<float>(50 * GV::Goal9_12));
@@ -505,166 +485,4 @@ void freigeschalten_Logik::Visualisieren() {
     default:
       break;
   }
-
-  try {
-    SetText(Benefittext, T("forschungabgeschlossen"));
-    auto goal = [](const std::string& key) { return T("GoalReachtext") + T(key); };
-    auto pick = [](int counter, std::initializer_list<const char*> keys) {
-      int i = 1;
-      for (const char* k : keys) {
-        if (counter == i++) return T(k);
-      }
-      return std::string();
-    };
-    auto reward = [](int amount, const char* gap) { return T("GoalReachRepEarning") + gap + N(amount) + "$"; };
-    auto page = [&](int icon, const std::string& text, const std::string& title) {
-      SetIcon(icon);
-      SetText(Benefittext, text);
-      SetText(BenefitTitle, title);
-    };
-    static const char* kResearchTitles[22] = {
-        "",
-        "entsafter",
-        nullptr,
-        "kassensystem",
-        "abfüllsystem",
-        "highendentsafter",
-        "highendabfüllsystem",
-        "highendkühlschrank",
-        "einkaufspreis5",
-        "kundenpreis5",
-        "einkaufspreis10",
-        "kundenpreis10",
-        "einkaufspreis15",
-        "kundenpreis15",
-        "socialmedia",
-        "zeitungwerbung",
-        "radio",
-        "tv",
-        "cupsperpitcher6",
-        "cupsperpitcher7",
-        "cupsperpitcher8",
-        "cupsperpitcher9",
-    };
-    if (C >= 1 && C <= 21) {
-      SetIcon(C);
-      SetText(BenefitTitle, C == 2 ? std::string("BoomBox Sound System") : T(kResearchTitles[C]));
-    }
-    switch (C) {
-      case 22:
-        page(22, T("lvlreperreicht"), T("skatepark"));
-        break;
-      case 23:
-        page(23, T("lvlreperreicht"), T("innenstadt"));
-        break;
-      case 24:
-        page(24, T("lvlreperreicht"), T("einkaufszentrum"));
-        break;
-      case 25:
-        page(25, T("lvlreperreicht"), T("strand"));
-        break;
-      case 26:
-        page(26, T("lvlreperreicht"), T("foodtruckfestival"));
-        break;
-      case 34:
-        page(29, T("secretLVLUnlockText1"), T("LVL6Name"));
-        break;
-      case 38:
-        page(31, T("secretLVLUnlockText1"), T("LVL7Name"));
-        break;
-      case 100:
-      case 101:
-      case 102:
-      case 103:
-      case 104:
-        page(32 + (C - 100), T("lvlreperreicht"), T("S2L" + N(C - 98) + "Name"));
-        break;
-      case 123:
-        page(37, T("UnlockSecretS2"), T("S2L7Name"));
-        break;
-      case 27:
-      case 111:
-        page(27,
-             T("GoalReachtext") + T("GoalReachRepText1") + " " + N(area) + " " +
-                 (area < 2 ? T("GoalReachArea") : T("GoalReachAreas")),
-             reward(50 * area, " "));
-        break;
-      case 28:
-        page(27, T("GoalReachtext") + pick(GV::Goal9_12, {"Goal9", "Goal10", "Goal11", "Goal12"}),
-             reward(50 * GV::Goal9_12, " "));
-        break;
-      case 29:
-        page(27, T("GoalReachtext") + pick(GV::Goal14_16, {"Goal14", "Goal15", "Goal16"}),
-             reward(50 * GV::Goal14_16, ""));
-        break;
-      case 30:
-        page(27, T("GoalReachtext") + pick(GV::Goal17_19, {"Goal17", "Goal18", "Goal19"}),
-             reward(50 * GV::Goal17_19, ""));
-        break;
-      case 31:
-        page(27, goal("Goal13"), reward(100, ""));
-        break;
-      case 32:
-        page(27, goal("Goal7"), reward(100, ""));
-        break;
-      case 33:
-        page(27, goal("Goal8"), reward(100, ""));
-        break;
-      case 35:
-        page(30, T("perfectRecipeGoal"), T("grats"));
-        break;
-      case 36:
-        page(27, T("allPerfectRecipe"), T("GoalReachRepEarning") + "500$");
-        break;
-      case 37:
-        page(27, T("ReachAllGoals"), T("grats"));
-        break;
-      case 110:
-        page(27, T("GoalReachtext") + pick(GV::GoalS2_13_15, {"Goal9", "Goal11", "Goal12"}), T("Congratulations"));
-        break;
-      case 112:
-        page(27, T("GoalReachtext") + pick(GV::GoalS2_16_18, {"Goal17", "Goal18", "Goal19"}),
-             reward(50 * GV::GoalS2_16_18, ""));
-        break;
-      case 113:
-        page(27, goal("GoalS2_4"), T("GoalReachRepEarning") + " $50");
-        break;
-      case 114:
-        page(27, goal("GoalS2_5"), T("GoalReachRepEarning") + " $250");
-        break;
-      case 115:
-        page(27, goal("GoalS2_6"), T("GoalReachRepEarning") + " $50");
-        break;
-      case 116:
-        page(27, goal("GoalS2_7"), T("GoalReachRepEarning") + " $250");
-        break;
-      case 117:
-        page(27, goal("GoalS2_9"), T("GoalReachRepEarning") + " $250");
-        break;
-      case 118:
-        page(27, goal("GoalS2_8"), T("GoalReachRepEarning") + " $50");
-        break;
-      case 119:
-        page(27, goal("GoalS2_10"), T("GoalReachRepEarning") + " $25");
-        break;
-      case 120:
-        page(27, goal("GoalS2_11"), T("GoalReachRepEarning") + " $100");
-        break;
-      case 121:
-        page(27, goal("GoalS2_20"), T("GoalReachRepEarning") + " $100");
-        break;
-      case 122:
-        // Shows the amount it credits.
-        page(27, goal("GoalS2_19"), T("GoalReachRepEarning") + " $500");
-        break;
-      default:
-        break;
-    }
-  } catch (const MissingTextKey&) {
-    // Already logged by the lookup; the page still shows, so the report can go on.
-  }
-
-  if (Benefits_ICON && Benefits_Back) Benefits_Back->sprite = Benefits_ICON->sprite;
-  Show(BenefitsMenu);
-  SoundManager::Play(13);
 }

@@ -2,24 +2,18 @@
 
 #include <initializer_list>
 
-#include <string>
 #include <vector>
 
 #include "engine/Object.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 class HighscoreScript;
-class LemonRain;
 
 // The day-end scene's progression: when the scene starts it finishes research whose time
 // is up, unlocks locations by reputation, evaluates the goals of the season and notes the
 // end of a 100-day game; then it announces each item of the day's benefit list on its own
 // page (crediting goal money as it goes), and opens the game summary or the save menu. It
-// also holds the win check and the season-2 unlock of the save menu's controls.
+// also holds the win check and the season-2 unlock of the save menu's controls. What a page
+// shows is the scene's business (GameEvents::AnnouncementShown); the panels are its objects.
 class freigeschalten_Logik : public engine::Component {
  public:
   // The list starts with room for ten codes and grows when a day end brings more, so no
@@ -40,14 +34,6 @@ class freigeschalten_Logik : public engine::Component {
   engine::GameObject* SpielfazitBox = nullptr;
   engine::GameObject* BenefitsMenu = nullptr;
   HighscoreScript* highscore = nullptr;
-  LemonRain* Zitronenregen = nullptr;
-  engine::Text* highscoreText = nullptr;
-  engine::Text* HighscoreTitle = nullptr;
-  std::vector<std::string> Freigeschaltet_ICONS;
-  engine::Image* Benefits_ICON = nullptr;
-  engine::Image* Benefits_Back = nullptr;
-  engine::Text* Benefittext = nullptr;
-  engine::Text* BenefitTitle = nullptr;
 
   void Start() override;
 
@@ -62,7 +48,10 @@ class freigeschalten_Logik : public engine::Component {
   void ReachGoalsS2();
   // Season 1 step 15, season 2 step 8.
   void PerfekteRezepteSchritt();
+  // The season's locations at full reputation plus `LvlRep` (logged); VolleGebiete counts
+  // them without a log line.
   static int LvlRep(int LvlRep);
+  static int VolleGebiete();
   static int NeedetRepSeason2();
   void SpielFazit();
 
@@ -74,7 +63,11 @@ class freigeschalten_Logik : public engine::Component {
   // The report.
   void FreischaltAnzeige();
   void Weiterschalten();
+  // Shows the page of the code on show: its effect first (Auswirken), then the page.
   void Visualisieren();
+  // What a benefit code does when its page shows: research results take effect, secret
+  // locations open, goal money is credited.
+  static void Auswirken(int code);
   // The code on show, 0 when the report is over.
   int AktuellerCode() const;
 
@@ -91,7 +84,6 @@ class freigeschalten_Logik : public engine::Component {
     int code;
   };
   void AwardSteps(std::initializer_list<GoalStep> steps);
-  void Win(const std::string& key, std::string& label);
+  void Win(const char* key);
   static void Show(engine::GameObject* o);
-  void SetIcon(int index);
 };

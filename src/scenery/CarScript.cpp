@@ -1,9 +1,9 @@
 #include "scenery/CarScript.h"
 
-#include "day/Spielzeit.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "state/DayClock.h"
 #include "state/Game_Variables.h"
 
 namespace {
@@ -63,7 +63,7 @@ void LVL1_EFX::Start() {
 
 void LVL1_EFX::Update() {
   // The last entry of the schedule is never released.
-  if (ArrayAbfrage < Autoanzahl - 1 && spawnerzeiten[static_cast<size_t>(ArrayAbfrage)] < Spielzeit::Zeitzaehler) {
+  if (ArrayAbfrage < Autoanzahl - 1 && spawnerzeiten[static_cast<size_t>(ArrayAbfrage)] < DayClock::Zeitzaehler) {
     if (!Spawner.empty()) {
       int which = Looks().Range(0, 2);
       if (which < static_cast<int>(Spawner.size()) && Spawner[static_cast<size_t>(which)])

@@ -13,11 +13,3 @@ void Verkaufsanim::Update() {
     play = false;
   }
 }
-
-void Verkaufsanim::PlayInScene() {
-  if (auto* s = engine::Engine::Get().ActiveScene()) {
-    if (auto* v = s->FindObjectOfType<Verkaufsanim>()) {
-      if (v->Particle) v->Particle->Play();
-    }
-  }
-}

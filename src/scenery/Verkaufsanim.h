@@ -6,7 +6,7 @@ namespace engine {
 class ParticleSystem;
 }
 
-// The sale particles at the stand.
+// The sale particles at the stand; the street plays them on every sale (GameEvents::CupSold).
 class Verkaufsanim : public engine::Component {
  public:
   engine::ParticleSystem* Particle = nullptr;
@@ -15,7 +15,4 @@ class Verkaufsanim : public engine::Component {
   void Start() override;
   void Update() override;
   void StartVerkaufAnim() { play = true; }
-
-  // Plays the particles of the scene's sale effect, if it has one.
-  static void PlayInScene();
 };

@@ -50,13 +50,3 @@ void moneyflash::flash_red() {
 void moneyflash::flash_green() {
   if (anim_) anim_->SetTrigger("green");
 }
-
-void moneyflash::FlashRed() {
-  if (auto* s = engine::Engine::Get().ActiveScene())
-    if (auto* m = s->FindObjectOfType<moneyflash>()) m->flash_red();
-}
-
-void moneyflash::FlashGreen() {
-  if (auto* s = engine::Engine::Get().ActiveScene())
-    if (auto* m = s->FindObjectOfType<moneyflash>()) m->flash_green();
-}

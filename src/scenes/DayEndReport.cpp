@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "audio/SoundClips.h"
+#include "audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
-#include "frontend/TransitionScript.h"
 #include "frontend/Widgets.h"
 #include "progress/HighscoreScript.h"
-#include "progress/LemonRain.h"
 #include "progress/freigeschalten_Logik.h"
 #include "progress/summaryScript.h"
+#include "scenery/LemonRain.h"
+#include "scenes/EventLinks.h"
+#include "state/GameEvents.h"
 #include "text/I18n.h"
 
 using namespace engine;
@@ -107,56 +110,11 @@ Text& Body(GameObject& parent, const std::string& name, float x, float y, float 
 
 }  // namespace
 
-const std::vector<std::string>& AnnouncementPictures() {
-  static const std::vector<std::string> kPictures = {
-      "announce/research_done",   // 0 spare
-      "equip/juicer",             // 1
-      "equip/boombox",            // 2
-      "equip/till",               // 3
-      "equip/filling",            // 4
-      "equip/juicer_pro",         // 5
-      "equip/filling_pro",        // 6
-      "equip/icemachine_pro",     // 7
-      "announce/discount",        // 8 cheaper supplies
-      "announce/customer_price",  // 9 customers pay more
-      "announce/discount",        // 10
-      "announce/customer_price",  // 11
-      "announce/discount",        // 12
-      "announce/customer_price",  // 13
-      "ad/socialmedia",           // 14
-      "ad/newspaper",             // 15
-      "ad/radio",                 // 16
-      "ad/tv",                    // 17
-      "announce/cups_plus",       // 18 more cups per pitcher
-      "announce/cups_plus",       // 19
-      "announce/cups_plus",       // 20
-      "announce/cups_plus",       // 21
-      "location/skatepark",       // 22
-      "location/innenstadt",      // 23
-      "location/mall",            // 24
-      "location/beach",           // 25
-      "announce/new_location",    // 26 food truck festival
-      "announce/trophy",          // 27 goal reached
-      "announce/research_done",   // 28 spare
-      "location/halloween",       // 29
-      "announce/perfect_recipe",  // 30
-      "location/retro",           // 31
-      "location/street",          // 32
-      "location/subway",          // 33
-      "location/park",            // 34
-      "location/football",        // 35
-      "location/marina",          // 36
-      "location/arcade",          // 37
-  };
-  return kPictures;
-}
-
 freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   GameObject& canvas = CanvasRoot(scene, "Report", 50);
   GameObject& holder = scene.CreateObject("DayEndProgress");
   auto& logic = holder.AddComponent<freigeschalten_Logik>();
   logic.SaveMenu = saveMenu;
-  logic.Freigeschaltet_ICONS = AnnouncementPictures();
 
   // --- the announcement page
   {
@@ -189,10 +147,12 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     page.pager = &pager;
     page.logic = &logic;
     logic.BenefitsMenu = &layer;
-    logic.Benefits_ICON = &icon;
-    logic.Benefits_Back = &back;
-    logic.Benefittext = &text;
-    logic.BenefitTitle = &title;
+    // Each announcement fills the page and sounds as it comes up.
+    const AnnouncementPageParts parts{&icon, &back, &text, &title};
+    Hook(layer, GameEvents::AnnouncementShown, [parts](int code) {
+      FillAnnouncementPage(parts, code);
+      SoundManager::Play(Sfx::Announcement);
+    });
   }
 
   // --- the game summary
@@ -253,9 +213,11 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     OnBackKey(layer, next);
     logic.Winning = &layer;
     logic.highscore = &hs;
-    logic.Zitronenregen = &lemons;
-    logic.highscoreText = &line;
-    logic.HighscoreTitle = &title;
+    const WinPanelParts parts{&title, &line};
+    Hook(layer, GameEvents::GameWon, [parts, &lemons](const char* key) {
+      lemons.Play();
+      FillWinPanel(parts, key);
+    });
   }
 
   // --- season 2 is open

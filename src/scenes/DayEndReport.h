@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "scenes/DayEndPages.h"
 
 namespace engine {
 class GameObject;
@@ -28,6 +28,3 @@ freigeschalten_Logik& BuildDayEndReport(engine::Scene& scene, engine::GameObject
 // win panel the save menu waits behind it, otherwise `goOn` runs (the save and the closing
 // fade back to the management scene).
 void SaveMenuContinue(freigeschalten_Logik& logic, const std::function<void()>& goOn);
-
-// The pictures of the announcements, by the index the report uses (0 and 28 are spare).
-const std::vector<std::string>& AnnouncementPictures();

@@ -16,8 +16,10 @@
 #include "menus/Stands_Menu.h"
 #include "menus/Start_Day.h"
 #include "scenery/moneyflash.h"
+#include "scenes/EventLinks.h"
 #include "scenes/InfoboxBuilder.h"
 #include "scenes/ManagementParts.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/SceneIndex.h"
 #include "text/I18n.h"
@@ -88,7 +90,8 @@ void BuildTopBar(Mgmt& m) {
   Icon(bar, "Coin", 8.0f, 12.0f, 40.0f, 40.0f, "icon/coin");
   Text& money = Title(bar, "Money", 50.0f, 8.0f, 112.0f, 48.0f, "", 24.0f);
   money.align = HAlign::Left;
-  money.gameObject().AddComponent<moneyflash>();
+  auto& flash = money.gameObject().AddComponent<moneyflash>();
+  Hook(money.gameObject(), GameEvents::MoneyChanged, [&flash](float delta) { flash.Flash(delta); });
   values.Geld = &money;
   Infobox* box = m.box;
   Button& plus = PicButton(bar, "MoneyPlusButton", 162.0f, 10.0f, 44.0f, "icon/video", Style::Primary,
@@ -252,8 +255,9 @@ void BuildManagementScene(Scene& scene, int season) {
   auto& weather = logic.AddComponent<Wetter>();
   weather.Season = season;
   m.weather = &weather;
-  logic.AddComponent<SoundManager>();
+  auto& sfx = logic.AddComponent<SoundManager>();
   logic.AddComponent<Music_Manager>();
+  Hook(logic, GameEvents::PurchaseRefused, [&sfx] { sfx.FX(Sfx::Refused); });
   m.menu = &logic.AddComponent<MenuAnimator>();
 
   GameObject& canvas = CanvasRoot(scene, "Canvas", 0);

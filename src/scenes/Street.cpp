@@ -4,14 +4,16 @@
 
 #include "audio/SoundManager.h"
 #include "day/Geschmacksprofil.h"
+#include "day/ManMovement.h"
 #include "day/SkipDayCostumer.h"
 #include "day/Spawner_verteilung.h"
 #include "day/Spielzeit.h"
 #include "day/Stand_Script.h"
 #include "day/VerkaufsScript.h"
-#include "devtools/testScript.h"
+#include "day/testScript.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
@@ -20,13 +22,16 @@
 #include "frontend/TransitionScript.h"
 #include "frontend/Widgets.h"
 #include "scenery/CarScript.h"
+#include "scenery/Emotion_Show.h"
 #include "scenery/RandomSpanwer.h"
 #include "scenery/Subway_Script.h"
 #include "scenery/Verkaufsanim.h"
 #include "scenery/Wettereffekte.h"
 #include "scenery/WolkeMovement.h"
+#include "scenes/EventLinks.h"
 #include "scenes/StreetLayout.h"
 #include "scenes/StreetParts.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
 
@@ -219,6 +224,7 @@ StandParts BuildStand(engine::Scene& scene) {
   particles.lifetime = 0.7f;
   particles.sortingOrder = P::kSaleParticles;
   sale.AddComponent<Verkaufsanim>().Particle = &particles;
+  Hook(sale, GameEvents::CupSold, [&particles] { particles.Play(); });
   return {&script, &closed};
 }
 
@@ -365,6 +371,65 @@ std::vector<GameObject*> BuildWeather(engine::Scene& scene, const StreetLocation
   return effects;
 }
 
+// The look and sound of the day: the weather's effect shows and the street's music starts
+// (rain has its own track, the secret locations theirs).
+void StartWeatherAndMusic(const std::vector<GameObject*>& effects, Music_Manager& music, const StreetLocation& loc) {
+  engine::Random& looks = engine::Engine::Get().sceneryRandom();
+  int track = looks.Range(Clip(Track::Street), Clip(Track::Street) + kStreetTracks);
+  auto show = [&effects](size_t i) {
+    if (i < effects.size() && effects[i]) effects[i]->SetActive(true);
+  };
+  switch (Game_Variables::WetterArt) {
+    case 0:
+      show(4);
+      break;
+    case 1:
+      show(1);
+      break;
+    case 2:
+      show(2);
+      break;
+    case 3:
+    case 4:
+      show(3);
+      track = Clip(Track::Rain);
+      break;
+    case 5:
+      show(0);
+      break;
+    default:
+      engine::Log().warn("unknown weather kind {}; no weather effect", Game_Variables::WetterArt);
+      break;
+  }
+  if (loc.scene == SceneIndex::HelloweenTown)
+    track = looks.Range(Clip(Track::Halloween), Clip(Track::Halloween) + kSecretTracks);
+  if (loc.scene == SceneIndex::Retro) track = looks.Range(Clip(Track::Retro), Clip(Track::Retro) + kSecretTracks);
+  music.Music(track);
+}
+
+// The customers' emotions show in their speech bubbles, and their outcomes sound.
+void ConnectCustomers(GameObject& owner, SoundManager& sfx) {
+  Hook(owner, GameEvents::CustomerMood, [](GameObject& who, Emotion emotion, bool settled) {
+    auto* customer = who.GetComponent<ManMovement>();
+    auto* bubble = customer && customer->Speechbubble ? customer->Speechbubble->GetComponent<Emotion_Show>() : nullptr;
+    if (!bubble) return;
+    if (settled) bubble->StopIdle();
+    bubble->EmotionANzeiger(static_cast<int>(emotion));
+  });
+  auto upset = [&sfx] {
+    sfx.FX(engine::Engine::Get().sceneryRandom().Range(Clip(Sfx::Upset), Clip(Sfx::Upset) + kUpsetClips));
+  };
+  Hook(owner, GameEvents::CustomerServed, [&sfx](GameObject&, int) {
+    sfx.FX(engine::Engine::Get().sceneryRandom().Range(Clip(Sfx::Sale), Clip(Sfx::Sale) + kSaleClips));
+  });
+  Hook(owner, GameEvents::CustomerRefused, [upset](GameObject&) { upset(); });
+  Hook(owner, GameEvents::CustomerGaveUp, [upset](GameObject&) { upset(); });
+  Hook(owner, GameEvents::CustomerTurnedAway, [upset](GameObject&, TurnAway why) {
+    // A full queue sends people away without a sound; an empty stand upsets them.
+    if (why == TurnAway::StandEmpty) upset();
+  });
+}
+
 }  // namespace
 
 const StreetLocation* StreetLocationOf(int buildIndex) {
@@ -382,8 +447,9 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   scene.CreateObject("QueueRegistry").AddComponent<testScript>();
   auto& verkauf = scene.CreateObject("Verkauf").AddComponent<VerkaufsScript>();
   auto& geschmack = scene.CreateObject("Geschmack").AddComponent<Geschmacksprofil>();
-  scene.CreateObject("SFX").AddComponent<SoundManager>();
-  scene.CreateObject("Music").AddComponent<Music_Manager>();
+  auto& sfx = scene.CreateObject("SFX").AddComponent<SoundManager>();
+  auto& music = scene.CreateObject("Music").AddComponent<Music_Manager>();
+  ConnectCustomers(sfx.gameObject(), sfx);
   Spawner_verteilung& planner = BuildWalking(scene);
 
   P::Picture(nullptr, scene, "Backdrop", loc.backdrop, {}, {6.0f, 10.0f}, {0.5f, 0.5f}, P::kBackdrop);
@@ -393,6 +459,7 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   BuildDecorations(scene, loc);
   BuildCars(scene);
   std::vector<GameObject*> weather = BuildWeather(scene, loc);
+  Hook(day, GameEvents::DayOpened, [weather, &music, &loc] { StartWeatherAndMusic(weather, music, loc); });
 
   P::Hud hud = P::BuildHud(scene, loc);
   auto& speed = hud.buttons->AddComponent<Game_Speed>();
@@ -409,7 +476,6 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
 
   spielzeit.Infobox = hud.infobox;
   spielzeit.Buttons = hud.buttons;
-  spielzeit.Wetter_EFX = weather;
   spielzeit.InfoBoxText = hud.report;
   spielzeit.Spawner = &planner.gameObject();
 

@@ -10,8 +10,10 @@
 #include "engine/UI.h"
 #include "frontend/Widgets.h"
 #include "scenery/moneyflash.h"
+#include "scenes/EventLinks.h"
 #include "scenes/Street.h"
 #include "scenes/StreetParts.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -151,7 +153,8 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   widgets::Icon(moneyChip, "Icon", 4.0f, 4.0f, 28.0f, 28.0f, "icon/coin");
   Text& money = widgets::Label(moneyChip, "Money", 34.0f, 0.0f, 108.0f, 36.0f, "0", 20.0f, engine::FontKind::Display,
                                engine::HAlign::Center);
-  money.gameObject().AddComponent<moneyflash>();
+  auto& flash = money.gameObject().AddComponent<moneyflash>();
+  Hook(money.gameObject(), GameEvents::MoneyChanged, [&flash](float delta) { flash.Flash(delta); });
   values.Geld_Menge = &money;
 
   GameObject& weather = widgets::Box(top, "Weather", 10.0f, 42.0f, 88.0f, 30.0f);

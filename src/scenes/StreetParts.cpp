@@ -124,7 +124,7 @@ GameObject& Customer(engine::Scene& scene) {
   walker.geschwindigkeit = L::kWalkSpeed;
   walker.gesammtbediendauer = L::kServingTime;
   walker.NPC_Groesse = 1.0f;
-  walker.Speechbubble = &show;
+  walker.Speechbubble = &bubble;
   walker.waitbar = &frame;
   walker.Geduldbar = &fill;
   walker.body = &body;

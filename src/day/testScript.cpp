@@ -1,4 +1,4 @@
-#include "devtools/testScript.h"
+#include "day/testScript.h"
 
 #include <string>
 

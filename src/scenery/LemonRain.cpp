@@ -1,4 +1,4 @@
-#include "progress/LemonRain.h"
+#include "scenery/LemonRain.h"
 
 #include <cmath>
 

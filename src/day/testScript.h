@@ -9,8 +9,9 @@ namespace engine {
 class Text;
 }
 
-// Carries the street scene's queue registry: customer IDs from 101 and the five queue
-// slots (slot 0 is the counter). Its debug display shows the slots.
+// The street scene's queue registry: customer IDs from 101 and the five queue slots (slot
+// 0 is the counter). Despite its name it is no test: the name is the game's own, kept for
+// the component that also carries the slots' debug display.
 class testScript : public engine::Component {
  public:
   static inline int ID = 100;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// What the day-end report's pages show; the rules decide which page comes and what it
+// does (freigeschalten_Logik), these fill it in.
+
+// The announcement page: its picture, the faint copy behind it, the text and the title.
+struct AnnouncementPageParts {
+  engine::Image* icon = nullptr;
+  engine::Image* back = nullptr;
+  engine::Text* text = nullptr;
+  engine::Text* title = nullptr;
+};
+
+// Fills the page of a benefit code: research results, unlocked locations and reached goals
+// with the money they bring. A missing text leaves its line as it is.
+void FillAnnouncementPage(const AnnouncementPageParts& page, int code);
+
+// The win panel's title and its highscore line, after the game was won the way `key`
+// names and entered into the highscores.
+struct WinPanelParts {
+  engine::Text* title = nullptr;
+  engine::Text* highscoreLine = nullptr;
+};
+void FillWinPanel(const WinPanelParts& panel, const char* key);
+
+// The pictures of the announcements, by the index the pages use (0 and 28 are spare).
+const std::vector<std::string>& AnnouncementPictures();
