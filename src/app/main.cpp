@@ -1,10 +1,11 @@
 // The command line: `lemonade` plays in a window, `lemonade script FILE` runs a script
-// headless. CLI11 is included here only (it is slow to compile).
+// headless, `lemonade simulate` plays whole games headless. CLI11 is included here only (it is slow to compile).
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "app/App.h"
+#include "app/Simulate.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -33,6 +34,28 @@ int main(int argc, char** argv) {
   script->add_option("file", file, "Script file, or - for standard input")->capture_default_str()->type_name("FILE");
   script->fallthrough();
 
+  auto* simulate =
+      cli.add_subcommand("simulate", "Play whole games headless with a built-in player; one JSON summary per game");
+  SimulateOptions sim;
+  simulate->add_option("--games", sim.games, "Number of games")->capture_default_str()->type_name("N");
+  simulate->add_option("--days", sim.days, "Days per game")->capture_default_str()->type_name("N");
+  simulate->add_option("--seed", sim.seed, "Seed of the first game (game i uses seed + i)")
+      ->capture_default_str()
+      ->type_name("S");
+  simulate->add_option("--strategy", sim.strategy, "Player: sensible, random or idle")
+      ->capture_default_str()
+      ->type_name("NAME");
+  simulate->add_option("--mode", sim.mode, "Game mode: 0 reputation, 1 money, 2 lemon house")
+      ->capture_default_str()
+      ->type_name("0|1|2");
+  simulate->add_option("--season", sim.season, "Season: 0 or 1")->capture_default_str()->type_name("0|1");
+  simulate->add_option("--jobs", sim.jobs, "Games played at once, one process each (same output)")
+      ->capture_default_str()
+      ->type_name("N");
+  simulate->add_flag("--skip", sim.skip, "Skip every day");
+  simulate->add_flag("!--no-progress", sim.progress, "No progress bar on standard error");
+  simulate->add_flag("--trace", sim.trace, "One line per day on standard error");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -52,5 +75,13 @@ int main(int argc, char** argv) {
   engine::ConfigureLog(log);
 
   if (*script) return RunScript(options, file, std::cout, std::cerr);
+  if (*simulate) {
+    // Only what goes wrong reaches the terminal; the log file (with --data-dir) has the rest.
+    log.consoleLevel = spdlog::level::err;
+    engine::ConfigureLog(log);
+    sim.dataDir = options.dataDir;
+    sim.assetRoot = options.assetRoot;
+    return RunSimulate(sim, std::cout, std::cerr);
+  }
   return RunWindowed(options);
 }

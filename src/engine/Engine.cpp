@@ -92,6 +92,7 @@ void Engine::SwitchScene(int buildIndex) {
   }
   const SceneEntry& entry = scenes_.at(buildIndex);
   scene_ = std::make_unique<Scene>(*this, buildIndex, entry.name);
+  ++sceneLoads_;
   sceneTime_ = 0.0;
   Log().debug("scene {} ({}) loads", buildIndex, entry.name);
   scene_->BeginBuild();

@@ -64,6 +64,8 @@ class Engine {
   bool LoadSceneNow(int buildIndex);
   Scene* ActiveScene() const { return scene_.get(); }
   int PendingScene() const { return pendingScene_; }
+  // Counts scene loads, so that a reload of the same scene can be told apart.
+  uint64_t SceneLoads() const { return sceneLoads_; }
 
   // --- frames
   // Runs one frame: Start, input and taps, Update, trigger contacts, routines, LateUpdate,
@@ -135,6 +137,7 @@ class Engine {
   std::map<int, SceneEntry> scenes_;
   std::unique_ptr<Scene> scene_;
   int pendingScene_ = -1;
+  uint64_t sceneLoads_ = 0;
 
   float deltaTime_ = 0.0f;
   float unscaledDeltaTime_ = 0.0f;

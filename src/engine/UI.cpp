@@ -323,6 +323,20 @@ Selectable* HitTest(const Scene& scene, Vec2 p) {
   return s;
 }
 
+std::vector<Selectable*> Reachable(const Scene& scene) {
+  std::vector<Item> items;
+  Collect(scene, items);
+  std::vector<Selectable*> out;
+  for (const Item& item : items) {
+    auto* s = item.object->GetComponent<Selectable>();
+    if (!s || !s->enabled() || !item.interactable || !s->IsInteractable()) continue;
+    Vec2 c{item.rect.x + item.rect.w * 0.5f, item.rect.y + item.rect.h * 0.5f};
+    const Item* top = TopItem(items, c);
+    if (top && UpFrom<Selectable>(top->object) == s) out.push_back(s);
+  }
+  return out;
+}
+
 void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events) {
   if (gPointer.scene != &scene) {
     gPointer = PointerState{};

@@ -211,6 +211,9 @@ void Collect(const Scene& scene, std::vector<Item>& out);
 // The control that a tap at a view position reaches, or nullptr.
 Selectable* HitTest(const Scene& scene, Vec2 viewPos);
 
+// Every control a finger could press now: shown, usable, and on top at its centre.
+std::vector<Selectable*> Reachable(const Scene& scene);
+
 // Feeds this frame's pointer events to the controls.
 void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events);
 // Forgets a press in progress (the scene is being replaced).

@@ -92,8 +92,10 @@ const Running* RunningOf(int id) {
 
 // ---------------------------------------------------------------- record-driven menu
 
-int Forschung_Menu::getCurResearchIndex() const {
-  switch (MenuIndex) {
+int Forschung_Menu::getCurResearchIndex() const { return LevelOf(MenuIndex); }
+
+int Forschung_Menu::LevelOf(int menuIndex) {
+  switch (menuIndex) {
     case 0:
       return GV::Forschung_Produktivität;
     case 1:

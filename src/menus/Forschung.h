@@ -36,6 +36,9 @@ class Forschung_Menu : public engine::Component {
   void Navigation(bool next);
   void BuyResearch();
   int getCurResearchIndex() const;
+  // The level of a line by its index in the menu (0 productivity, 1 sales, 2 marketing,
+  // 3 negotiation); 0 for any other index.
+  static int LevelOf(int menuIndex);
 };
 
 // The research menu with built-in texts: four line pages with their buy controls.

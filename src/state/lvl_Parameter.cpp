@@ -90,6 +90,14 @@ void lvl_Parameter::Standkosten() {
   Game_Variables::Geld -= static_cast<float>(Rent(Game_Variables::Season, Game_Variables::WelchesLVL));
 }
 
+bool lvl_Parameter::Outlook(int season, int welchesLVL, int& people, float& price) {
+  if (season < 0 || season > 1 || welchesLVL < 3 || welchesLVL > 9) return false;
+  const Row& r = kRows[season][welchesLVL - 3];
+  people = r.npc;
+  price = r.preis;
+  return true;
+}
+
 int* lvl_Parameter::ReputationField(int season, int welchesLVL) {
   using GV = Game_Variables;
   static int* const kFields[2][7] = {

@@ -39,6 +39,9 @@ class lvl_Parameter : public engine::Component {
   static int* ReputationField(int season, int welchesLVL);
   // The rent of a location, 0 for anything outside the tables.
   static int Rent(int season, int welchesLVL);
+  // What the places menu tells a player of a location: its base number of people and the
+  // price its customers accept. False for anything outside the tables.
+  static bool Outlook(int season, int welchesLVL, int& people, float& price);
   // Back to the values before any street scene started (tests).
   static void ResetDefaults();
 };
