@@ -1,6 +1,9 @@
 // Text tables (loading, fallback, lookup, language display) and the stored-settings
 // operations of the save component.
+#include <algorithm>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "Fixture.h"
 #include "engine/Log.h"
@@ -96,19 +99,119 @@ TEST_F(TextTest, ATranslatedTextFollowsALanguageChangeWithinOneFrame) {
   EXPECT_EQ(text->text, "Zitronen");
 }
 
-TEST_F(TextTest, EveryKeyOfTheEnglishTableExistsInGerman) {
-  auto load = [](const char* code) {
-    std::ifstream in(std::string(LEMONADE_ASSETS_DIR) + "/I18n/" + code + ".txt");
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::map<std::string, std::string> t;
-    std::string error;
-    EXPECT_TRUE(I18n::Parse(content, t, &error, false)) << code << ": " << error;
-    return t;
-  };
-  auto en = load("en"), de = load("de");
-  for (const auto& [key, text] : en) EXPECT_TRUE(de.count(key)) << "German lacks " << key;
-  for (const auto& [key, text] : de) EXPECT_TRUE(en.count(key)) << "English lacks " << key;
+// --- the shipped tables
+
+using Table = std::map<std::string, std::string>;
+
+// What code relies on when it joins a text with numbers and other texts: the blanks and
+// line breaks at both ends, the number of line breaks, and every placeholder and markup tag.
+struct TextShape {
+  std::string lead, trail;
+  long breaks = 0;
+  std::multiset<std::string> tokens;
+  bool operator==(const TextShape&) const = default;
+};
+
+TextShape ShapeOf(const std::string& text) {
+  TextShape shape;
+  size_t first = text.find_first_not_of(" \n");
+  shape.lead = text.substr(0, first);
+  if (first != std::string::npos) shape.trail = text.substr(text.find_last_not_of(" \n") + 1);
+  shape.breaks = std::count(text.begin(), text.end(), '\n');
+  static const std::regex kToken(R"(\{[0-9]+\}|%[0-9.]*[sdfiu]|<[^<>]*>)");
+  for (std::sregex_iterator it(text.begin(), text.end(), kToken), end; it != end; ++it) shape.tokens.insert(it->str());
+  return shape;
 }
+
+// Every way a translated table differs from the English one, one line each.
+std::vector<std::string> DifferencesFromEnglish(const Table& english, const Table& other) {
+  std::vector<std::string> found;
+  for (const auto& [key, text] : english) {
+    auto it = other.find(key);
+    if (it == other.end()) {
+      found.push_back("lacks " + key);
+    } else if (!(ShapeOf(it->second) == ShapeOf(text))) {
+      found.push_back("placeholders, tags or line breaks of " + key + " differ from English");
+    }
+  }
+  for (const auto& [key, text] : other) {
+    if (!english.count(key)) found.push_back("has " + key + ", which English lacks");
+  }
+  return found;
+}
+
+// Whether the bytes are well-formed UTF-8: lead bytes, continuation bytes, no cut-off character.
+bool ValidUtf8(const std::string& s) {
+  int follow = 0;
+  for (unsigned char c : s) {
+    if (follow > 0) {
+      if ((c & 0xC0) != 0x80) return false;
+      --follow;
+    } else if ((c & 0xE0) == 0xC0) {
+      follow = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      follow = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      follow = 3;
+    } else if (c >= 0x80) {
+      return false;
+    }
+  }
+  return follow == 0;
+}
+
+std::string ReadTable(const std::string& code) {
+  std::ifstream in(std::string(LEMONADE_ASSETS_DIR) + "/I18n/" + code + ".txt", std::ios::binary);
+  EXPECT_TRUE(in) << "no table for " << code;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Table ParseTable(const std::string& code) {
+  Table t;
+  std::string error;
+  EXPECT_TRUE(I18n::Parse(ReadTable(code), t, &error, false)) << code << ": " << error;
+  return t;
+}
+
+TEST(TextTable, TheCheckFindsMissingAndExtraKeysAndChangedPlaceholders) {
+  const Table english = {{"a", "\nServed {0} of {1}"},
+                         {"b", "Reward: "},
+                         {"c", "<color=red>Hot</color>"},
+                         {"d", "two\nlines"},
+                         {"e", "Days"}};
+  EXPECT_TRUE(DifferencesFromEnglish(english, english).empty());
+  const Table good = {{"a", "\n{1} : {0} servis"},
+                      {"b", "Nagroda: "},
+                      {"c", "<color=red>Chaud</color>"},
+                      {"d", "zwei\nZeilen"},
+                      {"e", "dni"}};
+  EXPECT_TRUE(DifferencesFromEnglish(english, good).empty());
+  const Table bad = {
+      {"a", "Served {0}"}, {"b", "Nagroda:"}, {"c", "<color=blue>Chaud</color>"}, {"d", "zwei Zeilen"}, {"f", "x"}};
+  const std::vector<std::string> expected = {"placeholders, tags or line breaks of a differ from English",
+                                             "placeholders, tags or line breaks of b differ from English",
+                                             "placeholders, tags or line breaks of c differ from English",
+                                             "placeholders, tags or line breaks of d differ from English",
+                                             "lacks e",
+                                             "has f, which English lacks"};
+  EXPECT_EQ(DifferencesFromEnglish(english, bad), expected);
+  EXPECT_TRUE(ValidUtf8("Zażółć gęślą jaźń, œuvre, ¡Hola!"));
+  EXPECT_FALSE(ValidUtf8("caf\xe9"));
+  EXPECT_FALSE(ValidUtf8("end\xc5"));
+}
+
+// Every language of the options menu, each held to English.
+class LanguageTable : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageTable, HasTheKeysAndPlaceholdersOfEnglish) {
+  const std::string code = GetParam();
+  EXPECT_TRUE(ValidUtf8(ReadTable(code))) << code << " is not UTF-8";
+  for (const std::string& d : DifferencesFromEnglish(ParseTable("en"), ParseTable(code)))
+    ADD_FAILURE() << code << " " << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTable, ::testing::Values("en", "de", "in", "es", "it", "pl", "fr"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 class StoredSettingsTest : public GameTest {};
 
