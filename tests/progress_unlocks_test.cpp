@@ -287,8 +287,10 @@ TEST(ProgressTexts, NegotiationAnnouncementsNameTheBonusOfTheirLevel) {
       NegotiationBonus bonus = Catalogue::Negotiation(step.level);
       std::string percent = ShortText(step.discount ? bonus.purchaseDiscount : bonus.priceTolerance);
       const std::string& said = table[step.key];
-      EXPECT_TRUE(said.find(percent + "%") != std::string::npos || said.find(percent + " %") != std::string::npos)
-          << step.key << ": " << said;
+      // "10%", "10 %" or with a no-break space, as the language writes it.
+      bool named = false;
+      for (const char* gap : {"", " ", "\u00a0"}) named = named || said.find(percent + gap + "%") != std::string::npos;
+      EXPECT_TRUE(named) << step.key << ": " << said;
     }
   }
 }

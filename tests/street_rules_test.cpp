@@ -387,7 +387,7 @@ TEST_F(StreetRulesTest, TheReportTextByLanguage) {
        "Tag 4 ist vorbei \n \nDu hast 20.00$ eingenommen und durch Werbeeinnahmen bekommst du extra  2.00$\nVon 9 "
        "Kunden hast du 7 bedient \n\nDeinen Kunden hat die Limonade geschmeckt!\n \nDer Tag erhöht deine \nReputation "
        "um 4\n \nDurch deinen Limonaden Stand bekommst du extra 0 Reputation"},
-      {"fr", 0.0f, 1, 0.0, "\nYour customers liked your lemonade!"},
+      {"fr", 0.0f, 1, 0.0, "\nTes clients ont adoré ta limonade\u00a0!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.saldo));
