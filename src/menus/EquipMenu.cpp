@@ -13,34 +13,40 @@ namespace {
 
 enum class Effect { None, Geduld, Serving1, Serving2, Bedien01, Bedien02, Bedien04 };
 
+// What owning an item means to the rules: the flag it sets, what else it changes and the
+// points it gives. Price, level, pictures and purchase box are the item's catalogue record,
+// found by its name key; the catalogue also fixes each season's order.
 struct Equipment {
+  const char* key;
   bool* flag;
-  float price;
   Effect effect;
-  int box;
   int points;
 };
+const Equipment kEquipment[] = {
+    {"upgParasol", &GV::Sonnenschirm, Effect::Geduld, 25},
+    {"upgIceMachine", &GV::Eismaschiene, Effect::None, 25},
+    {"upgNeonSign", &GV::NeonSign, Effect::None, 25},
+    {"upgBoomBox", &GV::BoomBox, Effect::Geduld, 250},
+    {"upgJuicer", &GV::Entsafter, Effect::Serving1, 50},
+    {"upgFilling", &GV::Abfüllsystem, Effect::Bedien01, 100},
+    {"upgTill", &GV::Kassensystem, Effect::Bedien02, 100},
+    {"upgHighendJuicer", &GV::HighendEntsafter, Effect::Serving2, 150},
+    {"upgHighendFilling", &GV::HighendAbfüllsystem, Effect::Bedien04, 150},
+    {"upgHighendIceMachine", &GV::HighendEismaschiene, Effect::None, 250},
+};
 
-// The season-1 order; season 2 puts the neon sign at position 2.
-const Equipment kParasol{&GV::Sonnenschirm, 99.0f, Effect::Geduld, 0, 25};
-const Equipment kIceMachine{&GV::Eismaschiene, 99.0f, Effect::None, 4, 25};
-const Equipment kNeon{&GV::NeonSign, 199.0f, Effect::None, 12, 25};
-const Equipment kBoomBox{&GV::BoomBox, 149.0f, Effect::Geduld, 11, 250};
-const Equipment kJuicer{&GV::Entsafter, 199.0f, Effect::Serving1, 1, 50};
-const Equipment kFilling{&GV::Abfüllsystem, 299.0f, Effect::Bedien01, 2, 100};
-const Equipment kTill{&GV::Kassensystem, 350.0f, Effect::Bedien02, 3, 100};
-const Equipment kHighJuicer{&GV::HighendEntsafter, 699.0f, Effect::Serving2, 5, 150};
-const Equipment kHighFilling{&GV::HighendAbfüllsystem, 599.0f, Effect::Bedien04, 6, 150};
-const Equipment kHighIce{&GV::HighendEismaschiene, 800.0f, Effect::None, 7, 250};
-
-const Equipment* Row(int season, int position) {
-  static const Equipment* const kSeason1[] = {&kParasol, &kIceMachine, &kBoomBox,     &kJuicer, &kFilling,
-                                              &kTill,    &kHighJuicer, &kHighFilling, &kHighIce};
-  static const Equipment* const kSeason2[] = {&kParasol, &kIceMachine, &kNeon,       &kBoomBox,     &kJuicer,
-                                              &kFilling, &kTill,       &kHighJuicer, &kHighFilling, &kHighIce};
-  if (season == 0 && position >= 0 && position < 9) return kSeason1[position];
-  if (season == 1 && position >= 0 && position < 10) return kSeason2[position];
-  return nullptr;
+// The item at a position of a season's menu: its record and its rules, or neither.
+struct Row {
+  const SO_Upgrades* record = nullptr;
+  const Equipment* rules = nullptr;
+};
+Row RowAt(int season, int position) {
+  const std::vector<SO_Upgrades>& items = Catalogue::Upgrades(season);
+  if (position < 0 || position >= static_cast<int>(items.size())) return {};
+  const SO_Upgrades& record = items[static_cast<size_t>(position)];
+  for (const Equipment& e : kEquipment)
+    if (record.NameKey == e.key) return {&record, &e};
+  return {};
 }
 
 void Apply(Effect e) {
@@ -71,8 +77,8 @@ void Apply(Effect e) {
 }  // namespace
 
 bool* EquipMenü::OwnedFlag(int season, int position) {
-  const Equipment* row = Row(season, position);
-  return row ? row->flag : nullptr;
+  Row row = RowAt(season, position);
+  return row.rules ? row.rules->flag : nullptr;
 }
 
 bool EquipMenü::Locked() const {
@@ -137,13 +143,15 @@ void EquipMenü::Visualisieren() {
 }
 
 void EquipMenü::EquipmentBuy() {
-  if (const Equipment* row = Row(GV::Season, index)) {
-    if (GV::Geld >= row->price) {
-      GV::Geld -= row->price;
-      *row->flag = true;
-      Apply(row->effect);
-      if (Infobox* box = Infobox::Find()) box->Infoboxgekauft(row->box);
-      GV::GamePoints += row->points;
+  Row row = RowAt(GV::Season, index);
+  if (row.rules) {
+    float price = static_cast<float>(row.record->costs);
+    if (GV::Geld >= price) {
+      GV::Geld -= price;
+      *row.rules->flag = true;
+      Apply(row.rules->effect);
+      if (Infobox* box = Infobox::Find()) box->Infoboxgekauft(row.record->InfoBoxIndikator);
+      GV::GamePoints += row.rules->points;
       GV::gekaufteUpgrades += 1;
     } else {
       GameEvents::PurchaseRefused.Raise();

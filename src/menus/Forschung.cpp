@@ -14,21 +14,11 @@ using GV = Game_Variables;
 
 namespace {
 
-struct Step {
-  int id;
-  int price;
-  int days;
-};
-
-// The research ladder by line (0 productivity, 1 negotiation, 2 marketing, 3 sales).
-const std::vector<Step>& Ladder(int line) {
-  static const std::vector<Step> kLines[4] = {
-      {{1, 25, 2}, {2, 50, 4}, {3, 75, 6}, {4, 100, 8}},
-      {{5, 25, 2}, {6, 50, 4}, {7, 75, 6}, {8, 100, 8}, {9, 200, 10}, {10, 300, 12}},
-      {{11, 25, 2}, {12, 50, 4}, {13, 75, 6}, {14, 100, 8}},
-      {{15, 50, 2}, {16, 100, 4}, {17, 200, 6}, {18, 500, 8}},
-  };
-  return kLines[line];
+// The catalogue's steps of a line of this menu (0 productivity, 1 negotiation, 2 marketing,
+// 3 sales; the catalogue orders them productivity, sales, marketing, negotiation).
+const std::vector<ResearchOBJ>& Ladder(int line) {
+  static constexpr size_t kCatalogueLine[4] = {0, 3, 2, 1};
+  return Catalogue::Research()[kCatalogueLine[line]].Objects;
 }
 
 int& LevelOfLine(int line) {
@@ -170,20 +160,20 @@ void Forschung_Menu::BuyResearch() {
 // ---------------------------------------------------------------- fixed-text menu
 
 void Forschungs_Optionen::LineTexts(int line, bool german, std::string& title, std::string& description) {
-  const std::vector<Step>& ladder = Ladder(line);
+  const std::vector<ResearchOBJ>& ladder = Ladder(line);
   int steps = static_cast<int>(ladder.size());
   int level = LevelOfLine(line);
   if (level >= 0 && level < steps) {
-    const Step& s = ladder[static_cast<size_t>(level)];
+    const ResearchOBJ& s = ladder[static_cast<size_t>(level)];
     std::string bonus = Bonus(line, level, german);
     // The price shown is the price charged.
     if (german) {
-      description =
-          "Preis : " + std::to_string(s.price) + "$ \nDauer: " + std::to_string(s.days) + " Tage \nBonus : " + bonus;
+      description = "Preis : " + std::to_string(s.coast) + "$ \nDauer: " + std::to_string(s.duration) +
+                    " Tage \nBonus : " + bonus;
     } else {
       std::string sep = line == 1 && level == 1 ? "\nBonus :" : "\nBonus : ";
       description =
-          "price : " + std::to_string(s.price) + "$ \nDuration: " + std::to_string(s.days) + " days " + sep + bonus;
+          "price : " + std::to_string(s.coast) + "$ \nDuration: " + std::to_string(s.duration) + " days " + sep + bonus;
     }
     title = (german ? "Stufe " : "level ") + std::to_string(level + 1) + " / " + std::to_string(steps);
     return;
@@ -267,15 +257,15 @@ void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
              : Forschung == "Verkauf"              ? 3
                                                    : -1;
   if (line < 0) return;
-  const std::vector<Step>& ladder = Ladder(line);
+  const std::vector<ResearchOBJ>& ladder = Ladder(line);
   int level = LevelOfLine(line);
   if (level < 0 || level >= static_cast<int>(ladder.size())) return;
-  const Step& s = ladder[static_cast<size_t>(level)];
-  if (GV::Geld >= static_cast<float>(s.price)) {
+  const ResearchOBJ& s = ladder[static_cast<size_t>(level)];
+  if (GV::Geld >= static_cast<float>(s.coast)) {
     GV::laufende_Forschung = true;
-    GV::RestForschungsTage = s.days;
-    GV::WelcheForschung = s.id;
-    GV::Geld -= static_cast<float>(s.price);
+    GV::RestForschungsTage = s.duration;
+    GV::WelcheForschung = s.Game_Var_Welche_Forschung;
+    GV::Geld -= static_cast<float>(s.coast);
   } else if (line == 0) {
     Infobox::ShowWarning("warnungNichtgenugGeld");
   }
@@ -284,9 +274,8 @@ void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
 // ---------------------------------------------------------------- running research
 
 int laufende_Forschung_Script::WieLangeForschen(int i) {
-  static const int kDays[19] = {0, 2, 4, 6, 8, 2, 4, 6, 8, 10, 12, 2, 4, 6, 8, 2, 4, 6, 8};
-  int id = GV::WelcheForschung;
-  return id >= 1 && id <= 18 ? kDays[id] : i;
+  const ResearchOBJ* step = Catalogue::FindResearchStep(GV::WelcheForschung);
+  return step ? step->duration : i;
 }
 
 void laufende_Forschung_Script::Update() {

@@ -3,6 +3,7 @@
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
 #include "frontend/PagedMenu.h"
+#include "state/Catalogue.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 
@@ -10,12 +11,6 @@ using GV = Game_Variables;
 
 namespace {
 
-// Capacities (lemons, ice, sugar, cups) by season and stand 1 to 4.
-constexpr int kCapacity[2][4][4] = {
-    {{30, 90, 30, 50}, {40, 160, 40, 75}, {60, 230, 60, 100}, {100, 350, 100, 200}},
-    {{30, 90, 30, 50}, {55, 150, 35, 60}, {65, 200, 55, 125}, {100, 350, 100, 200}},
-};
-constexpr int kPrice[2][6] = {{0, 0, 299, 699, 1999, 12999}, {0, 0, 299, 899, 2499, 12999}};
 constexpr int kPoints[6] = {0, 0, 150, 250, 350, 0};
 constexpr int kBox[6] = {-1, -1, 8, 9, 10, -1};
 
@@ -26,8 +21,9 @@ void Show(engine::GameObject* o, bool on) {
 }  // namespace
 
 int Stands_Menu::Price(int season, int stand) {
-  if (season < 0 || season > 1 || stand < 0 || stand > 5) return 0;
-  return kPrice[season][stand];
+  const std::vector<SO_Stands>& stands = Catalogue::Stands(season);
+  if (stand < 1 || stand > static_cast<int>(stands.size())) return 0;
+  return stands[static_cast<size_t>(stand - 1)].price;
 }
 
 void Stands_Menu::OnEnable() { ShowStand(GV::WelcherStand); }
@@ -83,13 +79,11 @@ void Stands_Menu::Standwählen(int i) {
 }
 
 void Stands_Menu::StandMaxItems() {
-  int s = GV::Season, w = GV::WelcherStand;
-  if ((s == 0 || s == 1) && w >= 1 && w <= 4) {
-    const int* c = kCapacity[s][w - 1];
-    GV::ZitronenMaxMenge = c[0];
-    GV::EisMaxMenge = c[1];
-    GV::ZuckerMaxMenge = c[2];
-    GV::BecherMaxMenge = c[3];
+  if (const StandCapacity* c = Catalogue::Capacity(GV::Season, GV::WelcherStand)) {
+    GV::ZitronenMaxMenge = (*c)[0];
+    GV::EisMaxMenge = (*c)[1];
+    GV::ZuckerMaxMenge = (*c)[2];
+    GV::BecherMaxMenge = (*c)[3];
   }
   MaxItemAbfrage();
 }
@@ -125,7 +119,7 @@ void Stands_Menu::Entscheidung(bool wechsel) {
 void Stands_Menu::StandKaufen(int i) {
   int s = GV::Season;
   if (i < 2 || i > 5 || s < 0 || s > 1) return;
-  float price = static_cast<float>(kPrice[s][i]);
+  float price = static_cast<float>(Price(s, i));
   if (GV::Geld < price) {
     GameEvents::PurchaseRefused.Raise();
     Infobox::ShowWarning("warnungNichtgenugGeld");

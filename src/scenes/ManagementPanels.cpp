@@ -428,14 +428,13 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
   Text& d = KeyLabel(page, "Description", 24.0f, 262.0f, kIn - 48.0f, 80.0f, record.descriptionKey, 17.0f);
   d.valign = VAlign::Top;
   // Capacity by the stand's table (the food truck keeps the current one).
-  static const int kCap[2][4][4] = {{{30, 90, 30, 50}, {40, 160, 40, 75}, {60, 230, 60, 100}, {100, 350, 100, 200}},
-                                    {{30, 90, 30, 50}, {55, 150, 35, 60}, {65, 200, 55, 125}, {100, 350, 100, 200}}};
+  const StandCapacity* capacity = Catalogue::Capacity(season, stand);
   GameObject& cap = Box(page, "Capacity", 20.0f, 346.0f, kIn - 40.0f, 40.0f);
   const char* icons[4] = {"icon/lemon", "icon/ice", "icon/sugar", "icon/cup"};
   for (int i = 0; i < 4; ++i) {
     float x = static_cast<float>(i) * ((kIn - 40.0f) / 4.0f);
     Icon(cap, std::string("Icon") + std::to_string(i), x, 4.0f, 32.0f, 32.0f, icons[i]);
-    std::string value = stand <= 4 ? std::to_string(kCap[season][stand - 1][i]) : "=";
+    std::string value = capacity ? std::to_string((*capacity)[static_cast<size_t>(i)]) : "=";
     Bold(cap, std::string("Value") + std::to_string(i), x + 34.0f, 0.0f, 64.0f, 40.0f, value, 18.0f);
   }
   // In use / choose / buy share one place; the buy control lies on top.

@@ -153,6 +153,13 @@ const std::vector<SO_Research>& Research() {
   return kLines;
 }
 
+const ResearchOBJ* FindResearchStep(int id) {
+  for (const SO_Research& line : Research())
+    for (const ResearchOBJ& step : line.Objects)
+      if (step.Game_Var_Welche_Forschung == id) return &step;
+  return nullptr;
+}
+
 const std::vector<SO_Stands>& Stands(int season) {
   static const std::vector<SO_Stands> kSeason1 = {
       {"stand/wood", 0, "standWood", "standWoodDesc", 1},
@@ -170,6 +177,15 @@ const std::vector<SO_Stands>& Stands(int season) {
   };
   static const std::vector<SO_Stands> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
+}
+
+const StandCapacity* Capacity(int season, int stand) {
+  static constexpr StandCapacity kCapacity[2][4] = {
+      {{30, 90, 30, 50}, {40, 160, 40, 75}, {60, 230, 60, 100}, {100, 350, 100, 200}},
+      {{30, 90, 30, 50}, {55, 150, 35, 60}, {65, 200, 55, 125}, {100, 350, 100, 200}},
+  };
+  if (season < 0 || season > 1 || stand < 1 || stand > 4) return nullptr;
+  return &kCapacity[season][stand - 1];
 }
 
 }  // namespace Catalogue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ struct NegotiationBonus {
   float priceTolerance = 0.0f;
 };
 
+// How much a stand stores of each supply: lemons, ice, sugar, cups.
+using StandCapacity = std::array<int, 4>;
+
 namespace Catalogue {
 
 // The bonus of a negotiation level (Forschung_Verhandlungsgeschick): nothing at 0 or below;
@@ -88,7 +92,12 @@ const std::vector<SO_Locations>& Locations(int season);
 const std::vector<SO_Upgrades>& Upgrades(int season);
 // The four research lines: productivity, sales, marketing, negotiation.
 const std::vector<SO_Research>& Research();
+// The step whose identifier (the value of WelcheForschung) is `id`, or nullptr.
+const ResearchOBJ* FindResearchStep(int id);
 // The five stand types (1 to 5) with the prices of a season; empty for other seasons.
 const std::vector<SO_Stands>& Stands(int season);
+// The capacity of stand 1 to 4 in a season (0 or 1); nullptr for the food truck, which keeps
+// the capacity of the stand before it, and for anything else.
+const StandCapacity* Capacity(int season, int stand);
 
 }  // namespace Catalogue
