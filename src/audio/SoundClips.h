@@ -7,6 +7,7 @@ enum class Sfx : int {
   Upset = 3,          // a customer refuses, gives up or is turned away: the first of kUpsetClips
   Refused = 7,        // a purchase, a quantity change or the day start is refused
   FreePurchase = 9,   // a purchase with a total of 0 is confirmed
+  VolumeSample = 9,   // the same clip: a volume step plays it at the new volume
   Purchase = 10,      // a purchase with a cost, research or a campaign; a purchase notice
   MenuOpens = 11,     // the management scene's main panel opens (delayed, at half volume)
   Announcement = 13,  // each announcement page of the day report

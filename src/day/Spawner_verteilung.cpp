@@ -15,7 +15,7 @@ using GV = Game_Variables;
 void NPC_Spawner::Start() { spawnerVector = gameObject().Position(); }
 
 void NPC_Spawner::Update() {
-  if (Spawnen) NPCSpawnen(1);
+  if (Spawnen) NPCSpawnen(ManMovement::kLooking);
 }
 
 engine::GameObject* NPC_Spawner::NPCSpawnen(int State) {
@@ -78,8 +78,8 @@ void Spawner_verteilung::Spawnreihenfolge() {
   int marked = 0;
   while (marked < Spawn_NPCs_State1) {
     int i = rng.Range(0, Spawn_NPCs);
-    if (NPC_Spawn_State_Reihenfolge[static_cast<size_t>(i)] == 0) {
-      NPC_Spawn_State_Reihenfolge[static_cast<size_t>(i)] = 1;
+    if (NPC_Spawn_State_Reihenfolge[static_cast<size_t>(i)] == ManMovement::kPasserBy) {
+      NPC_Spawn_State_Reihenfolge[static_cast<size_t>(i)] = ManMovement::kLooking;
       ++marked;
     }
   }
@@ -98,6 +98,6 @@ void Spawner_verteilung::Spawning(int State) {
   engine::Random& rng = engine::Engine::Get().random();
   int count = static_cast<int>(Spawner.size());
   if (count == 0) return;
-  int index = State == 1 ? rng.Range(0, std::min(2, count)) : rng.Range(0, std::min(4, count));
+  int index = State == ManMovement::kLooking ? rng.Range(0, std::min(2, count)) : rng.Range(0, std::min(4, count));
   if (NPC_Spawner* s = Spawner[static_cast<size_t>(index)]) s->NPCSpawnen(State);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/Benefit.h"
 #include "progress/HighscoreScript.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
@@ -63,24 +64,24 @@ void freigeschalten_Logik::WaswurdeGeforscht() {
     int points;
   };
   static const Result kResults[18] = {
-      {&GV::Forschung_Produktivität, 1, {1, 2}, 25},
-      {&GV::Forschung_Produktivität, 2, {3, 4}, 50},
-      {&GV::Forschung_Produktivität, 3, {5, 6}, 75},
-      {&GV::Forschung_Produktivität, 4, {7, 0}, 100},
-      {&GV::Forschung_Verhandlungsgeschick, 1, {8, 0}, 25},
-      {&GV::Forschung_Verhandlungsgeschick, 2, {9, 0}, 50},
-      {&GV::Forschung_Verhandlungsgeschick, 3, {10, 0}, 75},
-      {&GV::Forschung_Verhandlungsgeschick, 4, {11, 0}, 100},
-      {&GV::Forschung_Verhandlungsgeschick, 5, {12, 0}, 150},
-      {&GV::Forschung_Verhandlungsgeschick, 6, {13, 0}, 200},
-      {&GV::Forschung_Vermarktung, 1, {14, 0}, 25},
-      {&GV::Forschung_Vermarktung, 2, {15, 0}, 50},
-      {&GV::Forschung_Vermarktung, 3, {16, 0}, 75},
-      {&GV::Forschung_Vermarktung, 4, {17, 0}, 100},
-      {&GV::Forschung_Verkauf, 1, {18, 0}, 25},
-      {&GV::Forschung_Verkauf, 2, {19, 0}, 50},
-      {&GV::Forschung_Verkauf, 3, {20, 0}, 75},
-      {&GV::Forschung_Verkauf, 4, {21, 0}, 100},
+      {&GV::Forschung_Produktivität, 1, {benefit::kEntsafter, benefit::kBoomBox}, 25},
+      {&GV::Forschung_Produktivität, 2, {benefit::kKassensystem, benefit::kAbfüllsystem}, 50},
+      {&GV::Forschung_Produktivität, 3, {benefit::kHighendEntsafter, benefit::kHighendAbfüllsystem}, 75},
+      {&GV::Forschung_Produktivität, 4, {benefit::kHighendEismaschiene, benefit::kNone}, 100},
+      {&GV::Forschung_Verhandlungsgeschick, 1, {benefit::kEinkaufspreis5, benefit::kNone}, 25},
+      {&GV::Forschung_Verhandlungsgeschick, 2, {benefit::kKundenpreis5, benefit::kNone}, 50},
+      {&GV::Forschung_Verhandlungsgeschick, 3, {benefit::kEinkaufspreis10, benefit::kNone}, 75},
+      {&GV::Forschung_Verhandlungsgeschick, 4, {benefit::kKundenpreis10, benefit::kNone}, 100},
+      {&GV::Forschung_Verhandlungsgeschick, 5, {benefit::kEinkaufspreis15, benefit::kNone}, 150},
+      {&GV::Forschung_Verhandlungsgeschick, 6, {benefit::kKundenpreis15, benefit::kNone}, 200},
+      {&GV::Forschung_Vermarktung, 1, {benefit::kSocialMedia, benefit::kNone}, 25},
+      {&GV::Forschung_Vermarktung, 2, {benefit::kZeitung, benefit::kNone}, 50},
+      {&GV::Forschung_Vermarktung, 3, {benefit::kRadio, benefit::kNone}, 75},
+      {&GV::Forschung_Vermarktung, 4, {benefit::kTV, benefit::kNone}, 100},
+      {&GV::Forschung_Verkauf, 1, {benefit::kCupsPerPitcher6, benefit::kNone}, 25},
+      {&GV::Forschung_Verkauf, 2, {benefit::kCupsPerPitcher7, benefit::kNone}, 50},
+      {&GV::Forschung_Verkauf, 3, {benefit::kCupsPerPitcher8, benefit::kNone}, 75},
+      {&GV::Forschung_Verkauf, 4, {benefit::kCupsPerPitcher9, benefit::kNone}, 100},
   };
   int id = GV::WelcheForschung;
   if (id < 1 || id > 18) return;
@@ -99,15 +100,15 @@ void freigeschalten_Logik::LevelFreigeschalten() {
     int* rep;
     int code;
   };
-  static const Unlock kSeason1[] = {{&GV::Rep_Nachbarschaft, 22},
-                                    {&GV::Rep_Skatepark, 23},
-                                    {&GV::Rep_Innenstadt, 24},
-                                    {&GV::Rep_Einkaufszentrum, 25}};
-  static const Unlock kSeason2[] = {{&GV::Rep_School, 100},
-                                    {&GV::Rep_Street, 101},
-                                    {&GV::Rep_Subway, 102},
-                                    {&GV::Rep_Park, 103},
-                                    {&GV::Rep_Football, 104}};
+  static const Unlock kSeason1[] = {{&GV::Rep_Nachbarschaft, benefit::kSkatepark},
+                                    {&GV::Rep_Skatepark, benefit::kInnenstadt},
+                                    {&GV::Rep_Innenstadt, benefit::kEinkaufszentrum},
+                                    {&GV::Rep_Einkaufszentrum, benefit::kStrand}};
+  static const Unlock kSeason2[] = {{&GV::Rep_School, benefit::kS2Street},
+                                    {&GV::Rep_Street, benefit::kS2Subway},
+                                    {&GV::Rep_Subway, benefit::kS2Park},
+                                    {&GV::Rep_Park, benefit::kS2Football},
+                                    {&GV::Rep_Football, benefit::kS2Marina}};
   const Unlock* begin = nullptr;
   size_t count = 0;
   if (GV::Season == 0) {
@@ -180,44 +181,44 @@ void freigeschalten_Logik::AwardSteps(std::initializer_list<GoalStep> steps) {
 void freigeschalten_Logik::ReachGoals() {
   if (GV::Goal1_6 <= 5 && LvlRep(0) > GV::Goal1_6) {
     GV::Goal1_6 += 1;
-    Award(27, 100);
+    Award(benefit::kVolleGebiete, 100);
     // Five locations at full reputation open the first secret location.
-    if (GV::Goal1_6 == 5) BenefitAnhaengen(34);
+    if (GV::Goal1_6 == 5) BenefitAnhaengen(benefit::kHelloweenTown);
   }
 
   AwardSteps({
-      {&GV::Goal9_12, 0, GV::Gesammteinnahmen >= 1000.0f, 100, 28},
-      {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= 2500.0f, 150, 28},
-      {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= 5000.0f, 200, 28},
-      {&GV::Goal9_12, 3, GV::Gesammteinnahmen >= 10000.0f, 500, 28},
-      {&GV::Goal14_16, 0, GV::Kunden_Bedient >= 100, 50, 29},
-      {&GV::Goal14_16, 1, GV::Kunden_Bedient >= 500, 75, 29},
-      {&GV::Goal14_16, 2, GV::Kunden_Bedient >= 1000, 100, 29},
-      {&GV::Goal17_19, 0, GV::KundenHappy >= 100, 150, 30},
-      {&GV::Goal17_19, 1, GV::KundenHappy >= 500, 175, 30},
-      {&GV::Goal17_19, 2, GV::KundenHappy >= 1000, 200, 30},
+      {&GV::Goal9_12, 0, GV::Gesammteinnahmen >= 1000.0f, 100, benefit::kEinnahmen},
+      {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= 2500.0f, 150, benefit::kEinnahmen},
+      {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= 5000.0f, 200, benefit::kEinnahmen},
+      {&GV::Goal9_12, 3, GV::Gesammteinnahmen >= 10000.0f, 500, benefit::kEinnahmen},
+      {&GV::Goal14_16, 0, GV::Kunden_Bedient >= 100, 50, benefit::kKundenBedient},
+      {&GV::Goal14_16, 1, GV::Kunden_Bedient >= 500, 75, benefit::kKundenBedient},
+      {&GV::Goal14_16, 2, GV::Kunden_Bedient >= 1000, 100, benefit::kKundenBedient},
+      {&GV::Goal17_19, 0, GV::KundenHappy >= 100, 150, benefit::kKundenHappy},
+      {&GV::Goal17_19, 1, GV::KundenHappy >= 500, 175, benefit::kKundenHappy},
+      {&GV::Goal17_19, 2, GV::KundenHappy >= 1000, 200, benefit::kKundenHappy},
   });
 
   if (!GV::Allezufrieden && GV::alleKundenzufriedenaneinemTag) {
     GV::Allezufrieden = true;
-    Award(31, 250);
+    Award(benefit::kAlleZufrieden, 250);
   }
   if (!GV::AlleUpgrades && GV::Sonnenschirm && GV::Entsafter && GV::Abfüllsystem && GV::Kassensystem &&
       GV::Eismaschiene && GV::HighendEntsafter && GV::HighendAbfüllsystem && GV::HighendEismaschiene && GV::BoomBox) {
     GV::AlleUpgrades = true;
-    Award(32, 250);
+    Award(benefit::kAlleUpgrades, 250);
   }
   if (!GV::AlleStands && GV::CoolerStand && GV::PavillonStand && GV::ZitronenHaus) {
     GV::AlleStands = true;
-    Award(33, 250);
+    Award(benefit::kAlleStands, 250);
   }
   PerfekteRezepteSchritt();
   if (!GV::alleAchivements && GV::Goal1_6 >= 5 && GV::Goal9_12 >= 4 && GV::Goal14_16 >= 3 && GV::Goal17_19 >= 3 &&
       GV::AlleUpgrades && GV::AlleStands && GV::PerfekteRezepte == 6) {
     GV::alleAchivements = true;
-    BenefitAnhaengen(37);
+    BenefitAnhaengen(benefit::kAlleZiele);
     // All goals also open the second secret location.
-    BenefitAnhaengen(38);
+    BenefitAnhaengen(benefit::kRetro);
     GV::GamePoints += 1000;
     GV::GameGoalsCounter += 1;
   }
@@ -228,19 +229,19 @@ void freigeschalten_Logik::PerfekteRezepteSchritt() {
   bool counted = false;
   if (GV::PerfekteRezepte <= 5) {
     GV::PerfekteRezepte += 1;
-    BenefitAnhaengen(35);
+    BenefitAnhaengen(benefit::kPerfektesRezept);
     GV::GamePoints += 50;
     counted = true;
   }
   // The goal of all six recipes is reached once; a further perfect recipe (there are seven
   // locations) is only acknowledged, so the goal, its points and money never come twice.
   if (GV::PerfekteRezepte == 6 && !GV::alleRezepte) {
-    BenefitAnhaengen(36);
+    BenefitAnhaengen(benefit::kAllePerfektenRezepte);
     GV::GamePoints += 250;
     GV::GameGoalsCounter += 1;
     if (GV::Season == 1) GV::alleRezepte = true;
   } else if (!counted) {
-    BenefitAnhaengen(35);
+    BenefitAnhaengen(benefit::kPerfektesRezept);
   }
 }
 
@@ -249,50 +250,50 @@ void freigeschalten_Logik::ReachGoalsS2() {
   if (GV::GoalS2_1_3 <= 2) {
     if (count >= 1 && GV::GoalS2_1_3 == 0) {
       GV::GoalS2_1_3 = 1;
-      Award(111, 100);
+      Award(benefit::kS2VolleGebiete, 100);
     }
     if (count >= 3 && GV::GoalS2_1_3 == 1) {
       GV::GoalS2_1_3 = 2;
-      Award(111, 100);
+      Award(benefit::kS2VolleGebiete, 100);
     }
     if (count >= 5 && GV::GoalS2_1_3 == 2) {
       GV::GoalS2_1_3 = 3;
-      Award(111, 100);
+      Award(benefit::kS2VolleGebiete, 100);
     }
   }
 
   AwardSteps({
-      {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= 1000.0f, 100, 110},
-      {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= 5000.0f, 150, 110},
-      {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= 10000.0f, 200, 110},
-      {&GV::GoalS2_16_18, 0, GV::KundenHappy >= 100, 150, 112},
-      {&GV::GoalS2_16_18, 1, GV::KundenHappy >= 500, 175, 112},
-      {&GV::GoalS2_16_18, 2, GV::KundenHappy >= 1000, 200, 112},
+      {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= 1000.0f, 100, benefit::kS2Einnahmen},
+      {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= 5000.0f, 150, benefit::kS2Einnahmen},
+      {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= 10000.0f, 200, benefit::kS2Einnahmen},
+      {&GV::GoalS2_16_18, 0, GV::KundenHappy >= 100, 150, benefit::kS2KundenHappy},
+      {&GV::GoalS2_16_18, 1, GV::KundenHappy >= 500, 175, benefit::kS2KundenHappy},
+      {&GV::GoalS2_16_18, 2, GV::KundenHappy >= 1000, 200, benefit::kS2KundenHappy},
   });
 
   PerfekteRezepteSchritt();
 
   AwardSteps({
-      {&GV::GoalsS2_4_5, 0, GV::gekaufteUpgrades >= 1, 100, 113},
-      {&GV::GoalsS2_4_5, 1, GV::gekaufteUpgrades >= 10, 250, 114},
-      {&GV::GoalsS2_6_7, 0, GV::gekaufteStands >= 1, 100, 115},
-      {&GV::GoalsS2_6_7, 1, GV::gekaufteStands >= 3, 350, 116},
-      {&GV::GoalS2_10_12, 0, GV::HappyInARow >= 1, 50, 119},
-      {&GV::GoalS2_10_12, 1, GV::HappyInARow >= 2, 250, 120},
+      {&GV::GoalsS2_4_5, 0, GV::gekaufteUpgrades >= 1, 100, benefit::kS2ErstesUpgrade},
+      {&GV::GoalsS2_4_5, 1, GV::gekaufteUpgrades >= 10, 250, benefit::kS2ZehnUpgrades},
+      {&GV::GoalsS2_6_7, 0, GV::gekaufteStands >= 1, 100, benefit::kS2ErsterStand},
+      {&GV::GoalsS2_6_7, 1, GV::gekaufteStands >= 3, 350, benefit::kS2DreiStands},
+      {&GV::GoalS2_10_12, 0, GV::HappyInARow >= 1, 50, benefit::kS2HappyTag},
+      {&GV::GoalS2_10_12, 1, GV::HappyInARow >= 2, 250, benefit::kS2HappyTage},
   });
 
   if (!GV::AllResearch && GV::AbgeschlosseneForschung >= 18) {
     GV::AllResearch = true;
-    Award(117, 500);
+    Award(benefit::kS2AlleForschung, 500);
   }
   if (!GV::AllAdvertisingOneDay && GV::AllWerbung) {
     GV::AllAdvertisingOneDay = true;
     GV::AllWerbung = false;
-    Award(118, 100);
+    Award(benefit::kS2AlleWerbung, 100);
   }
   if (!GV::SecretLvlPlayed && GV::WelchesLVL == 9) {
     GV::SecretLvlPlayed = true;
-    Award(121, 100);
+    Award(benefit::kS2GeheimerOrtGespielt, 100);
   }
 
   // The stored counter of goals 12 (all perfect recipes) and 13 (first income goal): it
@@ -304,14 +305,14 @@ void freigeschalten_Logik::ReachGoalsS2() {
       GV::GoalsS2_4_5 == 2 && GV::GoalsS2_6_7 == 2 && GV::GoalS2_10_12 == 2 && GV::alleRezepte && GV::AllResearch &&
       GV::AllAdvertisingOneDay && GV::SecretLvlPlayed && GV::GoalS2_12_13 == 2) {
     GV::alleAchivements = true;
-    Award(122, 500);
+    Award(benefit::kS2AlleZiele, 500);
   }
 
   // The season-2 secret location is an unlock, not one of the twenty goals.
   if (!GV::SecretLvl2Unlocked && NeedetRepSeason2() == 6) {
     GV::SecretLvl2Unlocked = true;
     GV::LVL_Freigeschalten = 7;
-    Award(123, 250, false);
+    Award(benefit::kS2Arcade, 250, false);
   }
 }
 
@@ -421,65 +422,65 @@ void freigeschalten_Logik::Visualisieren() {
 }
 
 void freigeschalten_Logik::Auswirken(int C) {
-  if (C >= 1 && C <= 21) {
+  if (benefit::IsResearch(C)) {
     GV::laufende_Forschung = false;
     GV::AbgeschlosseneForschung += 1;
-    if (C >= 18) GV::CupsPerPitcher = 6 + (C - 18);
+    if (C >= benefit::kCupsPerPitcher6) GV::CupsPerPitcher = 6 + (C - benefit::kCupsPerPitcher6);
   }
   switch (C) {
-    case 34:
+    case benefit::kHelloweenTown:
       GV::LVL_Freigeschalten = std::max(GV::LVL_Freigeschalten, 6);
       break;
-    case 38:
+    case benefit::kRetro:
       GV::LVL_Freigeschalten = std::max(GV::LVL_Freigeschalten, 7);
       break;
-    case 35:
+    case benefit::kPerfektesRezept:
       GV::PerfekteRezeptbool = false;
       break;
-    case 36:
+    case benefit::kAllePerfektenRezepte:
       GV::PerfekteRezeptbool = false;
       GV::Geld += 500.0f;
       GV::Gesammteinnahmen += 100.0f;
       GV::alleRezepte = true;
       GameEvents::MoneyChanged.Raise(500.0f);
       break;
-    case 27:
-    case 111:
+    case benefit::kVolleGebiete:
+    case benefit::kS2VolleGebiete:
       Credit(static_cast<float>(50 * LvlRep(0)));
       break;
-    case 28:
+    case benefit::kEinnahmen:
       Credit(static_cast<float>(50 * GV::Goal9_12));
       break;
-    case 29:
+    case benefit::kKundenBedient:
       Credit(static_cast<float>(50 * GV::Goal14_16));
       break;
-    case 30:
+    case benefit::kKundenHappy:
       Credit(static_cast<float>(50 * GV::Goal17_19));
       break;
-    case 112:
+    case benefit::kS2KundenHappy:
       Credit(static_cast<float>(50 * GV::GoalS2_16_18));
       break;
-    case 31:
-    case 32:
-    case 33:
-    case 120:
-    case 121:
+    case benefit::kAlleZufrieden:
+    case benefit::kAlleUpgrades:
+    case benefit::kAlleStands:
+    case benefit::kS2HappyTage:
+    case benefit::kS2GeheimerOrtGespielt:
       Credit(100.0f);
       break;
-    case 113:
-    case 115:
-    case 118:
+    case benefit::kS2ErstesUpgrade:
+    case benefit::kS2ErsterStand:
+    case benefit::kS2AlleWerbung:
       Credit(50.0f);
       break;
-    case 114:
-    case 116:
-    case 117:
+    case benefit::kS2ZehnUpgrades:
+    case benefit::kS2DreiStands:
+    case benefit::kS2AlleForschung:
       Credit(250.0f);
       break;
-    case 119:
+    case benefit::kS2HappyTag:
       Credit(25.0f);
       break;
-    case 122:
+    case benefit::kS2AlleZiele:
       Credit(500.0f);
       break;
     default:

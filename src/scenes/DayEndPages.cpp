@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "progress/Benefit.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
@@ -77,7 +78,8 @@ const std::vector<std::string>& AnnouncementPictures() {
 }
 
 void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
-  const int area = (C == 27 || C == 111) ? freigeschalten_Logik::VolleGebiete() : 0;
+  const int area =
+      (C == benefit::kVolleGebiete || C == benefit::kS2VolleGebiete) ? freigeschalten_Logik::VolleGebiete() : 0;
   try {
     SetText(page.text, T("forschungabgeschlossen"));
     auto goal = [](const std::string& key) { return T("GoalReachtext") + T(key); };
@@ -118,114 +120,115 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
         "cupsperpitcher8",
         "cupsperpitcher9",
     };
-    if (C >= 1 && C <= 21) {
+    if (benefit::IsResearch(C)) {
       SetIcon(page, C);
-      SetText(page.title, C == 2 ? std::string("BoomBox Sound System") : T(kResearchTitles[C]));
+      SetText(page.title, C == benefit::kBoomBox ? std::string("BoomBox Sound System") : T(kResearchTitles[C]));
     }
     switch (C) {
-      case 22:
+      case benefit::kSkatepark:
         show(22, T("lvlreperreicht"), T("skatepark"));
         break;
-      case 23:
+      case benefit::kInnenstadt:
         show(23, T("lvlreperreicht"), T("innenstadt"));
         break;
-      case 24:
+      case benefit::kEinkaufszentrum:
         show(24, T("lvlreperreicht"), T("einkaufszentrum"));
         break;
-      case 25:
+      case benefit::kStrand:
         show(25, T("lvlreperreicht"), T("strand"));
         break;
-      case 26:
+      case benefit::kFoodtruckfestival:
         show(26, T("lvlreperreicht"), T("foodtruckfestival"));
         break;
-      case 34:
+      case benefit::kHelloweenTown:
         show(29, T("secretLVLUnlockText1"), T("LVL6Name"));
         break;
-      case 38:
+      case benefit::kRetro:
         show(31, T("secretLVLUnlockText1"), T("LVL7Name"));
         break;
-      case 100:
-      case 101:
-      case 102:
-      case 103:
-      case 104:
-        show(32 + (C - 100), T("lvlreperreicht"), T("S2L" + N(C - 98) + "Name"));
+      case benefit::kS2Street:
+      case benefit::kS2Subway:
+      case benefit::kS2Park:
+      case benefit::kS2Football:
+      case benefit::kS2Marina:
+        // Main street is location 2 of season 2, and its picture the first of season 2.
+        show(32 + (C - benefit::kS2Street), T("lvlreperreicht"), T("S2L" + N(C - benefit::kS2Street + 2) + "Name"));
         break;
-      case 123:
+      case benefit::kS2Arcade:
         show(37, T("UnlockSecretS2"), T("S2L7Name"));
         break;
-      case 27:
-      case 111:
+      case benefit::kVolleGebiete:
+      case benefit::kS2VolleGebiete:
         show(27,
              T("GoalReachtext") + T("GoalReachRepText1") + " " + N(area) + " " +
                  (area < 2 ? T("GoalReachArea") : T("GoalReachAreas")),
              reward(50 * area, " "));
         break;
-      case 28:
+      case benefit::kEinnahmen:
         show(27, T("GoalReachtext") + pick(GV::Goal9_12, {"Goal9", "Goal10", "Goal11", "Goal12"}),
              reward(50 * GV::Goal9_12, " "));
         break;
-      case 29:
+      case benefit::kKundenBedient:
         show(27, T("GoalReachtext") + pick(GV::Goal14_16, {"Goal14", "Goal15", "Goal16"}),
              reward(50 * GV::Goal14_16, ""));
         break;
-      case 30:
+      case benefit::kKundenHappy:
         show(27, T("GoalReachtext") + pick(GV::Goal17_19, {"Goal17", "Goal18", "Goal19"}),
              reward(50 * GV::Goal17_19, ""));
         break;
-      case 31:
+      case benefit::kAlleZufrieden:
         show(27, goal("Goal13"), reward(100, ""));
         break;
-      case 32:
+      case benefit::kAlleUpgrades:
         show(27, goal("Goal7"), reward(100, ""));
         break;
-      case 33:
+      case benefit::kAlleStands:
         show(27, goal("Goal8"), reward(100, ""));
         break;
-      case 35:
+      case benefit::kPerfektesRezept:
         show(30, T("perfectRecipeGoal"), T("grats"));
         break;
-      case 36:
+      case benefit::kAllePerfektenRezepte:
         show(27, T("allPerfectRecipe"), T("GoalReachRepEarning") + "500$");
         break;
-      case 37:
+      case benefit::kAlleZiele:
         show(27, T("ReachAllGoals"), T("grats"));
         break;
-      case 110:
+      case benefit::kS2Einnahmen:
         show(27, T("GoalReachtext") + pick(GV::GoalS2_13_15, {"Goal9", "Goal11", "Goal12"}), T("Congratulations"));
         break;
-      case 112:
+      case benefit::kS2KundenHappy:
         show(27, T("GoalReachtext") + pick(GV::GoalS2_16_18, {"Goal17", "Goal18", "Goal19"}),
              reward(50 * GV::GoalS2_16_18, ""));
         break;
-      case 113:
+      case benefit::kS2ErstesUpgrade:
         show(27, goal("GoalS2_4"), T("GoalReachRepEarning") + " $50");
         break;
-      case 114:
+      case benefit::kS2ZehnUpgrades:
         show(27, goal("GoalS2_5"), T("GoalReachRepEarning") + " $250");
         break;
-      case 115:
+      case benefit::kS2ErsterStand:
         show(27, goal("GoalS2_6"), T("GoalReachRepEarning") + " $50");
         break;
-      case 116:
+      case benefit::kS2DreiStands:
         show(27, goal("GoalS2_7"), T("GoalReachRepEarning") + " $250");
         break;
-      case 117:
+      case benefit::kS2AlleForschung:
         show(27, goal("GoalS2_9"), T("GoalReachRepEarning") + " $250");
         break;
-      case 118:
+      case benefit::kS2AlleWerbung:
         show(27, goal("GoalS2_8"), T("GoalReachRepEarning") + " $50");
         break;
-      case 119:
+      case benefit::kS2HappyTag:
         show(27, goal("GoalS2_10"), T("GoalReachRepEarning") + " $25");
         break;
-      case 120:
+      case benefit::kS2HappyTage:
         show(27, goal("GoalS2_11"), T("GoalReachRepEarning") + " $100");
         break;
-      case 121:
+      case benefit::kS2GeheimerOrtGespielt:
         show(27, goal("GoalS2_20"), T("GoalReachRepEarning") + " $100");
         break;
-      case 122:
+      case benefit::kS2AlleZiele:
         // Shows the amount it credits.
         show(27, goal("GoalS2_19"), T("GoalReachRepEarning") + " $500");
         break;

@@ -682,7 +682,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
         if (Music_Manager* mm = Music_Manager::Find()) mm->Music_vol(how);
       } else if (SoundManager* sm = SoundManager::Find()) {
         sm->SFX_vol(how);
-        sm->FX(9);
+        sm->FX(Sfx::VolumeSample);
       }
     };
     PicButton(row, "less", 14.0f, 48.0f, 48.0f, "icon/minus", Style::Paper, [step] { step("-"); });
