@@ -2,6 +2,8 @@
 // timed routines and animation state machines.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     gCalls.clear();
     engine::EngineConfig config;
-    config.dataDir = ::testing::TempDir() + "/engine-lifecycle";
+    config.dataDir = ::testing::TempDir() + "/engine-lifecycle-" + std::to_string(::getpid());
     engine_ = std::make_unique<engine::Engine>(config, &platform_);
   }
   void TearDown() override { engine_.reset(); }

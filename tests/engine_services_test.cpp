@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshDir(const std::string& name) {
-  fs::path p = fs::path(::testing::TempDir()) / ("lemonade-" + name);
+  // The process id keeps parallel test processes (and other checkouts' runs) apart.
+  fs::path p = fs::path(::testing::TempDir()) / ("lemonade-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -21,7 +22,9 @@ struct Outcome {
 };
 
 Outcome Simulate(const std::string& args) {
-  std::string errFile = ::testing::TempDir() + "/simulate-stderr.txt";
+  // Tests run in parallel processes (and other checkouts may run them too): a file of
+  // this process's own.
+  std::string errFile = ::testing::TempDir() + "/simulate-stderr-" + std::to_string(getpid()) + ".txt";
   std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + LEMONADE_BINARY +
                     "' --assets '" LEMONADE_ASSETS_DIR "' simulate --no-progress " + args + " 2>'" + errFile + "'";
   Outcome r;
@@ -36,6 +39,7 @@ Outcome Simulate(const std::string& args) {
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) r.err.append(buf, n);
     std::fclose(f);
   }
+  std::remove(errFile.c_str());
   return r;
 }
 
