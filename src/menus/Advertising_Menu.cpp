@@ -4,6 +4,7 @@
 #include "day/AdvertisingDay.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
+#include "state/Catalogue.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
@@ -12,22 +13,24 @@ using GV = Game_Variables;
 
 namespace {
 
-struct Campaign {
-  const char* word;
-  int price;
-  int run;
-  int* left;
-};
-
-const Campaign* CampaignOf(const std::string& word) {
-  static const Campaign kCampaigns[] = {{"Flyer", 1, 1, &GV::Flyerleft},
-                                        {"SocialMedia", 5, 5, &GV::SocialMedialeft},
-                                        {"Newspaper", 5, 2, &GV::Newspaperleft},
-                                        {"Radio", 10, 3, &GV::Radioleft},
-                                        {"TV", 20, 5, &GV::TVleft}};
-  for (const Campaign& c : kCampaigns)
-    if (word == c.word) return &c;
+// The field that counts a campaign's days left, by its booking word.
+int* DaysLeftOf(std::string_view word) {
+  if (word == "Flyer") return &GV::Flyerleft;
+  if (word == "SocialMedia") return &GV::SocialMedialeft;
+  if (word == "Newspaper") return &GV::Newspaperleft;
+  if (word == "Radio") return &GV::Radioleft;
+  if (word == "TV") return &GV::TVleft;
   return nullptr;
+}
+
+float PriceOf(std::string_view word) {
+  const AdCampaign* c = Catalogue::FindCampaign(word);
+  return c ? static_cast<float>(c->price) : 0.0f;
+}
+
+int LevelOf(std::string_view word) {
+  const AdCampaign* c = Catalogue::FindCampaign(word);
+  return c ? c->level : 0;
 }
 
 }  // namespace
@@ -78,9 +81,10 @@ void Advertising_Menu::SetInfo(const std::string& Werbung) {
       GV::Werbevideo += 1;
       if (GV::WerbungsWarnungsAnzeigeDeaktivieren) InAddActive();
     }
-  } else if (const Campaign* c = CampaignOf(Werbung)) {
-    if (GV::Geld >= static_cast<float>(c->price)) {
-      *c->left = c->run;
+  } else if (const AdCampaign* c = Catalogue::FindCampaign(Werbung)) {
+    int* left = DaysLeftOf(Werbung);
+    if (left && GV::Geld >= static_cast<float>(c->price)) {
+      *left = c->days;
       GV::Geld -= static_cast<float>(c->price);
       GV::geschalteneWerbung += 1;
       GameEvents::MoneyChanged.Raise(-static_cast<float>(c->price));
@@ -96,16 +100,19 @@ void Advertising_Menu::WerbungAufrechnen() { AdvertisingDay::WerbungAufrechnen()
 
 void Werbung_Freigeschalten::Start() {
   int level = GV::Forschung_Vermarktung;
-  if (Social) Social->SetActive(level >= 1);
-  if (Zeitung) Zeitung->SetActive(level >= 2);
-  if (Radio) Radio->SetActive(level >= 3);
-  if (TV) TV->SetActive(level >= 4);
+  if (Social) Social->SetActive(level >= LevelOf("SocialMedia"));
+  if (Zeitung) Zeitung->SetActive(level >= LevelOf("Newspaper"));
+  if (Radio) Radio->SetActive(level >= LevelOf("Radio"));
+  if (TV) TV->SetActive(level >= LevelOf("TV"));
   CheckMoneyButton();
 }
 
 void Werbung_Freigeschalten::CheckMoneyButton() {
-  const std::pair<engine::Button*, float> buttons[] = {
-      {FlyerButton, 1.0f}, {SocialMediaButton, 5.0f}, {ZeitungButton, 5.0f}, {RadioButton, 10.0f}, {TvButton, 20.0f}};
-  for (const auto& [button, price] : buttons)
-    if (button) button->interactable = GV::Geld >= price;
+  const std::pair<engine::Button*, const char*> buttons[] = {{FlyerButton, "Flyer"},
+                                                             {SocialMediaButton, "SocialMedia"},
+                                                             {ZeitungButton, "Newspaper"},
+                                                             {RadioButton, "Radio"},
+                                                             {TvButton, "TV"}};
+  for (const auto& [button, word] : buttons)
+    if (button) button->interactable = GV::Geld >= PriceOf(word);
 }

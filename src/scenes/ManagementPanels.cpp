@@ -554,37 +554,37 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     const char* word;
     const char* icon;
     const char* key;
-    int price;
-    int days;
-    int level;
-  } kCampaigns[] = {{"Flyer", "Flyer", "ad/flyer", "adFlyer", 1, 1, 0},
-                    {"Social_Media", "SocialMedia", "ad/socialmedia", "adSocial", 5, 5, 1},
-                    {"NewsPaper", "Newspaper", "ad/newspaper", "adNewspaper", 5, 2, 2},
-                    {"Radio", "Radio", "ad/radio", "adRadio", 10, 3, 3},
-                    {"TV_Spot", "TV", "ad/tv", "adTV", 20, 5, 4},
-                    {"InADD", "InADD", "icon/video", "adVideo", 0, 0, 0}};
+  } kCards[] = {{"Flyer", "Flyer", "ad/flyer", "adFlyer"},
+                {"Social_Media", "SocialMedia", "ad/socialmedia", "adSocial"},
+                {"NewsPaper", "Newspaper", "ad/newspaper", "adNewspaper"},
+                {"Radio", "Radio", "ad/radio", "adRadio"},
+                {"TV_Spot", "TV", "ad/tv", "adTV"},
+                {"InADD", "InADD", "icon/video", "adVideo"}};
   KeyLabel(panel, "Intro", 20.0f, 60.0f, kIn, 40.0f, "marketingIntro", 16.0f);
   float cw = (kIn - 12.0f) / 2.0f, ch = 196.0f;
   for (int i = 0; i < 6; ++i) {
     float x = 16.0f + static_cast<float>(i % 2) * (cw + 12.0f);
     float y = 104.0f + static_cast<float>(i / 2) * (ch + 8.0f);
-    const auto& c = kCampaigns[i];
+    const auto& c = kCards[i];
+    // Price, days and level of a paid campaign; the video is free.
+    const AdCampaign* paid = Catalogue::FindCampaign(c.word);
+    const AdCampaign terms = paid ? *paid : AdCampaign{};
     // A locked card lies under each research-gated campaign.
-    if (c.level > 0) {
+    if (terms.level > 0) {
       GameObject& locked = Card(panel, std::string("Locked_") + c.name, x, y, cw, ch, palette::kPaperEdge);
       Icon(locked, "Lock", (cw - 56.0f) * 0.5f, 24.0f, 56.0f, 56.0f, "icon/lock");
       Text& t = Label(locked, "Text", 12.0f, 90.0f, cw - 24.0f, 90.0f,
-                      I18n::T(c.key) + "\n" + I18n::T("adLockedHint") + " " + std::to_string(c.level), 16.0f);
+                      I18n::T(c.key) + "\n" + I18n::T("adLockedHint") + " " + std::to_string(terms.level), 16.0f);
       t.color = palette::kWoodShade;
     }
     GameObject& card = Card(panel, c.name, x, y, cw, ch);
     auto& ad = card.AddComponent<Advertising_Menu>();
     Icon(card, "Icon", 10.0f, 10.0f, 48.0f, 48.0f, c.icon);
     KeyLabel(card, "Name", 62.0f, 6.0f, cw - 70.0f, 30.0f, c.key, 18.0f, FontKind::Bold, HAlign::Left);
-    std::string terms = c.price > 0 ? "$" + std::to_string(c.price) + " · " + std::to_string(c.days) + " " +
-                                          I18n::T(c.days == 1 ? "Day" : "Days")
-                                    : I18n::T("adFree");
-    Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, terms, 16.0f, FontKind::Body, HAlign::Left);
+    std::string shown = terms.price > 0 ? "$" + std::to_string(terms.price) + " · " + std::to_string(terms.days) + " " +
+                                              I18n::T(terms.days == 1 ? "Day" : "Days")
+                                        : I18n::T("adFree");
+    Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, shown, 16.0f, FontKind::Body, HAlign::Left);
     termText.color = palette::kWoodShade;
     GameObject& about = Box(card, "Beschreibung", 10.0f, 64.0f, cw - 20.0f, 66.0f);
     Text& desc = KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, std::string(c.key) + "Desc", 16.0f);
@@ -596,7 +596,7 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     GameObject& sliderObject = Box(running, "Slider", 4.0f, 38.0f, cw - 28.0f, 18.0f);
     auto& slider = sliderObject.AddComponent<Slider>();
     slider.minValue = 0.0f;
-    slider.maxValue = static_cast<float>(c.days > 0 ? c.days : 1);
+    slider.maxValue = static_cast<float>(terms.days > 0 ? terms.days : 1);
     slider.wholeNumbers = true;
     slider.interactable = false;
     Image& fill = Bar(sliderObject, "Track", 0.0f, 0.0f, cw - 28.0f, 18.0f, palette::kPink);

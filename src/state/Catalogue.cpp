@@ -153,6 +153,18 @@ const std::vector<SO_Research>& Research() {
   return kLines;
 }
 
+std::span<const AdCampaign> Campaigns() {
+  static constexpr AdCampaign kCampaigns[] = {
+      {"Flyer", 1, 1, 0}, {"SocialMedia", 5, 5, 1}, {"Newspaper", 5, 2, 2}, {"Radio", 10, 3, 3}, {"TV", 20, 5, 4}};
+  return kCampaigns;
+}
+
+const AdCampaign* FindCampaign(std::string_view word) {
+  for (const AdCampaign& c : Campaigns())
+    if (c.word == word) return &c;
+  return nullptr;
+}
+
 const ResearchOBJ* FindResearchStep(int id) {
   for (const SO_Research& line : Research())
     for (const ResearchOBJ& step : line.Objects)

@@ -75,6 +75,15 @@ struct NegotiationBonus {
 // How much a stand stores of each supply: lemons, ice, sugar, cups.
 using StandCapacity = std::array<int, 4>;
 
+// A paid advertising campaign: its booking word, price in dollars, the days it runs and the
+// marketing research level that offers it (0: always).
+struct AdCampaign {
+  std::string_view word;  // "Flyer", "SocialMedia", "Newspaper", "Radio", "TV"
+  int price = 0;
+  int days = 0;
+  int level = 0;
+};
+
 namespace Catalogue {
 
 // The bonus of a negotiation level (Forschung_Verhandlungsgeschick): nothing at 0 or below;
@@ -96,6 +105,10 @@ const std::vector<SO_Research>& Research();
 const ResearchOBJ* FindResearchStep(int id);
 // The five stand types (1 to 5) with the prices of a season; empty for other seasons.
 const std::vector<SO_Stands>& Stands(int season);
+// The five paid campaigns, cheapest first; the rewarded video is free and not among them.
+std::span<const AdCampaign> Campaigns();
+// The campaign of a booking word, or nullptr.
+const AdCampaign* FindCampaign(std::string_view word);
 // The capacity of stand 1 to 4 in a season (0 or 1); nullptr for the food truck, which keeps
 // the capacity of the stand before it, and for anything else.
 const StandCapacity* Capacity(int season, int stand);
