@@ -1,7 +1,7 @@
 // The purchase panel: packs within the storage capacity, the discounted total, paying,
 // the resets, the tabs and capacity bars; recipe and price.
 #include "MgmtFixture.h"
-#include "menus/BuyMenu.h"
+#include "menus/BuyMenu_Logik.h"
 #include "menus/Rezept_Menu.h"
 #include "state/NumberText.h"
 

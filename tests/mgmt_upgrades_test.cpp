@@ -4,7 +4,7 @@
 #include "frontend/Infobox.h"
 #include "menus/Advertising_Menu.h"
 #include "menus/EquipMenu.h"
-#include "menus/Forschung.h"
+#include "menus/Forschung_Menu.h"
 #include "state/Catalogue.h"
 #include "text/I18n.h"
 

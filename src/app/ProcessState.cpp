@@ -8,7 +8,7 @@
 #include "day/testScript.h"
 #include "devtools/CheatConsole.h"
 #include "frontend/Infobox.h"
-#include "menus/BuyMenu.h"
+#include "menus/BuyMenu_Logik.h"
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"

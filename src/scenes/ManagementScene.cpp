@@ -12,7 +12,7 @@
 #include "frontend/PanelMotion.h"
 #include "frontend/TransitionScript.h"
 #include "frontend/UiKit.h"
-#include "menus/BuyMenu.h"
+#include "menus/BuyMenu_Logik.h"
 #include "menus/Stands_Menu.h"
 #include "menus/Start_Day.h"
 #include "scenery/moneyflash.h"

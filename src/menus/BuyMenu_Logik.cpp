@@ -1,4 +1,4 @@
-#include "menus/BuyMenu.h"
+#include "menus/BuyMenu_Logik.h"
 
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"

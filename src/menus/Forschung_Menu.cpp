@@ -1,4 +1,4 @@
-#include "menus/Forschung.h"
+#include "menus/Forschung_Menu.h"
 
 #include "audio/SoundManager.h"
 #include "engine/UI.h"
