@@ -35,6 +35,8 @@ class Spawner_verteilung : public engine::Component {
   int ArrayAbfrage = 0;
   bool kannabfragen = false;
 
+  // Plans the day once the location's parameters are loaded (lvl_Parameter starts first).
+  void Start() override { NPC_Spawn_Menge(); }
   void Update() override;
 
   void NPC_Spawn_Menge();

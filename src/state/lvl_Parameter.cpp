@@ -1,6 +1,5 @@
 #include "state/lvl_Parameter.h"
 
-#include "day/Spawner_verteilung.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "state/Game_Variables.h"
@@ -75,10 +74,7 @@ bool lvl_Parameter::LoadForScene(int b) {
 
 void lvl_Parameter::ResetDefaults() { Apply({20, {30, 40, 20}, {10, 10, 10}, 0.75f, 5.0f, 0.0f}); }
 
-void lvl_Parameter::Start() {
-  LoadForScene(scene().buildIndex());
-  if (auto* planner = scene().FindObjectOfType<Spawner_verteilung>(true)) planner->NPC_Spawn_Menge();
-}
+void lvl_Parameter::Start() { LoadForScene(scene().buildIndex()); }
 
 int lvl_Parameter::Rent(int season, int welchesLVL) {
   if (season < 0 || season > 1 || welchesLVL < 3 || welchesLVL > 9) return 0;

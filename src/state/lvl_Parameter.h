@@ -18,7 +18,7 @@ class lvl_Parameter : public engine::Component {
   static inline float LvL_Durchschnitts_Geduld = 5.0f;
   static inline float LVL_Reputationsboni = 0.0f;
 
-  // Loads the row of the active scene, then plans the day's customers.
+  // Loads the row of the active scene; the day's plan (Spawner_verteilung) starts after it.
   void Start() override;
 
   // Loads the parameters of a street scene by build index (3-9, 12-18); false for others.

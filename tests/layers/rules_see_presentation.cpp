@@ -1,0 +1,2 @@
+// A rule that includes the presentation must not compile.
+#include "audio/SoundManager.h"
