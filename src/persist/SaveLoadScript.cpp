@@ -143,7 +143,7 @@ struct ListedField {
   bool saved;
 };
 constexpr ListedField kListed[] = {
-#define GAME_FIELD(type, name, init, saved, rule) {#name, SaveFlag::saved == SaveFlag::Saved},
+#define GAME_FIELD(type, name, init, saved, rule, close) {#name, SaveFlag::saved == SaveFlag::Saved},
 #include "state/GameFieldList.h"
 #undef GAME_FIELD
 };

@@ -11,7 +11,7 @@ using GV = Game_Variables;
 
 // Every field of Game_Variables in declaration order.
 const GameField kFields[] = {
-#define GAME_FIELD(type, name, init, saved, rule) \
+#define GAME_FIELD(type, name, init, saved, rule, close) \
   {#name, FieldTypeOf<type>(), &GV::name, SaveFlag::saved == SaveFlag::Saved, field_rule::rule},
 #include "state/GameFieldList.h"
 #undef GAME_FIELD
@@ -19,10 +19,43 @@ const GameField kFields[] = {
 
 }  // namespace
 
+// The close column: Keep leaves the field, Init gives it its value at process start, To(v)
+// gives it v.
+namespace field_close {
+struct KeepTag {};
+struct InitTag {};
+inline constexpr KeepTag Keep{};
+inline constexpr InitTag Init{};
+template <typename V>
+struct ToValue {
+  V value;
+};
+template <typename V>
+constexpr ToValue<V> To(V value) {
+  return {value};
+}
+template <typename T>
+void Apply(T&, const T&, KeepTag) {}
+template <typename T>
+void Apply(T& field, const T& init, InitTag) {
+  field = init;
+}
+template <typename T, typename V>
+void Apply(T& field, const T&, ToValue<V> to) {
+  field = to.value;
+}
+}  // namespace field_close
+
 std::span<const GameField> GameFields() { return kFields; }
 
 void Game_Variables::ResetToProcessStart() {
-#define GAME_FIELD(type, name, init, saved, rule) name = init;
+#define GAME_FIELD(type, name, init, saved, rule, close) name = init;
+#include "state/GameFieldList.h"
+#undef GAME_FIELD
+}
+
+void Game_Variables::ResetOnGameClose() {
+#define GAME_FIELD(type, name, init, saved, rule, close) field_close::Apply(name, type{init}, field_close::close);
 #include "state/GameFieldList.h"
 #undef GAME_FIELD
 }

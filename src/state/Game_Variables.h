@@ -10,12 +10,14 @@ using FloatList = std::array<float, 100>;
 // directly; there is exactly one copy per process. The fields, their order and their
 // values at process start are those of GameFieldList.h.
 struct Game_Variables {
-#define GAME_FIELD(type, name, init, saved, rule) static inline type name = init;
+#define GAME_FIELD(type, name, init, saved, rule, close) static inline type name = init;
 #include "state/GameFieldList.h"
 #undef GAME_FIELD
 
   // Puts every field back to its value at process start (used between tests).
   static void ResetToProcessStart();
+  // Gives the fields the values a closed game leaves for the next one (the close column).
+  static void ResetOnGameClose();
 };
 
 // Exists so that scenes which carry it load; it has no fields and no behaviour.
