@@ -38,10 +38,6 @@ GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float
   return content;
 }
 
-const char* const kPlaceNames[2][7] = {
-    {"Nachbarschaft", "LVL2Name", "Innenstadt", "Mall", "Beach", "LVL6Name", "LVL7Name"},
-    {"S2L1Name", "S2L2Name", "S2L3Name", "S2L4Name", "S2L5Name", "S2L6Name", "S2L7Name"}};
-
 }  // namespace
 
 GameObject& BuildPlacesMenu(Mgmt& m) {
@@ -118,8 +114,8 @@ GameObject& BuildReputationMenu(Mgmt& m) {
   for (int i = 0; i < rows; ++i) {
     GameObject& row = Card(panel, "Row" + std::to_string(i), 16.0f, 66.0f + static_cast<float>(i) * 100.0f, kIn, 92.0f);
     rep.RepSmiley.push_back(&Icon(row, "Face", 12.0f, 16.0f, 60.0f, 60.0f, "bubble/emotion_0"));
-    KeyLabel(row, "Name", 84.0f, 8.0f, kIn - 100.0f, 32.0f, kPlaceNames[m.season][i], 19.0f, FontKind::Bold,
-             HAlign::Left);
+    KeyLabel(row, "Name", 84.0f, 8.0f, kIn - 100.0f, 32.0f,
+             Catalogue::Locations(m.season)[static_cast<size_t>(i)].NameKey, 19.0f, FontKind::Bold, HAlign::Left);
     rep.RepBalken.push_back(&Bar(row, "Bar", 84.0f, 46.0f, kIn - 230.0f, 22.0f, palette::kPink));
     rep.RepText.push_back(
         &Label(row, "Text", kIn - 140.0f, 38.0f, 130.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right));
