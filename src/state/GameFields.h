@@ -17,8 +17,9 @@ enum class FieldType { Int, Float, Double, Bool, String, FloatArray };
 enum class SaveFlag { NotSaved, Saved };
 
 // The rule column of GameFieldList.h: the values a stored field may hold, for the readers
-// of stored text to check. A number field keeps within [lowest, highest]; other types
-// ignore it. Any (every field today) sets no bound beyond the field's type.
+// of stored text to check. A number field keeps within [lowest, highest] (so a finite range
+// also refuses infinities and NaN); other types ignore it. Any (every field today) sets no
+// bound beyond the field's type.
 struct FieldRule {
   double lowest = -std::numeric_limits<double>::infinity();
   double highest = std::numeric_limits<double>::infinity();
