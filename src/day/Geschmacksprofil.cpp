@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -166,9 +167,7 @@ void Geschmacksprofil::GetValuesOnButtonPress() {
   engine::Log().debug("taste values shown for location {}", GV::WelchesLVL);
 }
 
-void Geschmacksprofil::StartTransition() {
-  if (transitionAnim) transitionAnim->SetTrigger("LoadLVL");
-}
+void Geschmacksprofil::StartTransition() { GameFlow::Leave(); }
 
 void GeschmacksFreischalter::Start() {
   std::string hint;

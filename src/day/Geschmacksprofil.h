@@ -24,7 +24,6 @@ class Geschmacksprofil : public engine::Component {
   engine::Text* GeschmacksText = nullptr;
   engine::Animator* flavbutton = nullptr;
   int AktuellesLVL = 0;
-  engine::Animator* transitionAnim = nullptr;
 
   void Start() override;
   void Update() override;
@@ -33,6 +32,7 @@ class Geschmacksprofil : public engine::Component {
   void WerteAnzeigen();
   void HinweisAnzeigeText();
   void GetValuesOnButtonPress();
+  // The report's way out of the street: the scene's fade, whose end closes the day.
   void StartTransition();
 
   static std::string Wertholen(const std::string& Wert);

@@ -5,9 +5,9 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
-#include "state/SceneIndex.h"
 
 using GV = Game_Variables;
 
@@ -77,7 +77,7 @@ void OptionsMenu::ToggleAlternate() {
   engine::Log().info("save mode is now {}", Store().GetInt("SettingsStoreSave", 99));
   ShowToggle();
   // The main menu comes back in the new save mode.
-  engine::Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
+  GameFlow::ToMainMenu();
 }
 
 void OptionsMenu::Test() { engine::Log().info("{}", FloatText(GV::moneyIncome[19])); }

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "frontend/Infobox.h"
-#include "frontend/TransitionScript.h"
 #include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -35,8 +34,8 @@ void SaveMenu::Speichern() {
 void SaveMenu::Weiter() {
   if (Continue) {
     Continue();
-  } else if (Transition) {
-    Transition->FadeLvlOut();
+  } else {
+    GameFlow::Leave();
   }
 }
 

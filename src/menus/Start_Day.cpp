@@ -1,8 +1,8 @@
 #include "menus/Start_Day.h"
 
 #include "day/AdvertisingDay.h"
-#include "engine/Animator.h"
 #include "frontend/Infobox.h"
+#include "progress/GameFlow.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 
@@ -25,6 +25,6 @@ void Start_Day::kannstarten() {
     GameEvents::PurchaseRefused.Raise();
     return;
   }
-  if (Transition) Transition->SetTrigger("LoadLVL");
+  GameFlow::Leave();
   AdvertisingDay::WerbungAufrechnen();
 }

@@ -56,13 +56,11 @@ DayEndScene BuildDayEndScene(Scene& scene) {
   save.ContinueWithoutSaving = &anyway.gameObject();
 
   d.transition = &BuildTransition(scene, &GameFlow::FinishDayEnd);
-  save.Transition = d.transition;
 
   // The report pages come first; the pass shows the save menu when they are over.
   menu.SetActive(false);
   freigeschalten_Logik& report = BuildDayEndReport(scene, &menu);
-  TransitionScript* fade = d.transition;
-  save.Continue = [&report, fade] { SaveMenuContinue(report, [fade] { fade->FadeLvlOut(); }); };
+  save.Continue = [&report] { SaveMenuContinue(report, [] { GameFlow::Leave(); }); };
   return d;
 }
 

@@ -251,7 +251,7 @@ void BuildManagementScene(Scene& scene, int season) {
   // the forecast sets the season before anything reads it.
   GameObject& logic = scene.CreateObject("Logic");
   m.logic = &logic;
-  auto& start = logic.AddComponent<Start_Day>();
+  logic.AddComponent<Start_Day>();
   auto& weather = logic.AddComponent<Wetter>();
   weather.Season = season;
   m.weather = &weather;
@@ -293,8 +293,7 @@ void BuildManagementScene(Scene& scene, int season) {
     });
   }
 
-  TransitionScript& fade = BuildTransition(scene);
-  start.Transition = fade.ScreenOUT;
+  BuildTransition(scene);
 }
 
 void RegisterManagementScenes(Engine& engine) {

@@ -479,9 +479,8 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   spielzeit.InfoBoxText = hud.report;
   spielzeit.Spawner = &planner.gameObject();
 
-  TransitionScript& fade = BuildTransition(scene);
+  BuildTransition(scene);
   geschmack.ImMenu = false;
-  geschmack.transitionAnim = fade.ScreenOUT;
   hud.next->AddListener([&geschmack] { geschmack.StartTransition(); });
 }
 
