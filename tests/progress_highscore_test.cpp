@@ -82,10 +82,10 @@ TEST_F(HighscoreTest, AFreshDataFolderGetsTheBuiltInListsByteForByte) {
   EXPECT_EQ(hs.Punkte[4]->text, "Points: \n209");
 }
 
-TEST_F(HighscoreTest, TheProgramCreatesTheFileInAFreshDataFolder) {
+TEST_F(HighscoreTest, TheMainMenuCreatesTheFileInAFreshDataFolder) {
   std::filesystem::path data = Dir() / "fresh";
-  std::string cmd = std::string("SDL_AUDIODRIVER=dummy '") + LEMONADE_BINARY + "' --data-dir '" + data.string() +
-                    "' script /dev/null >/dev/null 2>&1";
+  std::string cmd = "echo 'scene 0' | SDL_AUDIODRIVER=dummy '" + std::string(LEMONADE_BINARY) + "' --data-dir '" +
+                    data.string() + "' script - >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream in(data / "Highscore.sav", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -93,7 +93,8 @@ TEST_F(HighscoreTest, TheProgramCreatesTheFileInAFreshDataFolder) {
 }
 
 TEST_F(HighscoreTest, TheGameStartCreatesTheFile) {
-  // The windowed game and the script runner both make sure of the file at start-up.
+  // A game entered before any main menu ran (a script that starts in a street) makes the
+  // file on the way.
   HighscoreScript::EnsureLoaded();
   EXPECT_EQ(File(), kBuiltInFile);
   // An instance outside the main menu does not touch the file when it starts.

@@ -249,8 +249,8 @@ TEST_F(WinningTest, ClosingAGameResetsItAndLeavesWithoutSaving) {
   EXPECT_EQ(GV::UnlockedSeasons, 1);
   EXPECT_EQ(GV::Kunden_SchlangezuLang, 4);
 
-  // No main menu yet: the fresh game opens in the management scene, and nothing was saved.
-  ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 1; }, 200));
+  // Back in the main menu, and nothing was saved.
+  ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 0; }, 200));
   EXPECT_FALSE(GV::backtoMain);
   EXPECT_EQ(E().data().ReadText("/SaveGame1.sav").value_or(""), "another game");
   EXPECT_FALSE(E().data().Exists("/SaveGame3.sav"));
@@ -263,7 +263,7 @@ TEST_F(WinningTest, AGameAfterAClosedWonGameCanBeWonAgain) {
   ContinueFromSaveMenu();
   ASSERT_TRUE(GV::Spielgewonnen);
   S().FindObjectOfType<closeGameHandler>(true)->resetGameStats();
-  ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 1; }, 200));
+  ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 0; }, 200));
   GV::Geld = 10500.0f;
   GV::GamePoints = 400;
   ContinueFromSaveMenu();
@@ -271,8 +271,7 @@ TEST_F(WinningTest, AGameAfterAClosedWonGameCanBeWonAgain) {
   EXPECT_EQ(HighscoreScript::HighscorePlazierung, 0);
 }
 
-TEST_F(WinningTest, ClosingAGameGoesToTheMainMenuWhenThereIsOne) {
-  E().RegisterScene(0, "MainMenu", [](engine::Scene& s) { s.CreateObject("Stub"); });
+TEST_F(WinningTest, ClosingAGameFromTheSummaryGoesToTheMainMenu) {
   GV::Spieltag = 100;
   DayEnd();
   Frames(1);

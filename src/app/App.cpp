@@ -12,8 +12,7 @@
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
-#include "persist/SaveLoadScript.h"
-#include "progress/HighscoreScript.h"
+#include "persist/StoredSettings.h"
 #include "scenes/Scenes.h"
 #include "state/SceneIndex.h"
 
@@ -24,6 +23,7 @@ engine::EngineConfig ConfigFrom(const AppOptions& options) {
   config.dataDir = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
   config.assetRoot = options.assetRoot;
   config.seed = options.seed;
+  config.appVersion = LEMONADE_VERSION;
   return config;
 }
 
@@ -43,8 +43,7 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
   engine::HeadlessPlatform platform;
   engine::Engine engine(ConfigFrom(options), &platform);
   RegisterScenes(engine);
-  // The highscore file exists from the first start on, whichever scene comes first.
-  HighscoreScript::EnsureLoaded();
+  ApplyStoredSettings();
   engine::SdlOffscreenRenderer renderer(engine.resources().Root());
   ScriptRunner runner(engine, &renderer, out, err);
   runner.SetConsole([&engine](const std::string& word) {
@@ -72,21 +71,12 @@ int RunWindowed(const AppOptions& options) {
   }
   engine::Engine engine(config, &platform);
   RegisterScenes(engine);
-  HighscoreScript::EnsureLoaded();
+  ApplyStoredSettings();
   int first = FirstScene(engine);
-  if (first < 0) {
+  if (first < 0 || !engine.LoadSceneNow(first)) {
     std::cerr << "no scene to start with\n";
     return 1;
   }
-  // Without a main menu to choose a slot, the game goes on with the game in the first slot
-  // (which is saved after every day), so closing the window never loses progress.
-  bool continued = false;
-  if (!engine.HasScene(BuildIndex(SceneIndex::MainMenu))) {
-    SaveLoadScript::LoadFromSettingsStore();
-    const std::string& slot = SaveLoadScript::kSlots[0];
-    if (SaveLoadScript::ReadSlot(slot).value_or("").size() > 0) continued = SaveLoadScript::LoadGame(slot);
-  }
-  if (!continued) engine.LoadSceneNow(first);
   float dt = 1.0f / 60.0f;
   while (platform.PollEvents(engine.input())) {
     engine.Frame(dt);

@@ -8,7 +8,9 @@
 #include "day/testScript.h"
 #include "devtools/CheatConsole.h"
 #include "frontend/Infobox.h"
+#include "frontend/MainMenuHandler.h"
 #include "menus/BuyMenu_Logik.h"
+#include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
@@ -29,6 +31,8 @@ void ResetProcessState() {
   Lemonade_anzeige::Limomachen = false;
   Geschmacksprofil::Wertgefunden = 0;
   SaveLoadScript::SaveGamenr.clear();
+  LoadButtonScript::ResetClassState();
+  MainMenuHandler::SaveGamePlatz = 0;
   CheatConsole::lastReply = "<color=red>command....</color>";
   freigeschalten_Logik::Spielfazitanzeiger = false;
   HighscoreScript::ResetClassState();

@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
+#include "persist/SaveLoadScript.h"
+#include "persist/SlotSummary.h"
 #include "state/GameFields.h"
 #include "state/NumberText.h"
 
@@ -134,6 +136,25 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     engine_.LoadSceneNow(static_cast<int>(n));
     Advance(1);
     out_ << sceneLine() << "\n";
+    return true;
+  }
+  if (command == "load") {
+    long n = 0;
+    std::string arg = NextWord(rest);
+    if (!ParseCount(arg, n) || n < 1 || n > 3 || !noMore()) return fail("usage: load N (a slot from 1 to 3)");
+    // As the load list's button does: in the current save mode, only a slot that holds a
+    // game the program can read.
+    SlotSummary slot = SummariseSlot(static_cast<int>(n));
+    if (slot.status == SlotStatus::Empty) return fail("load: slot " + arg + " is empty");
+    if (slot.status == SlotStatus::Damaged) return fail("load: slot " + arg + " is damaged (" + slot.error + ")");
+    if (!SaveLoadScript::LoadGame(SaveLoadScript::kSlots[static_cast<size_t>(n - 1)]))
+      return fail("load: slot " + arg + " could not be loaded");
+    int next = engine_.PendingScene();
+    if (next >= 0) {
+      engine_.LoadSceneNow(next);
+      Advance(1);
+    }
+    out_ << "load " << arg << ": " << sceneLine() << "\n";
     return true;
   }
   if (command == "scene?") {

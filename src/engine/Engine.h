@@ -37,6 +37,7 @@ struct EngineConfig {
   std::string assetRoot;  // empty: "assets"
   uint64_t seed = 1;      // game generator; the scenery generator derives its own seed
   std::string settingsFileName = "settings.txt";
+  std::string appVersion;  // shown by the game (the main menu's version line)
 };
 
 // The platform layer the game runs on: scenes by build index, the frame loop with its
@@ -90,6 +91,7 @@ class Engine {
   const Resources& resources() const { return resources_; }
   AudioBackend& audio();
   Platform* platform() const { return platform_; }
+  const std::string& AppVersion() const { return config_.appVersion; }
 
   // --- routines (used through Component::StartRoutine)
   RoutineId StartRoutine(Component& owner, Routine routine);

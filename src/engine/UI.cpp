@@ -370,7 +370,7 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
           Guard("drag", [&] { gPointer.pressed->OnDrag(e.pos); });
         } else if (gPointer.scroll && !gPointer.scroll->destroyed()) {
           if (Vec2::Distance(e.pos, gPointer.start) > 8.0f) gPointer.dragging = true;
-          if (gPointer.dragging) gPointer.scroll->ScrollBy(e.pos - gPointer.last);
+          if (gPointer.dragging && gPointer.scroll->draggable) gPointer.scroll->ScrollBy(e.pos - gPointer.last);
         }
         gPointer.last = e.pos;
         break;

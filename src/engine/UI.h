@@ -178,6 +178,7 @@ class ScrollView : public Component {
   GameObject* content = nullptr;
   bool vertical = true;
   bool horizontal = false;
+  bool draggable = true;            // false: the pointer does not move the content (while it snaps)
   std::function<void()> onRelease;  // pointer released after touching the view
 
   float VerticalNormalized() const;

@@ -19,44 +19,56 @@ engine::CanvasGroup& Group(engine::GameObject& o) {
 
 }  // namespace
 
-engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& param) {
+engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& param, engine::GameObject* dim) {
   auto& anim = panel.AddComponent<engine::Animator>();
   anim.unscaledTime = true;
   float home = panel.localPosition.y;
   float away = engine::kViewHeight + 20.0f;
+  // The dim layer's share of its full alpha.
+  auto shade = [dim](float k) {
+    if (!dim) return;
+    dim->SetActive(k > 0.0f);
+    Group(*dim).alpha = k;
+  };
   anim.AddState({"Hidden",
                  0.0f,
                  false,
-                 [away, param](engine::GameObject& o, float) {
+                 [away, param, shade](engine::GameObject& o, float) {
                    // Entered again on the first frame after opening: stay until it slides.
                    auto* a = o.GetComponent<engine::Animator>();
                    o.localPosition.y = away;
-                   if (!a || !a->GetBool(param)) o.SetActive(false);
+                   if (!a || !a->GetBool(param)) {
+                     o.SetActive(false);
+                     shade(0.0f);
+                   }
                  },
                  {}});
   anim.AddState({"In",
                  0.28f,
                  false,
-                 [home, away](engine::GameObject& o, float t) {
+                 [home, away, shade](engine::GameObject& o, float t) {
                    // Usable while it slides in, so a quick tap is not lost.
                    o.localPosition.y = away + (home - away) * EaseOut(t);
                    Group(o).interactable = true;
+                   shade(std::max(0.05f, EaseOut(t)));
                  },
                  {}});
   anim.AddState({"Shown",
                  0.0f,
                  false,
-                 [home](engine::GameObject& o, float) {
+                 [home, shade](engine::GameObject& o, float) {
                    o.localPosition.y = home;
                    Group(o).interactable = true;
+                   shade(1.0f);
                  },
                  {}});
   anim.AddState({"Out",
                  0.2f,
                  false,
-                 [home, away](engine::GameObject& o, float t) {
+                 [home, away, shade](engine::GameObject& o, float t) {
                    o.localPosition.y = home + (away - home) * t * t;
                    Group(o).interactable = false;
+                   shade(std::max(0.05f, 1.0f - t));
                  },
                  {}});
   auto on = [param](const engine::Animator& a) { return a.GetBool(param); };
@@ -69,6 +81,7 @@ engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& p
   anim.AddTransition({"Out", "Hidden", "", nullptr, true});
   panel.localPosition.y = away;
   panel.SetActive(false);
+  shade(0.0f);
   return anim;
 }
 
@@ -158,4 +171,12 @@ void PopIn::Apply() {
   float k = EaseOut(t_);
   gameObject().localPosition.y = homeY_ + rise * (1.0f - k);
   Group(gameObject()).alpha = 0.25f + 0.75f * k;
+}
+
+void DimWhileShown::OnEnable() {
+  if (dim) dim->SetActive(true);
+}
+
+void DimWhileShown::OnDisable() {
+  if (dim) dim->SetActive(false);
 }

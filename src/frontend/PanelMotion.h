@@ -7,8 +7,10 @@
 
 // Motion for the menu panels: a machine whose bool parameter slides the panel up into
 // view (true) or back down (false). A panel that has slid out is inactive, so its
-// controls are neither drawn nor tappable.
-engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& param);
+// controls are neither drawn nor tappable. A `dim` layer (a sibling drawn before the
+// panel) fades in and out with it and blocks taps to what lies below while it shows.
+engine::Animator& AddSlideMotion(engine::GameObject& panel, const std::string& param,
+                                 engine::GameObject* dim = nullptr);
 // Activates the panel and sets the bool, so the machine can run.
 void SetSlideOpen(engine::Animator* anim, const std::string& param, bool open);
 
@@ -32,4 +34,13 @@ class PopIn : public engine::Component {
   float homeY_ = 0.0f;
   bool haveHome_ = false;
   void Apply();
+};
+
+// Shows a dim layer (a sibling drawn before its object) exactly while its object is
+// active: the layer behind a question box.
+class DimWhileShown : public engine::Component {
+ public:
+  engine::GameObject* dim = nullptr;
+  void OnEnable() override;
+  void OnDisable() override;
 };

@@ -220,6 +220,33 @@ std::string SaveLoadScript::StoredName(const std::string& name) {
   return s;
 }
 
+std::string SaveLoadScript::SafeName(const std::string& typed) {
+  // Whole UTF-8 characters only, without control characters (a save is one line and the
+  // lists draw every character).
+  std::string clean;
+  size_t count = 0;
+  for (size_t i = 0; i < typed.size() && count < kNameLimit;) {
+    auto c = static_cast<unsigned char>(typed[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = len > 0 && i + len <= typed.size();
+    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(typed[i + k]) & 0xC0) == 0x80;
+    if (!ok) {
+      ++i;
+      continue;
+    }
+    bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && static_cast<unsigned char>(typed[i + 1]) < 0xA0);
+    if (!control) {
+      clean.append(typed, i, len);
+      ++count;
+    }
+    i += len;
+  }
+  clean = StoredName(clean);
+  size_t first = clean.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
+}
+
 std::string SaveLoadScript::SaveText() {
   std::string text;
   for (int i = 0; i < kValueCount; ++i) {
@@ -249,17 +276,23 @@ std::optional<std::string> SaveLoadScript::ReadSlot(const std::string& slot) {
   return E().data().ReadText(slot);
 }
 
-bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) {
+namespace {
+
+// Checks a save text piece by piece; assigns it only when every piece is sound and
+// `apply` is set.
+bool ReadSaveText(const std::string& text, std::string* error, bool apply) {
+  using SLS = SaveLoadScript;
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  std::vector<std::string> pieces = Split(text, Trenner);
+  std::vector<std::string> pieces = Split(text, SLS::Trenner);
   size_t n = pieces.size();
   // 97 pieces (first generation), 98 (second) or 120 and more (pieces beyond are ignored).
   if (n < 97) return fail("only " + std::to_string(n) + " values (at least 97 expected)");
-  if (n > 98 && n < static_cast<size_t>(kValueCount)) return fail(std::to_string(n) + " values: the text is cut short");
-  size_t last = n >= static_cast<size_t>(kValueCount) ? kValueCount : n;
+  if (n > 98 && n < static_cast<size_t>(SLS::kValueCount))
+    return fail(std::to_string(n) + " values: the text is cut short");
+  size_t last = n >= static_cast<size_t>(SLS::kValueCount) ? SLS::kValueCount : n;
 
   // Check every piece on a copy of the state first; assign only when all are sound.
   struct Pending {
@@ -295,10 +328,21 @@ bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) 
     }
     pending.push_back({&f, piece});
   }
+  if (!apply) return true;
   for (const Pending& p : pending) SetFieldText(*p.field, p.text);
   if (n == 97) GV::BoomBox = false;
   if (n < 99) GV::Season = 0;
   return true;
+}
+
+}  // namespace
+
+bool SaveLoadScript::ApplySaveText(const std::string& text, std::string* error) {
+  return ReadSaveText(text, error, true);
+}
+
+bool SaveLoadScript::CheckSaveText(const std::string& text, std::string* error) {
+  return ReadSaveText(text, error, false);
 }
 
 bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
@@ -327,7 +371,9 @@ void SaveLoadScript::NewGame(const std::string& Spielstand) {
 }
 
 void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
-  SaveGameName = StoredName(Savegamenamestring);
+  // An empty name would leave the slot unnamed in the lists: the default stays instead.
+  std::string name = SafeName(Savegamenamestring);
+  SaveGameName = name.empty() ? kDefaultName : name;
   engine::Log().info("Dieser Spielstand heist : {}", SaveGameName);
 }
 

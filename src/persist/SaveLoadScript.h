@@ -17,7 +17,10 @@ class SaveLoadScript : public engine::Component {
   static constexpr int kValueCount = 120;
   static inline const std::array<std::string, 3> kSlots = {"/SaveGame1.sav", "/SaveGame2.sav", "/SaveGame3.sav"};
 
-  std::string SaveGameName = "SaveGame";
+  static inline const std::string kDefaultName = "SaveGame";
+  // The most characters a typed name keeps.
+  static constexpr size_t kNameLimit = 64;
+  std::string SaveGameName = kDefaultName;
 
   void Awake() override;
 
@@ -44,8 +47,13 @@ class SaveLoadScript : public engine::Component {
   static std::string SaveText();
   // Checks a save text and, when it is sound, assigns it; `error` says what is wrong.
   static bool ApplySaveText(const std::string& text, std::string* error);
+  // The same check without assigning anything: would LoadGame take this text?
+  static bool CheckSaveText(const std::string& text, std::string* error);
   // The stored text of a slot in the current save mode, or nothing when absent.
   static std::optional<std::string> ReadSlot(const std::string& slot);
   // A name without the separators of the save and highscore files.
   static std::string StoredName(const std::string& name);
+  // A typed name in the form it is stored and shown: whole UTF-8 characters without
+  // control characters, at most kNameLimit of them, no separators, no outer blanks.
+  static std::string SafeName(const std::string& typed);
 };

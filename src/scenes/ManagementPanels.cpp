@@ -21,6 +21,7 @@
 #include "menus/Forschung_Menu.h"
 #include "menus/Rezept_Menu.h"
 #include "menus/Stands_Menu.h"
+#include "progress/summaryScript.h"
 #include "scenes/ManagementParts.h"
 #include "state/Catalogue.h"
 #include "state/Game_Variables.h"
@@ -699,5 +700,17 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
                      {}});
     follow.unscaledTime = true;
   }
+
+  // Leaving for the main menu closes the game; the slot keeps the last day's save.
+  auto& closer = panel.AddComponent<closeGameHandler>();
+  KeyLabel(panel, "BackToMenuHint", 16.0f, 566.0f, kIn, 40.0f, "mgmtBackToMenuHint", 15.0f);
+  Button& leave = KeyButton(
+      panel, "BackToMainMenu", 16.0f, 608.0f, kIn, 56.0f, "mgmtBackToMenu", Style::Secondary,
+      [&closer] {
+        SoundManager::Play(9);
+        closer.resetGameStats();
+      },
+      18.0f);
+  Icon(leave.gameObject(), "Icon", 12.0f, 8.0f, 40.0f, 40.0f, "icon/home");
   return panel;
 }

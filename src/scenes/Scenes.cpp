@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "scenes/DayEndScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/ManagementScene.h"
 #include "scenes/Street.h"
 #include "state/SceneIndex.h"
 
 void RegisterScenes(engine::Engine& engine) {
+  RegisterMainMenuScenes(engine);
   RegisterStreetScenes(engine);
   RegisterManagementScenes(engine);
   RegisterDayEndScene(engine);

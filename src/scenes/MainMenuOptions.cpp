@@ -1,0 +1,195 @@
+// The main menu's options panel: temperature unit, background, save mode, the language
+// with its flag, and the two controls that erase stored progress (each asks first).
+#include <functional>
+#include <memory>
+
+#include "audio/SoundManager.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "frontend/LanguageMenu.h"
+#include "frontend/MainMenuHandler.h"
+#include "frontend/OptionsMenu.h"
+#include "frontend/TextEntry.h"
+#include "frontend/UiEffects.h"
+#include "frontend/UiKit.h"
+#include "persist/LoadButtonScript.h"
+#include "persist/SaveLoadScript.h"
+#include "scenes/MainMenuParts.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+using namespace engine;
+using namespace widgets;
+using namespace uikit;
+using GV = Game_Variables;
+
+namespace {
+
+constexpr float kSheetW = kViewWidth - 32.0f;
+constexpr float kRowW = kSheetW - 32.0f;
+
+// The question box before an erase: its text and its confirm label are set when it opens.
+struct Confirm {
+  GameObject* box = nullptr;
+  Text* text = nullptr;
+  I18nTextTranslator* textKey = nullptr;
+  I18nTextTranslator* yesKey = nullptr;
+  std::shared_ptr<std::function<void()>> action = std::make_shared<std::function<void()>>();
+
+  void Ask(const std::string& questionKey, const std::string& yesLabelKey, std::function<void()> then) {
+    *action = std::move(then);
+    textKey->TextId = questionKey;
+    textKey->TextSprache.clear();  // shows the new key at the next frame at the latest
+    if (text) text->text = I18n::T(questionKey);
+    yesKey->TextId = yesLabelKey;
+    yesKey->TextSprache.clear();
+    if (auto* t = yesKey->gameObject().GetComponent<Text>()) t->text = I18n::T(yesLabelKey);
+    box->SetActive(true);
+    if (auto* pop = box->GetComponent<UI_PannelSwitchAnim>()) pop->StartAnim();
+    SoundManager::Play(11);
+  }
+};
+
+Confirm BuildConfirm(MainMenu& m) {
+  GameObject& box = MenuDialog(m, "ConfirmBox", 320.0f);
+  const float w = box.size.x;
+  Confirm c;
+  c.box = &box;
+  Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "ui/warning");
+  Text& text = Label(box, "Text", 20.0f, 88.0f, w - 40.0f, 130.0f, "", 17.0f);
+  c.text = &text;
+  c.textKey = &text.gameObject().AddComponent<I18nTextTranslator>("mmEraseSavesAsk");
+  GameObject* o = &box;
+  KeyButton(
+      box, "No", 16.0f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel", Style::Neutral,
+      [o] {
+        SoundManager::Play(11);
+        o->SetActive(false);
+      },
+      20.0f);
+  Button& yes = KeyButton(box, "Yes", 28.0f + (w - 44.0f) * 0.5f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmErase",
+                          Style::Danger, nullptr, 20.0f);
+  c.yesKey = yes.gameObject().FindChild("Label")->GetComponent<I18nTextTranslator>();
+  auto action = c.action;
+  yes.AddListener([o, action] {
+    o->SetActive(false);
+    SoundManager::Play(9);
+    if (*action) (*action)();
+  });
+  return c;
+}
+
+GameObject& Row(GameObject& panel, const std::string& name, float y, float h, const char* icon, const char* key) {
+  GameObject& row = Card(panel, name, 16.0f, y, kRowW, h);
+  Icon(row, "Icon", 12.0f, (h - 44.0f) * 0.5f, 44.0f, 44.0f, icon);
+  KeyLabel(row, "Label", 66.0f, 0.0f, 180.0f, h, key, 18.0f, FontKind::Bold, HAlign::Left);
+  return row;
+}
+
+}  // namespace
+
+void BuildSettingsMenu(MainMenu& m) {
+  GameObject& panel = MenuSheet(m, "SettingsMenu", "settingsTitle", 40.0f, 720.0f, &MainMenuHandler::SettingsOpen);
+  m.handler->SettingsMenu = panel.GetComponent<Animator>();
+  auto& options = panel.AddComponent<OptionsMenu>();
+  options.isMainMenu = true;
+  OptionsMenu* o = &options;
+  if (m.background) options.BG_Anim.push_back(m.background);
+
+  GameObject& temp = Row(panel, "TemperatureRow", 66.0f, 76.0f, "icon/thermometer", "settingsTemperature");
+  Button& unit = MakeButton(temp, "Temperature", kRowW - 130.0f, 12.0f, 116.0f, 52.0f, "", Style::Secondary, 22.0f);
+  unit.AddListener([o] {
+    SoundManager::Play(9);
+    o->ToggleTemperature();
+  });
+  options.TempText = unit.gameObject().FindChild("Label")->GetComponent<Text>();
+
+  // Two pictures of the street; the chosen one carries the check mark.
+  GameObject& bg = Card(panel, "BackgroundRow", 16.0f, 152.0f, kRowW, 170.0f);
+  KeyLabel(bg, "Label", 16.0f, 4.0f, kRowW - 32.0f, 32.0f, "mmBackground", 18.0f, FontKind::Bold, HAlign::Left);
+  GameObject* checks[2] = {nullptr, nullptr};
+  const char* kVariants[2][3] = {{"Day", "ui/menu_thumb_day", "mmBgDay"},
+                                 {"Evening", "ui/menu_thumb_evening", "mmBgEvening"}};
+  const float tw = (kRowW - 48.0f) * 0.5f;
+  for (int v = 0; v < 2; ++v) {
+    Button& pick = MakeButton(bg, kVariants[v][0], 16.0f + static_cast<float>(v) * (tw + 16.0f), 40.0f, tw, 118.0f, "",
+                              Style::Paper);
+    GameObject& p = pick.gameObject();
+    Image& thumb = Icon(p, "Picture", 6.0f, 6.0f, tw - 12.0f, 72.0f, kVariants[v][1]);
+    thumb.preserveAspect = false;
+    if (GameObject* l = p.FindChild("Label")) {
+      l->localPosition = {6.0f, 80.0f};
+      l->size = {tw - 12.0f, 30.0f};
+      Tr(*l->GetComponent<Text>(), kVariants[v][2]);
+      l->GetComponent<Text>()->fontSize = 16.0f;
+    }
+    checks[v] = &Icon(p, "Check", tw - 40.0f, -8.0f, 40.0f, 40.0f, "icon/check").gameObject();
+  }
+  options.BG_Anim_Toggle = checks[0];
+  GameObject* evening = checks[1];
+  auto mark = [evening] { evening->SetActive(Engine::Get().settings().GetInt("BG_Anim", 0) > 0); };
+  for (int v = 0; v < 2; ++v) {
+    bg.FindChild(kVariants[v][0])->GetComponent<Button>()->AddListener([o, v, mark] {
+      SoundManager::Play(9);
+      bool dayShown = Engine::Get().settings().GetInt("BG_Anim", 0) <= 0;
+      if (dayShown == (v == 1)) o->ToggleBGAnim();
+      mark();
+    });
+  }
+
+  // Save mode: switching restarts the menu, whose lists then read the other store.
+  GameObject& save = Card(panel, "SaveModeRow", 16.0f, 332.0f, kRowW, 110.0f);
+  Toggle& mode = CheckBox(save, "SaveMode", 14.0f, 10.0f, kRowW - 28.0f, 48.0f, "");
+  Tr(*mode.gameObject().FindChild("Label")->GetComponent<Text>(), "mmSaveMode");
+  mode.gameObject().FindChild("Label")->GetComponent<Text>()->font = FontKind::Bold;
+  options.AlternativeSave = mode.gameObject().Find("Box/Check")->GetComponent<Image>();
+  mode.graphic = nullptr;
+  mode.onValueChanged = [o](bool) {
+    SoundManager::Play(9);
+    o->ToggleAlternate();
+  };
+  KeyLabel(save, "Hint", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeHint", 15.0f, FontKind::Body, HAlign::Left);
+
+  GameObject& lang = Card(panel, "LanguageRow", 16.0f, 452.0f, kRowW, 76.0f);
+  options.Flag = &Icon(lang, "Flag", 12.0f, 14.0f, 72.0f, 48.0f, "ui/flag_en");
+  options.LangText =
+      &Label(lang, "LangText", 96.0f, 0.0f, kRowW - 240.0f, 76.0f, "English", 20.0f, FontKind::Bold, HAlign::Left);
+  setLangSaveLang* chooser = m.language;
+  KeyButton(
+      lang, "Change", kRowW - 138.0f, 12.0f, 124.0f, 52.0f, "mmChangeLanguage", Style::Secondary,
+      [chooser] {
+        SoundManager::Play(9);
+        chooser->ResetFirstStart();
+      },
+      17.0f);
+
+  // What erases progress sits apart, in red, and asks before it acts.
+  Confirm confirm = BuildConfirm(m);
+  GameObject& danger = Card(panel, "DangerRow", 16.0f, 540.0f, kRowW, 160.0f, Color::Hex("#FFE9E4"));
+  KeyLabel(danger, "Label", 16.0f, 4.0f, kRowW - 32.0f, 30.0f, "mmDangerZone", 16.0f, FontKind::Bold, HAlign::Left);
+  MainMenu* menu = &m;
+  (void)menu;
+  LoadButtonScript* lists[2] = {m.loadList, m.newGameList};
+  KeyButton(
+      danger, "EraseSettingsSaves", 14.0f, 38.0f, kRowW - 28.0f, 54.0f, "mmEraseSaves", Style::Danger,
+      [confirm, lists]() mutable {
+        confirm.Ask("mmEraseSavesAsk", "mmErase", [lists] {
+          LoadButtonScript::KillAllSettingsStoreSaves();
+          for (LoadButtonScript* l : lists)
+            if (l) l->SaveGameLoader();
+        });
+      },
+      17.0f);
+  KeyButton(
+      danger, "ResetSeasons", 14.0f, 98.0f, kRowW - 28.0f, 54.0f, "mmResetSeasons", Style::Danger,
+      [confirm]() mutable {
+        confirm.Ask("mmResetSeasonsAsk", "mmReset", [] {
+          SaveLoadScript::killSeasonProgress();
+          // The menu starts again, so every season card shows the stored state.
+          Engine::Get().LoadScene(0);
+        });
+      },
+      17.0f);
+  panel.AddComponent<OnShown>().shown = mark;
+}

@@ -1,0 +1,244 @@
+// The main menu (scene 0): title with the joke line, the four menu buttons over the
+// animated street, and the first-start language menu. The panels are in
+// MainMenuPanels.cpp and MainMenuOptions.cpp, the street in MainMenuBackground.cpp.
+//
+// Control paths (stable: scripts and tests use them):
+//   Canvas/MainMenu/NewGame | Load | Highscores | Settings | Saying
+//   Canvas/SeasonMenu/...  Canvas/NewGameMenu/Slot1..3  Canvas/LoadMenu/Slot1..3
+//   Canvas/SaveGameWarning/Overwrite | Cancel   Canvas/NameMenu/Name | Mode | Start
+//   Canvas/SettingsMenu/...  Canvas/HighscoreMenu/...  Canvas/LanguageMenu/<code>
+#include "scenes/MainMenuScene.h"
+
+#include "audio/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "frontend/LanguageMenu.h"
+#include "frontend/MainMenuHandler.h"
+#include "frontend/PanelMotion.h"
+#include "frontend/TransitionScript.h"
+#include "frontend/UiEffects.h"
+#include "frontend/UiKit.h"
+#include "persist/SaveLoadScript.h"
+#include "progress/HighscoreScript.h"
+#include "scenes/MainMenuParts.h"
+#include "state/Game_Variables.h"
+#include "text/DummerText.h"
+
+using namespace engine;
+using namespace widgets;
+using namespace uikit;
+
+GameObject& MenuSheet(MainMenu& m, const std::string& name, const std::string& titleKey, float y, float h,
+                      void (MainMenuHandler::*close)(int)) {
+  GameObject& dim = Dimmer(*m.canvas, name + "Dim", 0.5f);
+  GameObject& panel = Panel(*m.canvas, name, 16.0f, y, kViewWidth - 32.0f, h, "", true);
+  if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
+  MainMenuHandler* handler = m.handler;
+  if (GameObject* c = panel.FindChild("Close"))
+    c->GetComponent<Button>()->AddListener([handler, close] {
+      (handler->*close)(0);
+      SoundManager::Play(11);
+    });
+  AddSlideMotion(panel, "MenuClose", &dim);
+  return panel;
+}
+
+GameObject& MenuDialog(MainMenu& m, const std::string& name, float h) {
+  GameObject& dim = Dimmer(*m.canvas, name + "Dim", 0.55f);
+  GameObject& box = Box(*m.canvas, name, 36.0f, (kViewHeight - h) * 0.5f, kViewWidth - 72.0f, h);
+  widgets::Shape(box, palette::kPaper, 16.0f, 3.0f).bottomBand = 5.0f;
+  box.AddComponent<DimWhileShown>().dim = &dim;
+  auto& pop = box.AddComponent<UI_PannelSwitchAnim>();
+  pop.speed = 0.18f;
+  dim.SetActive(false);
+  box.SetActive(false);
+  m.handler->Dialogs.push_back(&box);
+  return box;
+}
+
+namespace {
+
+// The front screen: emblem, title, the joke line and the four buttons.
+void BuildFront(MainMenu& m) {
+  GameObject& front = Box(*m.canvas, "MainMenu", 0.0f, 0.0f, kViewWidth, kViewHeight);
+  MainMenuHandler* h = m.handler;
+
+  Image& logo = Icon(front, "Logo", 170.0f, 18.0f, 140.0f, 140.0f, "ui/logo_lemon");
+  auto& bob = logo.gameObject().AddComponent<ButtonWiggle>();
+  bob.wiggleFactor = 0.94f;
+  bob.wiggleSpeed = 1.2f;
+  Text& title = Title(front, "Title", 20.0f, 146.0f, kViewWidth - 40.0f, 76.0f, "Lemonade", 60.0f, true);
+  title.outlineWidth = 5.0f;
+  title.wrap = false;
+
+  // The joke line on a ribbon; a tap asks for another one.
+  GameObject& ribbon = Box(front, "Saying", 40.0f, 226.0f, kViewWidth - 80.0f, 58.0f);
+  Image& band = ribbon.AddComponent<Image>("ui/ribbon");
+  band.preserveAspect = false;
+  Text& saying = Label(ribbon, "Text", 44.0f, 4.0f, ribbon.size.x - 88.0f, 42.0f, "Make lemonade not war !", 18.0f,
+                       FontKind::Bold);
+  saying.color = palette::kWhite;
+  saying.outlineWidth = 2.0f;
+  saying.wrap = false;
+  auto& joke = front.AddComponent<DummerText>();
+  joke.text = &saying;
+  Text& version = Label(front, "Version", kViewWidth - 130.0f, kViewHeight - 30.0f, 120.0f, 24.0f, "", 14.0f,
+                        FontKind::Bold, HAlign::Right, palette::kWhite);
+  version.outlineWidth = 2.0f;
+  joke.VersionsNummer = &version;
+  auto& wiggle = ribbon.AddComponent<ButtonWiggle>();
+  wiggle.wiggleFactor = 0.92f;
+  wiggle.wiggleSpeed = 2.5f;
+  ribbon.AddComponent<Button>().AddListener([&joke, &wiggle] {
+    joke.Neuerspruch();
+    wiggle.StartWiggle();
+    SoundManager::Play(9);
+  });
+
+  // The way into a new game is the first thing the eye finds: it pulses and wiggles.
+  Button& play = KeyButton(
+      front, "NewGame", 80.0f, 318.0f, kViewWidth - 160.0f, 84.0f, "mmNewGame", Style::Primary,
+      [h] {
+        h->SeasonMenuOpen(1);
+        SoundManager::Play(9);
+      },
+      30.0f);
+  Icon(play.gameObject(), "Icon", 18.0f, 16.0f, 48.0f, 48.0f, "icon/play");
+  if (GameObject* l = play.gameObject().FindChild("Label")) {
+    l->localPosition.x = 64.0f;
+    l->size.x = play.gameObject().size.x - 80.0f;
+  }
+  auto& pulse = play.gameObject().AddComponent<Button_ChangeColor>();
+  pulse.TargetColor = Color::Hex("#86D98B");
+  pulse.changeSpeed = 0.35f;
+  auto& nudge = play.gameObject().AddComponent<ButtonWiggle>();
+  nudge.wiggleFactor = 0.93f;
+  nudge.wiggleSpeed = 1.6f;
+
+  Button& load = KeyButton(
+      front, "Load", 80.0f, 416.0f, kViewWidth - 160.0f, 66.0f, "mmLoad", Style::Secondary,
+      [h] {
+        h->LoadMenuOpen(1);
+        SoundManager::Play(9);
+      },
+      24.0f);
+  Icon(load.gameObject(), "Icon", 18.0f, 12.0f, 38.0f, 38.0f, "icon/save");
+
+  const float half = (kViewWidth - 160.0f - 12.0f) * 0.5f;
+  Button& scores = KeyButton(
+      front, "Highscores", 80.0f, 496.0f, half, 62.0f, "mmHighscores", Style::Paper,
+      [h] {
+        h->HighscoreOpen(1);
+        SoundManager::Play(9);
+      },
+      18.0f);
+  Icon(scores.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/goal");
+  Button& settings = KeyButton(
+      front, "Settings", 80.0f + half + 12.0f, 496.0f, half, 62.0f, "mmSettings", Style::Paper,
+      [h] {
+        h->SettingsOpen(1);
+        SoundManager::Play(9);
+      },
+      18.0f);
+  Icon(settings.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/settings");
+  for (Button* b : {&scores, &settings}) {
+    if (GameObject* l = b->gameObject().FindChild("Label")) {
+      l->localPosition.x = 46.0f;
+      l->size.x = half - 52.0f;
+      l->GetComponent<Text>()->wrap = false;
+    }
+  }
+
+  // Now and then the emblem bobs and the play button asks to be tapped.
+  ButtonWiggle* emblem = &bob;
+  ButtonWiggle* ask = &nudge;
+  auto& timer = front.AddComponent<Animator>();
+  timer.unscaledTime = true;
+  timer.AddState({"Wait", 3.2f, true, [](GameObject&, float) {}, {}});
+  timer.OnStateEvent("Wait", 0.5f, [emblem] { emblem->StartWiggle(); });
+  timer.OnStateEvent("Wait", 0.99f, [ask, h] {
+    if (!h->AnyOpen()) ask->StartWiggle();
+  });
+}
+
+// The first-start language menu: seven flags with the language's own name.
+void BuildLanguageMenu(MainMenu& m) {
+  GameObject& dim = Dimmer(*m.canvas, "LanguageMenuDim", 0.6f);
+  GameObject& menu = Panel(*m.canvas, "LanguageMenu", 24.0f, 110.0f, kViewWidth - 48.0f, 580.0f, "", false);
+  if (GameObject* t = menu.Find("Strip/Title")) {
+    // Read before any language is chosen: the title speaks several.
+    t->GetComponent<Text>()->text = "Language · Sprache · Idioma";
+    t->GetComponent<Text>()->align = HAlign::Center;
+  }
+  menu.AddComponent<DimWhileShown>().dim = &dim;
+  menu.AddComponent<PopIn>();
+  Image& mascot = Icon(menu, "Mascot", menu.size.x - 120.0f, 470.0f, 108.0f, 120.0f, "ui/mascot_wave");
+  mascot.raycastTarget = false;
+  setLangSaveLang* lang = m.language;
+  const float w = (menu.size.x - 48.0f) * 0.5f;
+  for (size_t i = 0; i < setLangSaveLang::kCodes.size(); ++i) {
+    std::string code = setLangSaveLang::kCodes[i];
+    float x = 16.0f + static_cast<float>(i % 2) * (w + 16.0f);
+    float y = 70.0f + static_cast<float>(i / 2) * 100.0f;
+    Button& b = MakeButton(menu, code, x, y, w, 86.0f, setLangSaveLang::kNames[i], Style::Paper, 18.0f);
+    b.AddListener([lang, code] {
+      SoundManager::Play(9);
+      lang->SetLanguage(code);
+    });
+    Icon(b.gameObject(), "Flag", (w - 72.0f) * 0.5f, 8.0f, 72.0f, 48.0f, "ui/flag_" + code);
+    if (GameObject* l = b.gameObject().FindChild("Label")) {
+      l->localPosition.y = 54.0f;
+      l->size.y = 28.0f;
+    }
+  }
+  dim.SetActive(false);
+  menu.SetActive(false);
+  lang->langMenu = &menu;
+  m.handler->Dialogs.push_back(&menu);
+}
+
+}  // namespace
+
+void BuildMainMenuScene(Scene& scene) {
+  scene.camera.background = palette::kSkyHorizon;
+  MainMenu m;
+  m.scene = &scene;
+  GameObject& logic = scene.CreateObject("Logic");
+  m.logic = &logic;
+  // Creation order is start order: the stored settings first, then the language.
+  m.saver = &logic.AddComponent<SaveLoadScript>();
+  auto& lang = logic.AddComponent<setLangSaveLang>();
+  lang.startLanguage = true;
+  m.language = &lang;
+  logic.AddComponent<SoundManager>();
+  logic.AddComponent<Music_Manager>();
+  m.handler = &logic.AddComponent<MainMenuHandler>();
+
+  BuildMainMenuBackground(m);
+  GameObject& canvas = CanvasRoot(scene, "Canvas", 0);
+  m.canvas = &canvas;
+  BuildFront(m);
+  BuildSeasonMenu(m);
+  BuildSlotLists(m);
+  BuildNameMenu(m);
+  BuildHighscoreMenu(m);
+  BuildSettingsMenu(m);
+  BuildLanguageMenu(m);
+  BuildTransition(scene);
+}
+
+namespace {
+
+// Where a new game of the first season begins. Until the tutorial is written it leads
+// straight on to the management scene.
+class NewGameStart : public Component {
+ public:
+  void Start() override { scene().engine().LoadScene(1); }
+};
+
+}  // namespace
+
+void RegisterMainMenuScenes(Engine& engine) {
+  engine.RegisterScene(0, "MainMenu", [](Scene& s) { BuildMainMenuScene(s); });
+  engine.RegisterScene(10, "NewGame", [](Scene& s) { s.CreateObject("Logic").AddComponent<NewGameStart>(); });
+}

@@ -1,0 +1,520 @@
+// The main menu: slot summaries and the two slot lists (damaged slots included), the
+// overwrite warning, names typed for a new game, the first-start language menu, the
+// sayings, the save mode, the options that erase, and the whole way from the menu into a
+// game and back.
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "app/ScriptRunner.h"
+#include "engine/Animator.h"
+#include "engine/UI.h"
+#include "frontend/MainMenuHandler.h"
+#include "persist/LoadButtonScript.h"
+#include "persist/SaveLoadScript.h"
+#include "persist/SlotSummary.h"
+#include "persist/StoredSettings.h"
+#include "progress/HighscoreScript.h"
+#include "state/Game_Variables.h"
+#include "text/DummerText.h"
+#include "text/I18n.h"
+
+namespace {
+
+using GV = Game_Variables;
+
+std::vector<std::string> Pieces(const std::string& text) {
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (true) {
+    size_t end = text.find("%SAVE%", pos);
+    out.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+    if (end == std::string::npos) return out;
+    pos = end + 6;
+  }
+}
+
+std::string Join(const std::vector<std::string>& pieces, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count && i < pieces.size(); ++i) text += (i ? "%SAVE%" : "") + pieces[i];
+  return text;
+}
+
+class MainMenuTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // The language menu has been answered, unless a test says otherwise.
+    E().settings().SetInt("firstStart", 1);
+  }
+
+  // The save text of a game with these values, cut to `count` pieces.
+  std::string SaveOf(const std::string& name, int season, int day, int rep, float money, size_t count = 120) {
+    GV::SaveGameName = name;
+    GV::Season = season;
+    GV::Spieltag = day;
+    GV::Reputation = rep;
+    GV::Geld = money;
+    std::string text = Join(Pieces(SaveLoadScript::SaveText()), count);
+    GV::Season = 0;
+    return text;
+  }
+  void WriteSlot(int slot, const std::string& text) {
+    ASSERT_TRUE(E().data().WriteText(SaveLoadScript::kSlots[static_cast<size_t>(slot - 1)], text));
+  }
+  void OpenMenu() {
+    Load(0);
+    Frames(2);
+  }
+  std::string TextOf(const std::string& path) {
+    engine::GameObject* o = S().Find(path);
+    if (!o) return "<no " + path + ">";
+    auto* t = o->GetComponent<engine::Text>();
+    return t ? t->text : "<no text at " + path + ">";
+  }
+  bool Usable(const std::string& path) {
+    engine::GameObject* o = S().Find(path);
+    auto* s = o ? o->GetComponent<engine::Selectable>() : nullptr;
+    return s && o->activeInHierarchy() && s->IsInteractable();
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* o = S().Find(path);
+    return o && o->activeInHierarchy();
+  }
+  bool Open(const char* panel) {
+    auto* a = S().Find(std::string("Canvas/") + panel)->GetComponent<engine::Animator>();
+    return a && a->GetBool("MenuClose");
+  }
+  // Runs script lines and returns what they printed (errors included).
+  std::string Script(const std::string& lines) {
+    std::ostringstream out, err;
+    ScriptRunner runner(E(), nullptr, out, err);
+    std::istringstream in(lines);
+    runner.Run(in);
+    return out.str() + err.str();
+  }
+};
+
+// ---------------------------------------------------------------- summaries
+
+TEST_F(MainMenuTest, ASlotIsSummarisedWithOrWithoutItsSeasonLine) {
+  GV::Language = "en";
+  struct Case {
+    const char* what;
+    size_t pieces;
+    SlotStatus status;
+    const char* summary;
+  };
+  const std::string full = SaveOf("Lucy", 1, 12, 40, 57.5f);
+  for (const Case& c : {
+           Case{"a whole save", 120, SlotStatus::Stored, "Season : 2\nDay : 12 / Reputation: 40% \nMoney : 57.50"},
+           Case{"a second-generation save", 98, SlotStatus::Stored, "Day : 12 / Reputation: 40% \nMoney : 57.50"},
+           Case{"a first-generation save", 97, SlotStatus::Stored, "Day : 12 / Reputation: 40% \nMoney : 57.50"},
+           Case{"a save cut short", 110, SlotStatus::Damaged, ""},
+           Case{"too few pieces for a name", 40, SlotStatus::Damaged, ""},
+       }) {
+    SCOPED_TRACE(c.what);
+    SlotSummary s = SummariseSlot(Join(Pieces(full), c.pieces));
+    EXPECT_EQ(s.status, c.status);
+    EXPECT_EQ(s.summary, c.summary);
+    EXPECT_EQ(s.name, c.status == SlotStatus::Stored ? "Lucy" : "");
+  }
+  EXPECT_EQ(SummariseSlot(std::nullopt).status, SlotStatus::Empty);
+  EXPECT_EQ(SummariseSlot(std::string()).status, SlotStatus::Empty);
+  std::vector<std::string> bad = Pieces(full);
+  bad[14] = "lots";
+  SlotSummary money = SummariseSlot(Join(bad, 120));
+  EXPECT_EQ(money.status, SlotStatus::Damaged);
+  EXPECT_NE(money.error.find("Geld"), std::string::npos) << money.error;
+}
+
+TEST_F(MainMenuTest, EmptyListsOfferEveryNewSlotAndNoLoad) {
+  OpenMenu();
+  for (int k = 1; k <= 3; ++k) {
+    std::string n = std::to_string(k);
+    EXPECT_FALSE(S().Find("Canvas/LoadMenu/Slot" + n)->GetComponent<engine::Button>()->interactable) << k;
+    EXPECT_TRUE(S().Find("Canvas/NewGameMenu/Slot" + n)->GetComponent<engine::Button>()->interactable) << k;
+    EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot" + n + "/Name"), "Empty slot");
+  }
+}
+
+TEST_F(MainMenuTest, ADamagedSlotShowsAsDamagedAndTheOthersStillFill) {
+  GV::Language = "en";
+  WriteSlot(1, "Rubbish%SAVE%1%SAVE%2");
+  WriteSlot(2, SaveOf("Second", 0, 7, 55, 12.0f));
+  OpenMenu();
+  for (const char* list : {"LoadMenu", "NewGameMenu"}) {
+    SCOPED_TRACE(list);
+    std::string at = std::string("Canvas/") + list;
+    EXPECT_EQ(TextOf(at + "/Slot1/Name"), "Damaged save");
+    EXPECT_EQ(TextOf(at + "/Slot2/Name"), "Second");
+    EXPECT_EQ(TextOf(at + "/Slot2/Summary"), "Season : 1\nDay : 7 / Reputation: 55% \nMoney : 12.00");
+    EXPECT_EQ(TextOf(at + "/Slot3/Name"), "Empty slot");
+  }
+  auto lists = S().FindObjectsOfType<LoadButtonScript>();
+  ASSERT_EQ(lists.size(), 2u);
+  LoadButtonScript* load = lists[0]->Speichermenu ? lists[1] : lists[0];
+  EXPECT_EQ(load->Status[0], SlotStatus::Damaged);
+  EXPECT_FALSE(load->SaveGames[0]->interactable) << "a damaged slot cannot be loaded";
+  EXPECT_TRUE(load->SaveGames[1]->interactable);
+  EXPECT_EQ(Script("load 1\n"), "line 1: load: slot 1 is damaged (only 3 values (at least 97 expected))\n");
+  EXPECT_EQ(S().buildIndex(), 0) << "loading a damaged slot changes nothing";
+
+  // A new game may replace it, after the warning.
+  Tap("Canvas/MainMenu/NewGame");
+  Tap("Canvas/SeasonMenu/Choose");
+  Frames(20);
+  Tap("Canvas/NewGameMenu/Slot1");
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/SaveGameWarning"));
+  Tap("Canvas/SaveGameWarning/Overwrite");
+  Frames(20);
+  Tap("Canvas/NameMenu/Start");
+  Frames(3);
+  EXPECT_EQ(SummariseSlot(1).status, SlotStatus::Stored);
+}
+
+TEST_F(MainMenuTest, AStoredSlotRaisesTheWarningAndAnEmptyOneOpensTheNameEntry) {
+  WriteSlot(2, SaveOf("Taken", 0, 3, 10, 40.0f));
+  OpenMenu();
+  Tap("Canvas/MainMenu/NewGame");
+  Frames(20);
+  Tap("Canvas/SeasonMenu/Choose");
+  Frames(20);
+  Tap("Canvas/NewGameMenu/Slot2");
+  Frames(20);
+  EXPECT_TRUE(Shown("Canvas/SaveGameWarning"));
+  EXPECT_FALSE(Open("NameMenu"));
+  EXPECT_EQ(MainMenuHandler::SaveGamePlatz, 2);
+  Tap("Canvas/SaveGameWarning/Cancel");
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/SaveGameWarning"));
+  EXPECT_FALSE(Open("NameMenu"));
+
+  Tap("Canvas/NewGameMenu/Slot3");
+  Frames(20);
+  EXPECT_FALSE(Shown("Canvas/SaveGameWarning"));
+  EXPECT_TRUE(Open("NameMenu"));
+  EXPECT_EQ(SaveLoadScript::SaveGamenr, "/SaveGame3.sav");
+  // The back key steps back one panel at a time.
+  Script("key escape\n");
+  Frames(20);
+  EXPECT_FALSE(Open("NameMenu"));
+  EXPECT_TRUE(Open("NewGameMenu"));
+}
+
+TEST_F(MainMenuTest, TheListsFillAgainWhenTheLanguageChanges) {
+  GV::Language = "en";
+  WriteSlot(3, SaveOf("Drei", 1, 4, 20, 99.0f));
+  OpenMenu();
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot3/Summary"), "Season : 2\nDay : 4 / Reputation: 20% \nMoney : 99.00");
+  GV::Language = "de";
+  I18n::Laden();
+  Frames(1);
+  for (const char* list : {"LoadMenu", "NewGameMenu"})
+    EXPECT_EQ(TextOf(std::string("Canvas/") + list + "/Slot3/Summary"),
+              "Season : 2\nTag : 4 / Ansehen: 20% \nGeld : 99.00");
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "Freier Platz");
+}
+
+// ---------------------------------------------------------------- names
+
+TEST_F(MainMenuTest, ATypedNameIsStoredInASafeForm) {
+  struct Case {
+    const char* what;
+    std::string typed, stored;
+  };
+  const std::string longName(70, 'x');
+  for (const Case& c : {
+           Case{"an ordinary name", "Lucy's Lemons", "Lucy's Lemons"},
+           Case{"an empty name", "", "SaveGame"},
+           Case{"blanks only", "   ", "SaveGame"},
+           Case{"over 64 characters", longName, std::string(64, 'x')},
+           Case{"64 letters with umlauts", std::string(60, 'a') + "äöüßé", std::string(60, 'a') + "äöüß"},
+           Case{"the save separator", "My%SAVE%Stand", "MyStand"},
+           Case{"the highscore separators", "A%Wert%B%Score%C%Liste%D", "ABCD"},
+           Case{"a separator's start at the end", "Stand%SAVE", "Stand"},
+           Case{"control characters", "Tab\tNew\nLine\x7F", "TabNewLine"},
+           Case{"a broken UTF-8 byte", "Caf\xC3", "Caf"},
+       }) {
+    SCOPED_TRACE(c.what);
+    SaveLoadScript s;
+    s.SaveGamename(c.typed);
+    EXPECT_EQ(s.SaveGameName, c.stored);
+    // The slot and the highscore file stay readable with it.
+    GV::SaveGameName = s.SaveGameName;
+    std::string text = SaveLoadScript::SaveText();
+    EXPECT_EQ(Pieces(text).size(), 120u);
+    EXPECT_EQ(SummariseSlot(text).name, c.stored);
+    GV::Spielmodi = 0;
+    GV::GamePoints += 30000;  // each name beats the one before it
+    HighscoreScript::Eintragen(nullptr);
+    std::vector<std::string> damage;
+    auto lists = HighscoreScript::ReadLists(E().data().ReadText(HighscoreScript::FileName).value_or(""), &damage);
+    EXPECT_TRUE(damage.empty()) << damage.front();
+    EXPECT_EQ(lists[0].substr(0, c.stored.size() + 6), c.stored + "%Wert%");
+  }
+}
+
+TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTyping) {
+  OpenMenu();
+  Tap("Canvas/MainMenu/NewGame");
+  Tap("Canvas/SeasonMenu/Choose");
+  Tap("Canvas/NewGameMenu/Slot1");
+  Frames(20);
+  auto* field = S().Find("Canvas/NameMenu/Name")->GetComponent<engine::InputField>();
+  EXPECT_TRUE(field->focused) << "the field takes the keyboard when the panel opens";
+  E().input().QueueText("Zoë");
+  Frames(1);
+  E().input().QueueKey(engine::Key::Backspace, true);
+  E().input().QueueKey(engine::Key::Backspace, false);
+  Frames(1);
+  E().input().QueueText("e's");
+  Frames(1);
+  EXPECT_EQ(field->text, "Zoe's");
+  Tap("Canvas/NameMenu/Start");
+  Frames(3);
+  EXPECT_EQ(GV::SaveGameName, "Zoe's");
+  EXPECT_EQ(SummariseSlot(1).name, "Zoe's");
+}
+
+// ---------------------------------------------------------------- new game, load, flow
+
+TEST_F(MainMenuTest, ANewGameStartsInItsSeasonAndIsSavedAtOnce) {
+  struct Case {
+    int unlocked, season, scene;
+    bool choosable;
+    int slot;
+  };
+  for (const Case& c : {Case{0, 0, 10, true, 1}, Case{0, 1, 0, false, 2}, Case{1, 1, 11, true, 3}}) {
+    SCOPED_TRACE("season " + std::to_string(c.season));
+    E().settings().SetInt("UnlockedSeasons", c.unlocked);
+    OpenMenu();
+    Tap("Canvas/MainMenu/NewGame");
+    Frames(20);
+    if (c.season == 1) Tap("Canvas/SeasonMenu/PageRight");
+    Frames(30);
+    EXPECT_EQ(GV::Season, c.season);
+    EXPECT_EQ(Usable("Canvas/SeasonMenu/Choose"), c.choosable);
+    if (!c.choosable) continue;
+    Tap("Canvas/SeasonMenu/Choose");
+    Frames(20);
+    Tap("Canvas/NewGameMenu/Slot" + std::to_string(c.slot));
+    Frames(20);
+    S().Find("Canvas/NameMenu/Mode")->GetComponent<engine::Dropdown>()->SetValue(2);
+    EXPECT_EQ(TextOf("Canvas/NameMenu/WinningText"), "Buy the lemon house.");
+    Tap("Canvas/NameMenu/Start");
+    Frames(1);
+    EXPECT_EQ(S().buildIndex(), c.scene);
+    EXPECT_EQ(GV::Spielmodi, 2);
+    EXPECT_EQ(SummariseSlot(c.slot).status, SlotStatus::Stored);
+    EXPECT_EQ(Pieces(*E().data().ReadText(SaveLoadScript::kSlots[static_cast<size_t>(c.slot - 1)]))[98],
+              std::to_string(c.season));
+    // The scene of a new first-season game leads on to the management scene.
+    Frames(2);
+    EXPECT_EQ(S().buildIndex(), c.season == 0 ? 1 : 11);
+  }
+}
+
+TEST_F(MainMenuTest, TheLoadCommandLoadsASlotAsItsButtonDoes) {
+  WriteSlot(2, SaveOf("Two", 1, 9, 30, 80.0f));
+  GV::Geld = 30.0f;
+  GV::Spieltag = 0;
+  EXPECT_EQ(Script("load 1\n"), "line 1: load: slot 1 is empty\n");
+  EXPECT_EQ(Script("load 4\n"), "line 1: usage: load N (a slot from 1 to 3)\n");
+  EXPECT_EQ(Script("load 2\n"), "load 2: scene=11 ManagementS2\n");
+  EXPECT_EQ(GV::SaveGameName, "Two");
+  EXPECT_EQ(GV::Spielstand, "/SaveGame2.sav");
+  // In stored-settings mode the command reads the other store.
+  E().settings().SetString("/SaveGame1.sav", SaveOf("Kept", 0, 5, 1, 3.0f));
+  GV::SettingsStoreSave = 1;
+  EXPECT_EQ(Script("load 2\n"), "line 1: load: slot 2 is empty\n");
+  EXPECT_EQ(Script("load 1\n"), "load 1: scene=1 Management\n");
+}
+
+TEST_F(MainMenuTest, SwitchingTheSaveModeShowsTheOtherStoreAndKeepsBoth) {
+  GV::Language = "en";
+  WriteSlot(1, SaveOf("InAFile", 0, 2, 5, 31.0f));
+  E().settings().SetString("/SaveGame2.sav", SaveOf("InSettings", 0, 6, 9, 42.0f));
+  OpenMenu();
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "InAFile");
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "Empty slot");
+  Tap("Canvas/MainMenu/Settings");
+  Frames(20);
+  Tap("Canvas/SettingsMenu/SaveModeRow/SaveMode");
+  Frames(2);
+  EXPECT_EQ(E().settings().GetInt("SettingsStoreSave", 0), 1);
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "Empty slot");
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "InSettings");
+
+  // Erasing the settings' saves asks first, then leaves the files alone.
+  Tap("Canvas/MainMenu/Settings");
+  Frames(20);
+  Tap("Canvas/SettingsMenu/DangerRow/EraseSettingsSaves");
+  EXPECT_TRUE(Shown("Canvas/ConfirmBox"));
+  EXPECT_FALSE(E().settings().GetString("/SaveGame2.sav").empty()) << "nothing is erased before the answer";
+  Tap("Canvas/ConfirmBox/Yes");
+  Frames(1);
+  EXPECT_EQ(E().settings().GetString("/SaveGame2.sav", "x"), "");
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "Empty slot");
+  EXPECT_TRUE(E().data().Exists("/SaveGame1.sav"));
+
+  Tap("Canvas/SettingsMenu/SaveModeRow/SaveMode");
+  Frames(2);
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "InAFile");
+}
+
+TEST_F(MainMenuTest, ResettingTheSeasonsAsksFirst) {
+  E().settings().SetInt("UnlockedSeasons", 1);
+  OpenMenu();
+  EXPECT_EQ(GV::UnlockedSeasons, 1);
+  Tap("Canvas/MainMenu/Settings");
+  Frames(20);
+  Tap("Canvas/SettingsMenu/DangerRow/ResetSeasons");
+  Tap("Canvas/ConfirmBox/No");
+  EXPECT_EQ(E().settings().GetInt("UnlockedSeasons", 0), 1);
+  Tap("Canvas/SettingsMenu/DangerRow/ResetSeasons");
+  Tap("Canvas/ConfirmBox/Yes");
+  Frames(2);
+  EXPECT_EQ(E().settings().GetInt("UnlockedSeasons", 9), 0);
+  EXPECT_EQ(GV::UnlockedSeasons, 0) << "the menu started again with the stored seasons";
+}
+
+TEST_F(MainMenuTest, FromAFreshDataFolderAGameGoesThroughTheMenuAndBack) {
+  std::remove(E().settings().FilePath().c_str());
+  E().settings().Reload();
+  const std::string fields =
+      "get Spieltag\nget Geld\nget SaveGameName\nget Menge_Zitronen\nget Menge_Becher\n"
+      "get Reputation\nget GamePoints\nget Spielstand\n";
+  std::string start = Script(
+      "scene 0\ntap Canvas/LanguageMenu/en\nframes 2\ntap Canvas/MainMenu/NewGame\nframes 20\n"
+      "tap Canvas/SeasonMenu/Choose\nframes 20\ntap Canvas/NewGameMenu/Slot2\nframes 20\n"
+      "type Canvas/NameMenu/Name Lucy's Lemons\ntap Canvas/NameMenu/Start\nframes 3\nscene?\n");
+  EXPECT_NE(start.find("scene=1 Management\n"), std::string::npos) << start;
+  // One day: stock up, sell, close the day and save.
+  std::string day = Script(
+      "set Geld 200\ntap Canvas/Button_task/Kaufen\nframes 30\n"
+      "tap Canvas/KaufMenu/Zitronen_Menu/Zitronen1/more\ntap Canvas/KaufMenu/Tabs/Zucker\n"
+      "tap Canvas/KaufMenu/Zucker_Menu/Zucker1/more\ntap Canvas/KaufMenu/Tabs/Eis\n"
+      "tap Canvas/KaufMenu/Eiswuerfel_Menu/Eis1/more\ntap Canvas/KaufMenu/Tabs/Becher\n"
+      "tap Canvas/KaufMenu/Becher_Menu/Becher1/more\ntap Canvas/KaufMenu/Overview/Kaufen\nframes 30\n"
+      "key escape\nframes 30\ntap Canvas/Button_task/StartDay\nframes 60\nrun 50\n"
+      "tap Canvas/Infobox/Continue\nframes 90\ntap Canvas/SaveMenu/Save\nframes 60\nscene?\n");
+  EXPECT_NE(day.find("scene=1 Management\n"), std::string::npos) << day;
+  std::string before = Script(fields);
+  EXPECT_NE(before.find("Spieltag=2\n"), std::string::npos) << before;
+
+  std::string back = Script(
+      "tap Canvas/Button_task/Settings\nframes 30\ntap Canvas/SettingsMenu/BackToMainMenu\nframes 60\nscene?\n"
+      "tap Canvas/MainMenu/Load\nframes 30\nui Canvas/LoadMenu/Slot2/\n");
+  EXPECT_NE(back.find("scene=0 MainMenu\n"), std::string::npos) << back;
+  EXPECT_NE(back.find("Canvas/LoadMenu/Slot2/Name\ttext\t-\tLucy's Lemons\n"), std::string::npos) << back;
+  EXPECT_NE(back.find("Canvas/LoadMenu/Slot2/Summary\ttext\t-\tSeason : 1\\nDay : 1 / Reputation: "), std::string::npos)
+      << back;
+  EXPECT_EQ(GV::Geld, 30.0f) << "the closed game was reset";
+
+  std::string loaded = Script("tap Canvas/LoadMenu/Slot2\nframes 3\nscene?\n");
+  EXPECT_EQ(loaded, "tapped Canvas/LoadMenu/Slot2\nframes=3 scene=1 Management\nscene=1 Management\n");
+  EXPECT_EQ(Script(fields), before);
+
+  // The same game in a fresh process, through the script runner's load.
+  StartEngine();
+  ResetProcessState();
+  ApplyStoredSettings();
+  EXPECT_EQ(Script("load 2\n"), "load 2: scene=1 Management\n");
+  EXPECT_EQ(Script(fields), before);
+  // And a new game in slot 2 now raises the warning.
+  Script("scene 0\ntap Canvas/MainMenu/NewGame\ntap Canvas/SeasonMenu/Choose\ntap Canvas/NewGameMenu/Slot2\n");
+  EXPECT_TRUE(Shown("Canvas/SaveGameWarning"));
+}
+
+// ---------------------------------------------------------------- language and sayings
+
+TEST_F(MainMenuTest, TheFirstStartShowsTheLanguageMenuOnceAndRecordsIt) {
+  E().settings().Reload();
+  ASSERT_TRUE(std::remove(E().settings().FilePath().c_str()) == 0);
+  E().settings().Reload();
+  OpenMenu();
+  EXPECT_EQ(GV::Language, "en");
+  EXPECT_EQ(E().settings().GetInt("firstStart", 0), 1);
+  EXPECT_FALSE(E().settings().HasKey("lang")) << "nothing is chosen yet";
+  EXPECT_TRUE(Shown("Canvas/LanguageMenu"));
+  EXPECT_EQ(TextOf("Canvas/MainMenu/NewGame/Label"), "New game");
+
+  Tap("Canvas/LanguageMenu/de");
+  Frames(1);
+  EXPECT_EQ(E().settings().GetString("lang"), "de");
+  EXPECT_EQ(GV::Language, "de");
+  EXPECT_EQ(S().buildIndex(), 0);
+  EXPECT_FALSE(Shown("Canvas/LanguageMenu")) << "it shows once";
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/NewGame/Label"), "Neues Spiel");
+  Tap("Canvas/MainMenu/Settings");
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/LanguageRow/LangText"), "Deutsch");
+  EXPECT_EQ(S().Find("Canvas/SettingsMenu/LanguageRow/Flag")->GetComponent<engine::Image>()->sprite, "ui/flag_de");
+
+  // A language without a table of its own shows the English texts.
+  E().settings().SetString("lang", "pl");
+  StartEngine();
+  ApplyStoredSettings();
+  EXPECT_EQ(GV::Language, "pl");
+  OpenMenu();
+  EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Load/Label"), I18n::T("mmLoad"));
+}
+
+TEST_F(MainMenuTest, SayingsAreOneToFourteenAndFollowTheLanguage) {
+  OpenMenu();
+  auto* joke = S().FindObjectOfType<DummerText>();
+  ASSERT_NE(joke, nullptr);
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) {
+    joke->Neuerspruch();
+    seen.insert(joke->Zufallspruch);
+  }
+  EXPECT_EQ(seen.size(), 14u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 14);
+
+  joke->Zufallspruch = 13;
+  GV::Language = "de";
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Saure Edition");
+  GV::Language = "en";
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Sour edition");
+  GV::Language = "fr";
+  Frames(1);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Sour edition") << "other languages keep the line";
+  EXPECT_EQ(DummerText::Saying(1, "en"), std::string("It´s not too much green !"));
+  EXPECT_EQ(DummerText::Saying(15, "en"), nullptr);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Version").rfind("V.", 0), 0u);
+}
+
+// ---------------------------------------------------------------- settings at every start
+
+TEST_F(MainMenuTest, StoredSettingsApplyWhereverTheGameStarts) {
+  E().settings().SetInt("Fahrenheit", 1);
+  E().settings().SetInt("SettingsStoreSave", 1);
+  E().settings().SetInt("UnlockedSeasons", 1);
+  E().settings().SetString("lang", "de");
+  StartEngine();
+  ApplyStoredSettings();
+  EXPECT_FALSE(GV::FahrenheitUnit);
+  EXPECT_EQ(GV::SettingsStoreSave, 1);
+  EXPECT_EQ(GV::UnlockedSeasons, 1);
+  EXPECT_EQ(GV::Language, "de");
+  // An empty store changes nothing of a first start.
+  ResetProcessState();
+  std::remove(E().settings().FilePath().c_str());
+  StartEngine();
+  ApplyStoredSettings();
+  EXPECT_TRUE(GV::FahrenheitUnit);
+  EXPECT_EQ(GV::Language, "nn");
+}
+
+}  // namespace
