@@ -12,9 +12,9 @@
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "persist/SaveLoadScript.h"
 #include "persist/StoredSettings.h"
 #include "scenes/Scenes.h"
-#include "state/SceneIndex.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "persist/SaveLoadScript.h"
 #include "scenes/MainMenuParts.h"
 #include "state/Game_Variables.h"
+#include "state/SceneIndex.h"
 #include "text/I18n.h"
 
 using namespace engine;
@@ -187,7 +188,7 @@ void BuildSettingsMenu(MainMenu& m) {
         confirm.Ask("mmResetSeasonsAsk", "mmReset", [] {
           SaveLoadScript::killSeasonProgress();
           // The menu starts again, so every season card shows the stored state.
-          Engine::Get().LoadScene(0);
+          Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
         });
       },
       17.0f);

@@ -19,9 +19,11 @@
 #include "frontend/UiEffects.h"
 #include "frontend/UiKit.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
 #include "scenes/MainMenuParts.h"
 #include "state/Game_Variables.h"
+#include "state/SceneIndex.h"
 #include "text/DummerText.h"
 
 using namespace engine;
@@ -233,12 +235,13 @@ namespace {
 // straight on to the management scene.
 class NewGameStart : public Component {
  public:
-  void Start() override { scene().engine().LoadScene(1); }
+  void Start() override { GameFlow::ToManagement(); }
 };
 
 }  // namespace
 
 void RegisterMainMenuScenes(Engine& engine) {
-  engine.RegisterScene(0, "MainMenu", [](Scene& s) { BuildMainMenuScene(s); });
-  engine.RegisterScene(10, "NewGame", [](Scene& s) { s.CreateObject("Logic").AddComponent<NewGameStart>(); });
+  engine.RegisterScene(BuildIndex(SceneIndex::MainMenu), "MainMenu", [](Scene& s) { BuildMainMenuScene(s); });
+  engine.RegisterScene(BuildIndex(SceneIndex::Tutorial), "Tutorial",
+                       [](Scene& s) { s.CreateObject("Logic").AddComponent<NewGameStart>(); });
 }
