@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "SaveTextHelpers.h"
 #include "engine/Log.h"
 #include "persist/SaveLoadScript.h"
 #include "state/GameFields.h"
@@ -15,23 +16,6 @@
 namespace {
 
 using GV = Game_Variables;
-
-std::vector<std::string> Pieces(const std::string& text) {
-  std::vector<std::string> out;
-  size_t pos = 0;
-  while (true) {
-    size_t end = text.find("%SAVE%", pos);
-    out.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-    if (end == std::string::npos) return out;
-    pos = end + 6;
-  }
-}
-
-std::string Join(const std::vector<std::string>& pieces, size_t count) {
-  std::string text;
-  for (size_t i = 0; i < count && i < pieces.size(); ++i) text += (i ? "%SAVE%" : "") + pieces[i];
-  return text;
-}
 
 // Every field the save file carries, by name, in its text form.
 std::map<std::string, std::string> SavedFields() {

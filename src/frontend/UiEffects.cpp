@@ -246,7 +246,12 @@ void Scroll_SnapToPoint::Test() {
   SnapTo(NearestPage(scroll->HorizontalNormalized()));
 }
 
-void Scroll_SnapToPoint::SnapTo(int page) {
+void Scroll_SnapToPoint::SnapTo(int page) { Choose(page, true); }
+
+void Scroll_SnapToPoint::JumpTo(int page) { Choose(page, false); }
+
+void Scroll_SnapToPoint::Choose(int page, bool snap) {
+  // Asked before the carousel woke (its panel opening): it shows the page when it wakes.
   if (!awake_) {
     pendingJump_ = page;
     return;
@@ -257,7 +262,7 @@ void Scroll_SnapToPoint::SnapTo(int page) {
   snapping_ = false;
   const float target = Positions[static_cast<size_t>(page)];
   if (scroll) {
-    if (!(Movespeed > 0.0f) || !gameObject().activeInHierarchy()) {
+    if (!snap || !(Movespeed > 0.0f) || !gameObject().activeInHierarchy()) {
       scroll->SetHorizontalNormalized(target);
       scroll->draggable = true;
     } else {
@@ -276,25 +281,6 @@ void Scroll_SnapToPoint::SnapTo(int page) {
         return Wait::Done();
       });
     }
-  }
-  Highlight(page);
-  ChangeButton(page);
-  if (onPage) onPage(page);
-}
-
-void Scroll_SnapToPoint::JumpTo(int page) {
-  // Asked before the carousel woke (its panel opening): it shows the page when it wakes.
-  if (!awake_) {
-    pendingJump_ = page;
-    return;
-  }
-  page = std::clamp(page, 0, std::max(0, Items - 1));
-  page_ = page;
-  StopRoutine(routine_);
-  snapping_ = false;
-  if (scroll) {
-    scroll->SetHorizontalNormalized(Positions[static_cast<size_t>(page)]);
-    scroll->draggable = true;
   }
   Highlight(page);
   ChangeButton(page);

@@ -104,6 +104,7 @@ class Scroll_SnapToPoint : public engine::Component {
   bool Snapping() const { return snapping_; }
 
  private:
+  void Choose(int page, bool snap);
   void Highlight(int page);
   int page_ = 0;
   engine::RoutineId routine_ = 0;

@@ -10,8 +10,6 @@
 namespace {
 
 constexpr float kTwoPi = 6.28318531f;
-// The rig's parts in drawing order, back to front.
-constexpr const char* kParts[] = {"leg_back", "arm_back", "leg_front", "torso", "head", "hair", "arm_front"};
 
 float Dt() { return engine::Time::unscaledDeltaTime(); }
 engine::Random& Rng() { return engine::Engine::Get().sceneryRandom(); }
@@ -45,8 +43,8 @@ void MenuWalkers::Start() {
 void MenuWalkers::Send(Walker& w, bool first) {
   engine::Random& r = Rng();
   int look = r.Range(0, 8);
-  for (size_t i = 0; i < w.parts.size() && i < std::size(kParts); ++i) {
-    w.parts[i]->sprite = "NPC_SPRITES/look" + std::to_string(look) + "/" + kParts[i];
+  for (size_t i = 0; i < w.parts.size() && i < std::size(kWalkerRig); ++i) {
+    w.parts[i]->sprite = "NPC_SPRITES/look" + std::to_string(look) + "/" + kWalkerRig[i].name;
   }
   bool child = look == 1 || look == 3 || look == 7;
   float s = child ? 0.86f : 1.0f;

@@ -6,6 +6,23 @@ namespace engine {
 class Animator;
 }
 
+// One part of the rig that every walker look shares (a 60 x 90 box, y down, the feet at
+// kRigFeet): its box, its joint as a share of the box, and its place in the drawing order.
+struct WalkerRigPart {
+  const char* name;
+  float x, y, w, h;
+  float px, py;
+  int order;
+  bool leg() const { return name[0] == 'l'; }
+};
+// Back to front.
+inline constexpr WalkerRigPart kWalkerRig[] = {
+    {"leg_back", 23, 56, 14, 34, 0.5f, 0.118f, 1},  {"arm_back", 24, 32, 12, 31, 0.5f, 0.161f, 2},
+    {"leg_front", 23, 56, 14, 34, 0.5f, 0.118f, 3}, {"torso", 16, 30, 28, 34, 0.5f, 0.5f, 4},
+    {"head", 14, 2, 32, 31, 0.5f, 1.0f, 5},         {"hair", 8, 0, 44, 38, 0.5f, 0.868f, 6},
+    {"arm_front", 24, 32, 12, 31, 0.5f, 0.161f, 7}};
+inline constexpr float kRigFeetX = 30.0f, kRigFeetY = 88.2f;
+
 // Swings a walker's legs and arms while its animator's "Walking" is on, and lets them come
 // to rest when it stops. Runs on game time, so fast play walks faster.
 class WalkCycle : public engine::Component {

@@ -14,18 +14,6 @@ using namespace widgets;
 
 namespace {
 
-struct RigPart {
-  const char* name;
-  float x, y, w, h;  // box in the 60 x 90 rig, y down
-  float px, py;      // the joint, as a share of the box
-};
-
-// Drawing order, back to front; the feet are at (30, 88.2) of the rig.
-constexpr RigPart kRig[] = {{"leg_back", 23, 56, 14, 34, 0.5f, 0.118f},  {"arm_back", 24, 32, 12, 31, 0.5f, 0.161f},
-                            {"leg_front", 23, 56, 14, 34, 0.5f, 0.118f}, {"torso", 16, 30, 28, 34, 0.5f, 0.5f},
-                            {"head", 14, 2, 32, 31, 0.5f, 1.0f},         {"hair", 8, 0, 44, 38, 0.5f, 0.868f},
-                            {"arm_front", 24, 32, 12, 31, 0.5f, 0.161f}};
-
 Image& Picture(GameObject& parent, const std::string& name, float x, float y, float w, float h,
                const std::string& sprite) {
   Image& img = Icon(parent, name, x, y, w, h, sprite);
@@ -40,12 +28,12 @@ MenuWalkers::Walker Walker(GameObject& street, int index) {
   w.rig = &rig;
   Picture(rig, "Shadow", -24.0f, -7.0f, 48.0f, 14.0f, "npc/shadow");
   GameObject* parts[7] = {};
-  for (size_t i = 0; i < std::size(kRig); ++i) {
-    const RigPart& p = kRig[i];
+  for (size_t i = 0; i < std::size(kWalkerRig); ++i) {
+    const WalkerRigPart& p = kWalkerRig[i];
     GameObject& o = rig.CreateChild(p.name);
     // Placed at its joint, relative to the feet, so the rig turns about its joint and
     // mirrors about the feet.
-    o.localPosition = {p.x + p.px * p.w - 30.0f, p.y + p.py * p.h - 88.2f};
+    o.localPosition = {p.x + p.px * p.w - kRigFeetX, p.y + p.py * p.h - kRigFeetY};
     o.size = {p.w, p.h};
     o.pivot = {p.px, p.py};
     auto& img = o.AddComponent<Image>(std::string("NPC_SPRITES/look0/") + p.name);

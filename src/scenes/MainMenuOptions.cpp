@@ -27,9 +27,6 @@ using GV = Game_Variables;
 
 namespace {
 
-constexpr float kSheetW = kViewWidth - 32.0f;
-constexpr float kRowW = kSheetW - 32.0f;
-
 // The question box before an erase: its text and its confirm label are set when it opens.
 struct Confirm {
   GameObject* box = nullptr;

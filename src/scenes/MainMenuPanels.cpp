@@ -26,9 +26,6 @@ using GV = Game_Variables;
 
 namespace {
 
-constexpr float kSheetW = kViewWidth - 32.0f;
-constexpr float kRowW = kSheetW - 32.0f;
-
 Animator* MotionOf(GameObject& panel) { return panel.GetComponent<Animator>(); }
 
 // ------------------------------------------------------------------ slot lists

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/UI.h"
 
 class MainMenuHandler;
 class SaveLoadScript;
@@ -12,6 +13,10 @@ namespace engine {
 class Animator;
 class Scene;
 }  // namespace engine
+
+// The width of a main-menu sheet and of the rows inside it.
+constexpr float kSheetW = engine::kViewWidth - 32.0f;
+constexpr float kRowW = kSheetW - 32.0f;
 
 // What the builders of the main menu share.
 struct MainMenu {

@@ -39,26 +39,10 @@ class Geduldsfarbe : public engine::Component {
   }
 };
 
-struct Part {
-  const char* name;
-  float x, y, w, h;  // box in the rig (pixels, y down)
-  float px, py;      // pivot, fraction of the box from its top left
-  int order;
-};
-
-// The rig of every look; the feet are at (30, 88.2).
-constexpr Part kLegs[] = {{"leg_back", 23, 56, 14, 34, 0.5f, 0.118f, 1},
-                          {"leg_front", 23, 56, 14, 34, 0.5f, 0.118f, 3}};
-constexpr Part kUpper[] = {{"arm_back", 24, 32, 12, 31, 0.5f, 0.161f, 2},
-                           {"torso", 16, 30, 28, 34, 0.5f, 0.5f, 4},
-                           {"head", 14, 2, 32, 31, 0.5f, 1.0f, 5},
-                           {"hair", 8, 0, 44, 38, 0.5f, 0.868f, 6},
-                           {"arm_front", 24, 32, 12, 31, 0.5f, 0.161f, 7}};
-
-GameObject& RigPart(GameObject& parent, const Part& p) {
+GameObject& RigPart(GameObject& parent, const WalkerRigPart& p) {
   GameObject& o = parent.CreateChild(p.name);
   float jx = p.x + p.px * p.w, jy = p.y + p.py * p.h;
-  o.localPosition = {(jx - 30.0f) * kPixel, (88.2f - jy) * kPixel};
+  o.localPosition = {(jx - kRigFeetX) * kPixel, (kRigFeetY - jy) * kPixel};
   o.size = {p.w * kPixel, p.h * kPixel};
   o.pivot = {p.px, 1.0f - p.py};
   o.AddComponent<engine::SpriteRenderer>(std::string("NPC_SPRITES/look0/") + p.name, p.order);
@@ -89,9 +73,13 @@ GameObject& Customer(engine::Scene& scene) {
   GameObject& body = root.CreateChild("Body");
   GameObject& legs = body.CreateChild("Legs");
   GameObject& upper = body.CreateChild("Upper");
+  // The legs swing below the body, which bobs: legs first (back, front), then the rest.
   GameObject* parts[7] = {};
-  for (int i = 0; i < 2; ++i) parts[i] = &RigPart(legs, kLegs[i]);
-  for (int i = 0; i < 5; ++i) parts[2 + i] = &RigPart(upper, kUpper[i]);
+  int n = 0;
+  for (const WalkerRigPart& p : kWalkerRig)
+    if (p.leg()) parts[n++] = &RigPart(legs, p);
+  for (const WalkerRigPart& p : kWalkerRig)
+    if (!p.leg()) parts[n++] = &RigPart(upper, p);
 
   // The patience bar beside the head: a frame and the bar that grows inside it.
   GameObject& frame = Picture(&root, scene, "Waitbar", "npc/waitbar_frame", {-0.47f, 0.6f}, {10 * kPixel, 40 * kPixel},
