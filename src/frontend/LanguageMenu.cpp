@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
-#include "state/SceneIndex.h"
 #include "text/I18n.h"
 
 using GV = Game_Variables;
@@ -41,10 +41,10 @@ void setLangSaveLang::SetLanguage(const std::string& lang) {
   Store().SetString("lang", lang);
   engine::Log().info("Sprache : {}", lang);
   I18n::Laden();
-  if (startLanguage) engine::Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
+  if (startLanguage) GameFlow::ToMainMenu();
 }
 
 void setLangSaveLang::ResetFirstStart() {
   Store().SetInt("firstStart", 0);
-  engine::Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
+  GameFlow::ToMainMenu();
 }

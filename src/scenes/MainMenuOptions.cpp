@@ -15,9 +15,9 @@
 #include "frontend/UiKit.h"
 #include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "scenes/MainMenuParts.h"
 #include "state/Game_Variables.h"
-#include "state/SceneIndex.h"
 #include "text/I18n.h"
 
 using namespace engine;
@@ -185,7 +185,7 @@ void BuildSettingsMenu(MainMenu& m) {
         confirm.Ask("mmResetSeasonsAsk", "mmReset", [] {
           SaveLoadScript::killSeasonProgress();
           // The menu starts again, so every season card shows the stored state.
-          Engine::Get().LoadScene(BuildIndex(SceneIndex::MainMenu));
+          GameFlow::ToMainMenu();
         });
       },
       17.0f);
