@@ -124,6 +124,10 @@ void ManMovement::RichtungUmdrehen() {
 }
 
 void ManMovement::ShowEmotion(Emotion emotion, bool settled) {
+  // Told once per change: the serving and out-of-business emotions hold for many frames.
+  if (static_cast<int>(emotion) == moodShown_ && settled == moodSettled_) return;
+  moodShown_ = static_cast<int>(emotion);
+  moodSettled_ = settled;
   GameEvents::CustomerMood.Raise(gameObject(), emotion, settled);
 }
 

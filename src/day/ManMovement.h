@@ -85,4 +85,7 @@ class ManMovement : public engine::Component {
   // What the animator was last told, so that it is told only of changes.
   int animRichtung_ = -1;
   int animWalking_ = -1;
+  // The emotion last shown, so that the scene hears only of changes.
+  int moodShown_ = -1;
+  bool moodSettled_ = false;
 };
