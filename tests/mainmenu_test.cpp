@@ -328,7 +328,7 @@ TEST_F(MainMenuTest, SwitchingTheSaveModeShowsTheOtherStoreAndKeepsBoth) {
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "Empty slot");
   Tap("Canvas/MainMenu/Settings");
   Frames(20);
-  Tap("Canvas/SettingsMenu/SaveModeRow/SaveMode");
+  Tap("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/SaveMode");
   Frames(2);
   EXPECT_EQ(E().settings().GetInt("SettingsStoreSave", 0), 1);
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "Empty slot");
@@ -337,7 +337,7 @@ TEST_F(MainMenuTest, SwitchingTheSaveModeShowsTheOtherStoreAndKeepsBoth) {
   // Erasing the settings' saves asks first, then leaves the files alone.
   Tap("Canvas/MainMenu/Settings");
   Frames(20);
-  Tap("Canvas/SettingsMenu/DangerRow/EraseSettingsSaves");
+  Tap("Canvas/SettingsMenu/Scroll/Rows/DangerRow/EraseSettingsSaves");
   EXPECT_TRUE(Shown("Canvas/ConfirmBox"));
   EXPECT_FALSE(E().settings().GetString("/SaveGame2.sav").empty()) << "nothing is erased before the answer";
   Tap("Canvas/ConfirmBox/Yes");
@@ -346,7 +346,7 @@ TEST_F(MainMenuTest, SwitchingTheSaveModeShowsTheOtherStoreAndKeepsBoth) {
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "Empty slot");
   EXPECT_TRUE(E().data().Exists("/SaveGame1.sav"));
 
-  Tap("Canvas/SettingsMenu/SaveModeRow/SaveMode");
+  Tap("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/SaveMode");
   Frames(2);
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "InAFile");
 }
@@ -357,10 +357,10 @@ TEST_F(MainMenuTest, ResettingTheSeasonsAsksFirst) {
   EXPECT_EQ(GV::UnlockedSeasons, 1);
   Tap("Canvas/MainMenu/Settings");
   Frames(20);
-  Tap("Canvas/SettingsMenu/DangerRow/ResetSeasons");
+  Tap("Canvas/SettingsMenu/Scroll/Rows/DangerRow/ResetSeasons");
   Tap("Canvas/ConfirmBox/No");
   EXPECT_EQ(E().settings().GetInt("UnlockedSeasons", 0), 1);
-  Tap("Canvas/SettingsMenu/DangerRow/ResetSeasons");
+  Tap("Canvas/SettingsMenu/Scroll/Rows/DangerRow/ResetSeasons");
   Tap("Canvas/ConfirmBox/Yes");
   Frames(2);
   EXPECT_EQ(E().settings().GetInt("UnlockedSeasons", 9), 0);
@@ -438,8 +438,9 @@ TEST_F(MainMenuTest, TheFirstStartShowsTheLanguageMenuOnceAndRecordsIt) {
   EXPECT_EQ(TextOf("Canvas/MainMenu/NewGame/Label"), "Neues Spiel");
   Tap("Canvas/MainMenu/Settings");
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/SettingsMenu/LanguageRow/LangText"), "Deutsch");
-  EXPECT_EQ(S().Find("Canvas/SettingsMenu/LanguageRow/Flag")->GetComponent<engine::Image>()->sprite, "ui/flag_de");
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/Scroll/Rows/LanguageRow/LangText"), "Deutsch");
+  EXPECT_EQ(S().Find("Canvas/SettingsMenu/Scroll/Rows/LanguageRow/Flag")->GetComponent<engine::Image>()->sprite,
+            "ui/flag_de");
 
   // A language without a table of its own shows the English texts.
   E().settings().SetString("lang", "pl");

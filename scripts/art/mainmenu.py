@@ -324,8 +324,8 @@ if __name__ == "__main__":
     backdrop(DAY, "ui/menu_day")
     backdrop(EVENING, "ui/menu_evening")
     # the options panel's pictures of the two variants: the street part of each
-    backdrop(DAY, "ui/menu_thumb_day", 0, 520, 480, 200)
-    backdrop(EVENING, "ui/menu_thumb_evening", 0, 520, 480, 200)
+    backdrop(DAY, "ui/menu_thumb_day", 0, 440, 480, 200)
+    backdrop(EVENING, "ui/menu_thumb_evening", 0, 440, 480, 200)
     dusk()
     stand_back()
     stand_front()

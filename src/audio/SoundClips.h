@@ -11,6 +11,8 @@ enum class Sfx : int {
   Purchase = 10,      // a purchase with a cost, research or a campaign; a purchase notice
   MenuOpens = 11,     // the management scene's main panel opens (delayed, at half volume)
   Announcement = 13,  // each announcement page of the day report
+  MenuChoice = 9,     // a control of the main menu is chosen (the light confirm clip)
+  MenuBack = 11,      // a main-menu panel closes, or a box asks a question
 };
 constexpr int kSaleClips = 3;
 constexpr int kUpsetClips = 3;

@@ -1,5 +1,6 @@
 #include "frontend/MainMenuHandler.h"
 
+#include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -22,7 +23,7 @@ bool IsOpen(const engine::Animator* panel) { return panel && panel->GetBool(kPar
 }  // namespace
 
 void MainMenuHandler::Start() {
-  Music_Manager::PlayTrack(23);
+  Music_Manager::PlayTrack(Clip(Track::MainMenu));
   GV::FahrenheitUnit = engine::Engine::Get().settings().GetInt("Fahrenheit", 0) <= 0;
 }
 
@@ -45,7 +46,7 @@ void MainMenuHandler::NameMenuOpen(int Menu) {
   if (LoadButtonScript::SlotSeen(SaveGamePlatz)) {
     if (SaveGameWarning) SaveGameWarning->SetActive(true);
     if (WarningPop) WarningPop->StartAnim();
-    SoundManager::Play(11);
+    SoundManager::Play(Clip(Sfx::MenuBack));
     return;
   }
   Set(NameMenu, 1);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -17,6 +18,7 @@
 #include "persist/SaveLoadScript.h"
 #include "progress/GameFlow.h"
 #include "scenes/MainMenuParts.h"
+#include "scenes/VolumeRows.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -45,7 +47,7 @@ struct Confirm {
     if (auto* t = yesKey->gameObject().GetComponent<Text>()) t->text = I18n::T(yesLabelKey);
     box->SetActive(true);
     if (auto* pop = box->GetComponent<UI_PannelSwitchAnim>()) pop->StartAnim();
-    SoundManager::Play(11);
+    SoundManager::Play(Clip(Sfx::MenuBack));
   }
 };
 
@@ -55,14 +57,15 @@ Confirm BuildConfirm(MainMenu& m) {
   Confirm c;
   c.box = &box;
   Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "ui/warning");
-  Text& text = Label(box, "Text", 20.0f, 88.0f, w - 40.0f, 130.0f, "", 17.0f);
+  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "mmConfirmTitle");
+  Text& text = Label(box, "Text", 20.0f, 122.0f, w - 40.0f, 104.0f, "", 17.0f);
   c.text = &text;
   c.textKey = &text.gameObject().AddComponent<I18nTextTranslator>("mmEraseSavesAsk");
   GameObject* o = &box;
   KeyButton(
       box, "No", 16.0f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel", Style::Neutral,
       [o] {
-        SoundManager::Play(11);
+        SoundManager::Play(Clip(Sfx::MenuBack));
         o->SetActive(false);
       },
       20.0f);
@@ -72,14 +75,14 @@ Confirm BuildConfirm(MainMenu& m) {
   auto action = c.action;
   yes.AddListener([o, action] {
     o->SetActive(false);
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
     if (*action) (*action)();
   });
   return c;
 }
 
-GameObject& Row(GameObject& panel, const std::string& name, float y, float h, const char* icon, const char* key) {
-  GameObject& row = Card(panel, name, 16.0f, y, kRowW, h);
+GameObject& Row(GameObject& parent, const std::string& name, float y, float h, const char* icon, const char* key) {
+  GameObject& row = Card(parent, name, 16.0f, y, kRowW, h);
   Icon(row, "Icon", 12.0f, (h - 44.0f) * 0.5f, 44.0f, 44.0f, icon);
   KeyLabel(row, "Label", 66.0f, 0.0f, 180.0f, h, key, 18.0f, FontKind::Bold, HAlign::Left);
   return row;
@@ -95,16 +98,29 @@ void BuildSettingsMenu(MainMenu& m) {
   OptionsMenu* o = &options;
   if (m.background) options.BG_Anim.push_back(m.background);
 
-  GameObject& temp = Row(panel, "TemperatureRow", 66.0f, 76.0f, "icon/thermometer", "settingsTemperature");
+  // The rows scroll; each time the panel opens they start at the top.
+  GameObject& view = Box(panel, "Scroll", 0.0f, 62.0f, kSheetW, 648.0f);
+  auto& scroll = view.AddComponent<ScrollView>();
+  GameObject& rows = Box(view, "Rows", 0.0f, 0.0f, kSheetW, 0.0f);
+  scroll.content = &rows;
+  rows.AddComponent<setToBeginningScrollView>();
+
+  float y = 4.0f;
+  auto next = [&y](float h) {
+    float at = y;
+    y += h + 10.0f;
+    return at;
+  };
+  GameObject& temp = Row(rows, "TemperatureRow", next(76.0f), 76.0f, "icon/thermometer", "settingsTemperature");
   Button& unit = MakeButton(temp, "Temperature", kRowW - 130.0f, 12.0f, 116.0f, 52.0f, "", Style::Secondary, 22.0f);
   unit.AddListener([o] {
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
     o->ToggleTemperature();
   });
   options.TempText = unit.gameObject().FindChild("Label")->GetComponent<Text>();
 
   // Two pictures of the street; the chosen one carries the check mark.
-  GameObject& bg = Card(panel, "BackgroundRow", 16.0f, 152.0f, kRowW, 170.0f);
+  GameObject& bg = Card(rows, "BackgroundRow", 16.0f, next(170.0f), kRowW, 170.0f);
   KeyLabel(bg, "Label", 16.0f, 4.0f, kRowW - 32.0f, 32.0f, "mmBackground", 18.0f, FontKind::Bold, HAlign::Left);
   GameObject* checks[2] = {nullptr, nullptr};
   const char* kVariants[2][3] = {{"Day", "ui/menu_thumb_day", "mmBgDay"},
@@ -129,7 +145,7 @@ void BuildSettingsMenu(MainMenu& m) {
   auto mark = [evening] { evening->SetActive(Engine::Get().settings().GetInt("BG_Anim", 0) > 0); };
   for (int v = 0; v < 2; ++v) {
     bg.FindChild(kVariants[v][0])->GetComponent<Button>()->AddListener([o, v, mark] {
-      SoundManager::Play(9);
+      SoundManager::Play(Clip(Sfx::MenuChoice));
       bool dayShown = Engine::Get().settings().GetInt("BG_Anim", 0) <= 0;
       if (dayShown == (v == 1)) o->ToggleBGAnim();
       mark();
@@ -137,19 +153,19 @@ void BuildSettingsMenu(MainMenu& m) {
   }
 
   // Save mode: switching restarts the menu, whose lists then read the other store.
-  GameObject& save = Card(panel, "SaveModeRow", 16.0f, 332.0f, kRowW, 110.0f);
+  GameObject& save = Card(rows, "SaveModeRow", 16.0f, next(110.0f), kRowW, 110.0f);
   Toggle& mode = CheckBox(save, "SaveMode", 14.0f, 10.0f, kRowW - 28.0f, 48.0f, "");
   Tr(*mode.gameObject().FindChild("Label")->GetComponent<Text>(), "mmSaveMode");
   mode.gameObject().FindChild("Label")->GetComponent<Text>()->font = FontKind::Bold;
   options.AlternativeSave = mode.gameObject().Find("Box/Check")->GetComponent<Image>();
   mode.graphic = nullptr;
   mode.onValueChanged = [o](bool) {
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
     o->ToggleAlternate();
   };
   KeyLabel(save, "Hint", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeHint", 15.0f, FontKind::Body, HAlign::Left);
 
-  GameObject& lang = Card(panel, "LanguageRow", 16.0f, 452.0f, kRowW, 76.0f);
+  GameObject& lang = Card(rows, "LanguageRow", 16.0f, next(76.0f), kRowW, 76.0f);
   options.Flag = &Icon(lang, "Flag", 12.0f, 14.0f, 72.0f, 48.0f, "ui/flag_en");
   options.LangText =
       &Label(lang, "LangText", 96.0f, 0.0f, kRowW - 240.0f, 76.0f, "English", 20.0f, FontKind::Bold, HAlign::Left);
@@ -157,17 +173,17 @@ void BuildSettingsMenu(MainMenu& m) {
   KeyButton(
       lang, "Change", kRowW - 138.0f, 12.0f, 124.0f, 52.0f, "mmChangeLanguage", Style::Secondary,
       [chooser] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         chooser->ResetFirstStart();
       },
       17.0f);
 
+  next(BuildVolumeRows(rows, 16.0f, y, kRowW));
+
   // What erases progress sits apart, in red, and asks before it acts.
   Confirm confirm = BuildConfirm(m);
-  GameObject& danger = Card(panel, "DangerRow", 16.0f, 540.0f, kRowW, 160.0f, Color::Hex("#FFE9E4"));
+  GameObject& danger = Card(rows, "DangerRow", 16.0f, next(160.0f), kRowW, 160.0f, Color::Hex("#FFE9E4"));
   KeyLabel(danger, "Label", 16.0f, 4.0f, kRowW - 32.0f, 30.0f, "mmDangerZone", 16.0f, FontKind::Bold, HAlign::Left);
-  MainMenu* menu = &m;
-  (void)menu;
   LoadButtonScript* lists[2] = {m.loadList, m.newGameList};
   KeyButton(
       danger, "EraseSettingsSaves", 14.0f, 38.0f, kRowW - 28.0f, 54.0f, "mmEraseSaves", Style::Danger,
@@ -189,5 +205,6 @@ void BuildSettingsMenu(MainMenu& m) {
         });
       },
       17.0f);
+  rows.size.y = y;
   panel.AddComponent<OnShown>().shown = mark;
 }

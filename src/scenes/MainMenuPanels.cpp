@@ -2,6 +2,7 @@
 // season carousel, the name entry with the game mode, and the highscore lists.
 #include <algorithm>
 
+#include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -63,14 +64,14 @@ LoadButtonScript& SlotList(MainMenu& m, bool newGame) {
     const std::string key = SaveLoadScript::kSlots[i];
     if (newGame) {
       slot.AddListener([h, k, key] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         h->SavegamePlatz(k);
         SaveLoadScript::setSaveGamenr(key);
         h->NameMenuOpen(1);
       });
     } else {
       slot.AddListener([saver, key] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         saver->LoadGame(key);
       });
     }
@@ -89,14 +90,14 @@ void Warning(MainMenu& m) {
   KeyButton(
       box, "Cancel", 16.0f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel", Style::Neutral,
       [h] {
-        SoundManager::Play(11);
+        SoundManager::Play(Clip(Sfx::MenuBack));
         h->CloseWarning();
       },
       20.0f);
   KeyButton(
       box, "Overwrite", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmOverwrite", Style::Danger,
       [h] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         h->NameMenuOpenTrotzdem();
       },
       20.0f);
@@ -162,7 +163,7 @@ void SeasonMenu(MainMenu& m) {
   Button& choose = KeyButton(
       panel, "Choose", 40.0f, 560.0f, kSheetW - 80.0f, 76.0f, "mmSeasonChoose", Style::Primary,
       [h] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         h->NewGameMenuOpen(1);
       },
       24.0f);
@@ -183,11 +184,11 @@ void SeasonMenu(MainMenu& m) {
   snap.onPage = [line](int) { line->ChangeSeasonText(); };
   Scroll_SnapToPoint* carousel = &snap;
   PicButton(panel, "PageLeft", 8.0f, 240.0f, 52.0f, "icon/arrow_left", Style::Paper, [carousel] {
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
     carousel->SnapTo(carousel->Page() - 1);
   });
   PicButton(panel, "PageRight", kSheetW - 60.0f, 240.0f, 52.0f, "icon/arrow_right", Style::Paper, [carousel] {
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
     carousel->SnapTo(carousel->Page() + 1);
   });
   // A tap on a page turns to it; a locked page wiggles.
@@ -201,7 +202,7 @@ void SeasonMenu(MainMenu& m) {
         carousel->SnapTo(i);
       } else if (GV::UnlockedSeasons < i) {
         wiggle.StartWiggle();
-        SoundManager::Play(11);
+        SoundManager::Play(Clip(Sfx::MenuBack));
       }
     });
   }
@@ -237,7 +238,7 @@ void NameMenu(MainMenu& m) {
       panel, "Start", 40.0f, 410.0f, kRowW - 48.0f, 80.0f, "mmStart", Style::Primary,
       [saver, typed] {
         saver->SaveGamename(typed->text);
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         saver->NeuesSpiel();
       },
       28.0f);
@@ -271,7 +272,6 @@ void HighscoreMenu(MainMenu& m) {
   Text& title = Title(panel, "Title", 16.0f, 126.0f, kRowW, 40.0f, "", 26.0f);
   scores.Title = &title;
   GameObject& rows = Box(panel, "Rows", 16.0f, 172.0f, kRowW, 430.0f);
-  rows.AddComponent<setToBeginningScrollView>();
   const char* kMedals[5] = {"#FFD93B", "#D9DDE3", "#E0A36A", "#FFF8E7", "#FFF8E7"};
   for (int r = 0; r < 5; ++r) {
     GameObject& row = Card(rows, "Row" + std::to_string(r + 1), 0.0f, static_cast<float>(r) * 86.0f, kRowW, 78.0f);
@@ -292,7 +292,7 @@ void HighscoreMenu(MainMenu& m) {
   for (int i = 0; i < 3; ++i) {
     if (GameObject* t = panel.FindChild("List" + std::to_string(i)))
       t->GetComponent<Button>()->AddListener([show, i] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         show(i);
       });
   }

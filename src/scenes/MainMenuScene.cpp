@@ -9,6 +9,7 @@
 //   Canvas/SettingsMenu/...  Canvas/HighscoreMenu/...  Canvas/LanguageMenu/<code>
 #include "scenes/MainMenuScene.h"
 
+#include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -39,7 +40,7 @@ GameObject& MenuSheet(MainMenu& m, const std::string& name, const std::string& t
   if (GameObject* c = panel.FindChild("Close"))
     c->GetComponent<Button>()->AddListener([handler, close] {
       (handler->*close)(0);
-      SoundManager::Play(11);
+      SoundManager::Play(Clip(Sfx::MenuBack));
     });
   AddSlideMotion(panel, "MenuClose", &dim);
   return panel;
@@ -94,7 +95,7 @@ void BuildFront(MainMenu& m) {
   ribbon.AddComponent<Button>().AddListener([&joke, &wiggle] {
     joke.Neuerspruch();
     wiggle.StartWiggle();
-    SoundManager::Play(9);
+    SoundManager::Play(Clip(Sfx::MenuChoice));
   });
 
   // The way into a new game is the first thing the eye finds: it pulses and wiggles.
@@ -102,7 +103,7 @@ void BuildFront(MainMenu& m) {
       front, "NewGame", 80.0f, 318.0f, kViewWidth - 160.0f, 84.0f, "mmNewGame", Style::Primary,
       [h] {
         h->SeasonMenuOpen(1);
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       30.0f);
   Icon(play.gameObject(), "Icon", 18.0f, 16.0f, 48.0f, 48.0f, "icon/play");
@@ -121,7 +122,7 @@ void BuildFront(MainMenu& m) {
       front, "Load", 80.0f, 416.0f, kViewWidth - 160.0f, 66.0f, "mmLoad", Style::Secondary,
       [h] {
         h->LoadMenuOpen(1);
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       24.0f);
   Icon(load.gameObject(), "Icon", 18.0f, 12.0f, 38.0f, 38.0f, "icon/save");
@@ -131,7 +132,7 @@ void BuildFront(MainMenu& m) {
       front, "Highscores", 80.0f, 496.0f, half, 62.0f, "mmHighscores", Style::Paper,
       [h] {
         h->HighscoreOpen(1);
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       18.0f);
   Icon(scores.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/goal");
@@ -139,7 +140,7 @@ void BuildFront(MainMenu& m) {
       front, "Settings", 80.0f + half + 12.0f, 496.0f, half, 62.0f, "mmSettings", Style::Paper,
       [h] {
         h->SettingsOpen(1);
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       18.0f);
   Icon(settings.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/settings");
@@ -184,7 +185,7 @@ void BuildLanguageMenu(MainMenu& m) {
     float y = 70.0f + static_cast<float>(i / 2) * 100.0f;
     Button& b = MakeButton(menu, code, x, y, w, 86.0f, setLangSaveLang::kNames[i], Style::Paper, 18.0f);
     b.AddListener([lang, code] {
-      SoundManager::Play(9);
+      SoundManager::Play(Clip(Sfx::MenuChoice));
       lang->SetLanguage(code);
     });
     Icon(b.gameObject(), "Flag", (w - 72.0f) * 0.5f, 8.0f, 72.0f, 48.0f, "ui/flag_" + code);

@@ -23,6 +23,7 @@
 #include "menus/Stands_Menu.h"
 #include "progress/summaryScript.h"
 #include "scenes/ManagementParts.h"
+#include "scenes/VolumeRows.h"
 #include "state/Catalogue.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -666,40 +667,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage", 18.0f, FontKind::Bold, HAlign::Left);
   options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, 80.0f, "English", 18.0f, HAlign::Right);
 
-  const struct {
-    const char* row;
-    const char* key;
-    const char* icon;
-    bool music;
-  } kVolumes[] = {{"MusicRow", "settingsMusic", "icon/music", true}, {"SfxRow", "settingsSfx", "icon/sound", false}};
-  for (int i = 0; i < 2; ++i) {
-    GameObject& row = Card(panel, kVolumes[i].row, 16.0f, 340.0f + static_cast<float>(i) * 110.0f, kIn, 100.0f);
-    Icon(row, "Icon", 14.0f, 10.0f, 40.0f, 40.0f, kVolumes[i].icon);
-    KeyLabel(row, "Label", 62.0f, 6.0f, 200.0f, 44.0f, kVolumes[i].key, 18.0f, FontKind::Bold, HAlign::Left);
-    Image& level = Bar(row, "Level", 76.0f, 62.0f, kIn - 152.0f, 20.0f, palette::kLeaf);
-    bool music = kVolumes[i].music;
-    auto step = [music](const char* how) {
-      if (music) {
-        if (Music_Manager* mm = Music_Manager::Find()) mm->Music_vol(how);
-      } else if (SoundManager* sm = SoundManager::Find()) {
-        sm->SFX_vol(how);
-        sm->FX(Sfx::VolumeSample);
-      }
-    };
-    PicButton(row, "less", 14.0f, 48.0f, 48.0f, "icon/minus", Style::Paper, [step] { step("-"); });
-    PicButton(row, "more", kIn - 62.0f, 48.0f, 48.0f, "icon/plus", Style::Paper, [step] { step("+"); });
-    // The bar follows the volume.
-    auto& follow = level.gameObject().AddComponent<Animator>();
-    follow.AddState({"Follow",
-                     1.0f,
-                     true,
-                     [music](GameObject& o, float) {
-                       if (auto* img = o.GetComponent<Image>())
-                         img->fillAmount = std::max(0.0f, music ? GV::Music_Sound : GV::FX_Sound);
-                     },
-                     {}});
-    follow.unscaledTime = true;
-  }
+  BuildVolumeRows(panel, 16.0f, 340.0f, kIn);
 
   // Leaving for the main menu closes the game; the slot keeps the last day's save.
   auto& closer = panel.AddComponent<closeGameHandler>();
@@ -707,7 +675,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   Button& leave = KeyButton(
       panel, "BackToMainMenu", 16.0f, 608.0f, kIn, 56.0f, "mgmtBackToMenu", Style::Secondary,
       [&closer] {
-        SoundManager::Play(9);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
         closer.resetGameStats();
       },
       18.0f);
