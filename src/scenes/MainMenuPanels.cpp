@@ -226,6 +226,28 @@ void NameMenu(MainMenu& m) {
   KeyLabel(panel, "ModeLabel", 20.0f, 180.0f, kRowW, 30.0f, "mmModeLabel", 18.0f, FontKind::Bold, HAlign::Left);
   Text& winning = Label(panel, "WinningText", 20.0f, 280.0f, kRowW - 8.0f, 100.0f, "", 17.0f);
   winning.valign = VAlign::Top;
+
+  // The lemon points at the way into the game.
+  Icon(panel, "Mascot", 8.0f, 384.0f, 112.0f, 124.0f, "ui/mascot_point");
+  InputField* typed = &field;
+  Button& start = KeyButton(
+      panel, "Start", 128.0f, 410.0f, kRowW - 112.0f, 80.0f, "mmStart", Style::Primary,
+      [saver, typed] {
+        saver->SaveGamename(typed->text);
+        SoundManager::Play(Clip(Sfx::MenuChoice));
+        saver->NeuesSpiel();
+      },
+      28.0f);
+  Icon(start.gameObject(), "Icon", 18.0f, 16.0f, 46.0f, 46.0f, "icon/play");
+  if (GameObject* l = start.gameObject().FindChild("Label")) {
+    l->localPosition.x = 60.0f;
+    l->size.x = start.gameObject().size.x - 70.0f;
+  }
+  auto& pulse = start.gameObject().AddComponent<Button_ChangeColor>();
+  pulse.TargetColor = Color::Hex("#86D98B");
+  pulse.changeSpeed = 0.35f;
+
+  // Made last, so that its open list lies over everything of the panel.
   Dropdown& mode = Choice(panel, "Mode", 16.0f, 214.0f, kRowW, 56.0f, {"Reputation", "Money", "zitronenhaus"});
   auto& modes = mode.gameObject().AddComponent<Spielmodie>();
   modes.dropdown = &mode;
@@ -233,19 +255,6 @@ void NameMenu(MainMenu& m) {
   Spielmodie* pick = &modes;
   mode.onValueChanged = [pick](int) { pick->ValueChange(); };
 
-  InputField* typed = &field;
-  Button& start = KeyButton(
-      panel, "Start", 40.0f, 410.0f, kRowW - 48.0f, 80.0f, "mmStart", Style::Primary,
-      [saver, typed] {
-        saver->SaveGamename(typed->text);
-        SoundManager::Play(Clip(Sfx::MenuChoice));
-        saver->NeuesSpiel();
-      },
-      28.0f);
-  Icon(start.gameObject(), "Icon", 20.0f, 16.0f, 46.0f, 46.0f, "icon/play");
-  auto& pulse = start.gameObject().AddComponent<Button_ChangeColor>();
-  pulse.TargetColor = Color::Hex("#86D98B");
-  pulse.changeSpeed = 0.35f;
   // The field takes the keyboard as soon as the panel shows, and gives it back after.
   auto& keyboard = panel.AddComponent<OnShown>();
   keyboard.shown = [typed] { typed->OnTap({}); };
