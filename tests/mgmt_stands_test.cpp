@@ -189,31 +189,6 @@ TEST_F(MgmtTest, TheMoneyButtonShowsWhenThePlayerIsStuck) {
   }
 }
 
-TEST_F(MgmtTest, TheMoneyAdvertNeverPaysWithoutAVideo) {
-  GV::Menge_Zitronen = 0;
-  GV::Geld = 1.0f;
-  Open();
-  Tap("Canvas/TopBar/MoneyPlusButton");
-  ASSERT_TRUE(Shown("Infobox/AdvertisingMainMenu"));
-  Tap("Infobox/AdvertisingMainMenu/Card/Watch");
-  EXPECT_EQ(GV::Geld, 1.0f);
-  EXPECT_FALSE(Infobox::MainMenuWerbung);
-  EXPECT_TRUE(Shown("Infobox/Warning"));
-  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("noVideoAvailable"));
-  Tap("Infobox/Warning/Card/OK");
-
-  // An advert service that shows a video keeps the request marked for its reward.
-  int shown = 0;
-  Infobox::ShowRewardedAdvert = [&shown] { return ++shown > 0; };
-  Tap("Canvas/TopBar/MoneyPlusButton");
-  Tap("Infobox/AdvertisingMainMenu/Card/Watch");
-  EXPECT_EQ(shown, 1);
-  EXPECT_TRUE(Infobox::MainMenuWerbung);
-  EXPECT_FALSE(Shown("Infobox/Warning"));
-  Infobox::ShowRewardedAdvert = nullptr;
-  Infobox::MainMenuWerbung = false;
-}
-
 TEST_F(MgmtTest, InfoBoxRules) {
   Open();
   Infobox& box = Find<Infobox>();

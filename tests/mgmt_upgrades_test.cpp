@@ -331,12 +331,13 @@ TEST(AdvertisingStrength, ACampaignCountsForItsDays) {
   EXPECT_EQ(GV::Radioleft, 0);
   Advertising_Menu::WerbungAufrechnen();
   EXPECT_EQ(GV::Werbung, 0);
-  // A used video: the bonus goes, and the booking counts down to -1.
+  // A used video: the bonus goes, and the booking (cleared when the video showed) stays at
+  // 0 rather than counting down to -1, which would block the skip-day adverts for good.
   GV::InADD = 0;
   GV::InADDBoni = 35.0;
   Advertising_Menu::WerbungNewDay();
   EXPECT_EQ(GV::InADDBoni, 0.0);
-  EXPECT_EQ(GV::InADD, -1);
+  EXPECT_EQ(GV::InADD, 0);
 }
 
 TEST_F(MgmtTest, BookingCampaigns) {

@@ -41,6 +41,22 @@ TEST_F(ScriptTest, FieldCommandsPrintTheirResults) {
   EXPECT_EQ(err_.str(), "");
 }
 
+TEST_F(ScriptTest, StoredSettingsKeepTheTypeTheGameReadsThemWith) {
+  E().settings().SetString("lang", "en");
+  E().settings().SetFloat("Music", 1.0f);
+  EXPECT_EQ(Run("setting lang 7\nsetting Music 0.5\nsetting AdsFail 1\nsetting AdUnitRewarded unit-7\n"
+                "setting Nothing\n"),
+            0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), "lang=7\nMusic=0.5\nAdsFail=1\nAdUnitRewarded=unit-7\nNothing=\n");
+  EXPECT_EQ(E().settings().GetString("lang"), "7");
+  EXPECT_EQ(E().settings().GetFloat("Music"), 0.5f);
+  EXPECT_EQ(E().settings().GetInt("AdsFail"), 1);
+  EXPECT_EQ(Run("setting AdsFail yes\n"), 1);
+  EXPECT_EQ(err_.str(), "line 1: setting: AdsFail holds a whole number, not 'yes'\n");
+  EXPECT_EQ(E().settings().GetInt("AdsFail"), 1);
+}
+
 TEST_F(ScriptTest, AFaultyLineStopsTheRunNamesTheLineAndChangesNothing) {
   struct Case {
     const char* script;

@@ -1,5 +1,6 @@
 #include "app/ProcessState.h"
 
+#include "ads/AdvertService.h"
 #include "day/Geschmacksprofil.h"
 #include "day/Lemonade_anzeige.h"
 #include "day/SkipDayCostumer.h"
@@ -37,8 +38,7 @@ void ResetProcessState() {
   freigeschalten_Logik::Spielfazitanzeiger = false;
   HighscoreScript::ResetClassState();
   Infobox::MainMenuWerbung = false;
-  Infobox::ShowRewardedAdvert = nullptr;
-  Infobox::LoadRewardedAdvert = nullptr;
+  ads::InstallService(nullptr);
   Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();
   I18n::deviceLocale.clear();

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -220,6 +223,49 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     if (f->type != FieldType::String && TrimLeft(value).empty()) return fail("usage: set FIELD VALUE");
     if (!SetFieldText(*f, value, &error)) return false;
     out_ << field << "=" << FieldText(*f) << "\n";
+    return true;
+  }
+  if (command == "setting") {
+    // A stored setting: read, or written with the type it has (a new key takes an int, a
+    // number or a text by the look of the value).
+    std::string key = NextWord(rest);
+    if (key.empty()) return fail("usage: setting KEY [VALUE]");
+    std::string value(TrimLeft(rest));
+    engine::SettingsStore& store = engine_.settings();
+    std::optional<engine::SettingsStore::Value> held = store.Find(key);
+    if (!value.empty()) {
+      int i = 0;
+      float x = 0.0f;
+      bool isInt = ParseIntText(value, i), isFloat = ParseFloatText(value, x);
+      if (held && std::holds_alternative<std::string>(*held)) {
+        store.SetString(key, value);
+      } else if (held && std::holds_alternative<float>(*held)) {
+        if (!isFloat) return fail("setting: " + key + " holds a number, not '" + value + "'");
+        store.SetFloat(key, x);
+      } else if (held && !isInt) {
+        return fail("setting: " + key + " holds a whole number, not '" + value + "'");
+      } else if (isInt) {
+        store.SetInt(key, i);
+      } else if (isFloat) {
+        store.SetFloat(key, x);
+      } else {
+        store.SetString(key, value);
+      }
+      held = store.Find(key);
+    }
+    out_ << key << "=";
+    if (held) {
+      std::visit(
+          [this](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+              out_ << FloatText(v);
+            } else {
+              out_ << v;
+            }
+          },
+          *held);
+    }
+    out_ << "\n";
     return true;
   }
   if (command == "state") {

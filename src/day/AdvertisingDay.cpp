@@ -7,7 +7,9 @@ using GV = Game_Variables;
 void AdvertisingDay::WerbungNewDay() {
   if (GV::InADDBoni > 0.0) {
     GV::InADDBoni = 0.0;
-    GV::InADD -= 1;
+    // The video was shown (which cleared the booking) and paid: nothing stays booked. It
+    // never goes below 0, which would block the skip-day adverts for good.
+    if (GV::InADD > 0) GV::InADD -= 1;
   }
   for (int* left : {&GV::Flyerleft, &GV::SocialMedialeft, &GV::Newspaperleft, &GV::Radioleft, &GV::TVleft}) {
     if (*left > 0) *left -= 1;

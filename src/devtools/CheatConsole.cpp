@@ -1,5 +1,6 @@
 #include "devtools/CheatConsole.h"
 
+#include "ads/Ads_Manager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -49,8 +50,11 @@ std::optional<std::string> CheatConsole::Run(const std::string& command, float s
     GV::Spieltag = 99;
     reply = "Tag 99";
   } else if (command == "ad") {
-    // No advert service is wired in yet: an interstitial is never ready.
-    engine::Log().error("Interstitial ad is not ready yet.");
+    if (Ads_Manager* adverts = Ads_Manager::Find()) {
+      adverts->ShowMyInterstitialAD();
+    } else {
+      engine::Log().error("Interstitial ad is not ready yet.");
+    }
     reply = "AD_SHOW";
   } else if (command == "allLVL") {
     GV::LVL_Freigeschalten = 7;

@@ -117,6 +117,8 @@ void Engine::Frame(float realDeltaSeconds) {
     StartWaiting();
     ui::ProcessPointer(scene, pointer);
     ui::ProcessTyping(scene, input_);
+    for (auto& release : input_.TakeCapturedReleases()) Guard("captured key", release);
+    RunPosted();
 
     // Components made during the frame only join the lists' ends, so counting the
     // entries at the start of each pass leaves them for the next frame. Entries are read
@@ -148,6 +150,21 @@ void Engine::Frame(float realDeltaSeconds) {
     pendingScene_ = -1;
     SwitchScene(next);
   }
+}
+
+void Engine::Post(std::function<void()> call) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(call));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> calls;
+  {
+    std::lock_guard lock(postedMutex_);
+    calls.swap(posted_);
+  }
+  // Calls posted while these run wait for the next frame.
+  for (auto& call : calls) Guard("posted call", call);
 }
 
 void Engine::StartWaiting() {

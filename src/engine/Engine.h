@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ class Engine {
   void Frame(float realDeltaSeconds);
   uint64_t FrameCount() const { return frameCount_; }
 
+  // Hands a call over to the main thread: it runs in the next frame step, after the
+  // components have started and before they update, in the order of posting. Safe to call
+  // from any thread (a platform service calling back from its own thread uses it).
+  void Post(std::function<void()> call);
+
   // --- time
   float DeltaTime() const { return deltaTime_; }
   float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -124,6 +130,7 @@ class Engine {
   void StartWaiting();
   void StepTriggers();
   void StepRoutines();
+  void RunPosted();
   void RunRoutine(RoutineSlot& slot);
 
   EngineConfig config_;
@@ -147,6 +154,9 @@ class Engine {
   double sceneTime_ = 0.0;
   uint64_t frameCount_ = 0;
   bool inFrame_ = false;
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 
   std::vector<RoutineSlot> routines_;
   RoutineId nextRoutine_ = 1;

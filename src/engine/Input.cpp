@@ -42,6 +42,11 @@ const std::vector<Input::PointerEvent>& Input::BeginFrame() {
   for (const Event& e : queue_) {
     switch (e.kind) {
       case Event::Kind::Key: {
+        if (const auto& capture = captured_[Index(e.key)]) {
+          // The state stays untouched, so the game sees neither this press nor its release.
+          if (!e.down) capturedReleases_.push_back(capture);
+          break;
+        }
         State& s = keys_[Index(e.key)];
         if (e.down && !s.held) s.down = true;
         if (!e.down && (s.held || s.down)) s.up = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,22 @@ class Input {
   bool GetPointerDown() const { return pointer_.down; }
   bool GetPointerUp() const { return pointer_.up; }
   Vec2 PointerPosition() const { return pointerPos_; }
+
+  // While a key is captured, the game does not see it: GetKey and friends report it as
+  // untouched, and each release calls `onRelease` instead, in the frame step (a
+  // full-screen screen on top of the game owns the back key while it shows).
+  void CaptureKey(Key k, std::function<void()> onRelease) {
+    captured_[Index(k)] = std::move(onRelease);
+    keys_[Index(k)] = {};
+  }
+  void ReleaseKey(Key k) { captured_[Index(k)] = nullptr; }
+  bool IsCaptured(Key k) const { return static_cast<bool>(captured_[Index(k)]); }
+  // The capture calls due this frame (the engine runs them).
+  std::vector<std::function<void()>> TakeCapturedReleases() {
+    std::vector<std::function<void()>> due;
+    due.swap(capturedReleases_);
+    return due;
+  }
 
   // Backend side.
   void QueueKey(Key k, bool down) { queue_.push_back({Event::Kind::Key, k, down, {}, {}}); }
@@ -60,6 +77,8 @@ class Input {
   static size_t Index(Key k) { return static_cast<size_t>(k); }
 
   std::array<State, static_cast<size_t>(Key::Count)> keys_{};
+  std::array<std::function<void()>, static_cast<size_t>(Key::Count)> captured_{};
+  std::vector<std::function<void()>> capturedReleases_;
   State pointer_;
   Vec2 pointerPos_;
   std::vector<Event> queue_;

@@ -139,6 +139,12 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
 
 bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::optional<SettingsStore::Value> SettingsStore::Find(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
 void SettingsStore::SetInt(const std::string& key, int value) {
   values_[key] = value;
   Save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,8 @@ class SettingsStore {
 
   // The file format, exposed for tests and fuzzing.
   using Value = std::variant<int, float, std::string>;
+  // The stored value of a key, of whatever type it has.
+  std::optional<Value> Find(const std::string& key) const;
   static std::string Serialize(const std::map<std::string, Value>& values);
   // Returns false when some line was damaged; the good lines are kept.
   static bool Parse(std::string_view text, std::map<std::string, Value>& out);

@@ -41,11 +41,11 @@ class Infobox : public engine::Component {
 
   // The current rewarded advert was asked for by the money button.
   static inline bool MainMenuWerbung = false;
-  // The advert service plugs in here: show a rewarded advert, true when one is showing.
-  // Unset (no service) or false: no video is available and nothing is paid.
-  static inline std::function<bool()> ShowRewardedAdvert;
+  // The scene's advert manager plugs in here: show a rewarded advert, true when one is
+  // showing. Unset (no manager) or false: no video is available and nothing is paid.
+  std::function<bool()> ShowRewardedAdvert;
   // Asked before the money advert is offered, so the service can start loading.
-  static inline std::function<void()> LoadRewardedAdvert;
+  std::function<void()> LoadRewardedAdvert;
 
   void Start() override;
   void Update() override;

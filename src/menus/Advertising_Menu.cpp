@@ -36,7 +36,7 @@ int LevelOf(std::string_view word) {
 }  // namespace
 
 void Advertising_Menu::ADD_Laden() {
-  if (Infobox::LoadRewardedAdvert) Infobox::LoadRewardedAdvert();
+  if (Infobox* box = Infobox::Find(); box && box->LoadRewardedAdvert) box->LoadRewardedAdvert();
 }
 
 void Advertising_Menu::Start() {

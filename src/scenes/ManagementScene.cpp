@@ -1,5 +1,6 @@
 #include "scenes/ManagementScene.h"
 
+#include "ads/Ads_Manager.h"
 #include "audio/SoundManager.h"
 #include "day/Geschmacksprofil.h"
 #include "day/Wetter.h"
@@ -264,6 +265,10 @@ void BuildManagementScene(Scene& scene, int season) {
   m.canvas = &canvas;
   InfoboxParts boxes = BuildInfobox(scene, {&canvas});
   m.box = boxes.infobox;
+  // The money button's video comes from the scene's advert manager.
+  auto& adverts = logic.AddComponent<Ads_Manager>();
+  m.box->ShowRewardedAdvert = [&adverts] { return adverts.ShowmyRewardedAD(); };
+  m.box->LoadRewardedAdvert = [&adverts] { adverts.ADD_Laden(); };
 
   // Later children draw on top: the screen, then the panels that slide over it.
   BuildBackground(m);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/SkipDayAD.h"
 #include "audio/SoundManager.h"
 #include "day/Geschmacksprofil.h"
 #include "day/ManMovement.h"
@@ -466,6 +467,10 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   speed.GamespeedText = hud.speedLabel;
   speed.blur = hud.blur;
   hud.skip->AddListener([&spielzeit] { spielzeit.Skipday(); });
+  // The day's adverts: the booked video, and an interstitial on every third skip.
+  auto& adverts = scene.CreateObject("Adverts").AddComponent<SkipDayAD>();
+  adverts.day = &spielzeit;
+  hud.skip->AddListener([&adverts] { adverts.ShowVideoAd(); });
   hud.speed->AddListener([&speed] { speed.ChangeSpeed(); });
   hud.pause->AddListener([&speed] { speed.Pause(1); });
   hud.resume->AddListener([&speed] { speed.Pause(0); });

@@ -1,13 +1,17 @@
 // The screen of a street scene, laid out for the 480 x 800 portrait view.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "ads/InADDError.h"
+#include "ads/SkipdaySetCostumer.h"
 #include "day/Lemonade_anzeige.h"
 #include "day/Ortsschild.h"
 #include "day/Value_Updater.h"
 #include "day/VerkaufsScript.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
+#include "frontend/PanelMotion.h"
 #include "frontend/Widgets.h"
 #include "scenery/moneyflash.h"
 #include "scenes/EventLinks.h"
@@ -133,6 +137,25 @@ constexpr const char* kCounterPicture[8] = {"bubble/emotion_0", "bubble/emotion_
                                             "bubble/emotion_3", "bubble/emotion_6", "bubble/emotion_7",
                                             "bubble/emotion_5", "bubble/emotion_9"};
 
+// At most this many customers come in a day: one card each.
+constexpr int kCrowdCards = 70;
+
+// The note over the report when the booked video could not be shown; its OK hides it.
+void BuildAdError(GameObject& box) {
+  GameObject& panel = widgets::Box(box, "AdError", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
+  panel.AddComponent<InADDError>();
+  widgets::Dimmer(panel, "Dim", 0.35f);
+  GameObject& card = widgets::Panel(panel, "Card", 44.0f, 266.0f, 392.0f, 268.0f, Tr("adErrorTitle"), false);
+  card.AddComponent<PopIn>();
+  widgets::Icon(card, "Icon", 20.0f, 72.0f, 72.0f, 72.0f, "icon/video_off");
+  widgets::Label(card, "Text", 104.0f, 62.0f, 272.0f, 124.0f, Tr("adErrorText"), 17.0f, engine::FontKind::Body,
+                 engine::HAlign::Left);
+  engine::Button& ok =
+      widgets::MakeButton(card, "OK", 106.0f, 196.0f, 180.0f, 56.0f, Tr("boxOK"), widgets::Style::Primary, 20.0f);
+  GameObject* self = &panel;
+  ok.AddListener([self] { self->SetActive(false); });
+}
+
 }  // namespace
 
 Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
@@ -234,7 +257,16 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   box.AddComponent<Einblenden>().group = &boxGroup;
   widgets::Dimmer(box, "Dim", 0.5f);
   widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 628.0f, Tr("StreetReportTitle"), false);
-  hud.report = &widgets::Label(box, "Report", 44.0f, 152.0f, 392.0f, 262.0f, "", 17.0f);
+  // One card per buyer of the day, coloured by how the day ended for them.
+  GameObject& crowd = widgets::Box(box, "Crowd", 44.0f, 156.0f, 392.0f, 34.0f);
+  auto& cards = crowd.AddComponent<SkipdaySetCostumer>();
+  for (int i = 0; i < kCrowdCards; ++i) {
+    engine::Image& card = widgets::Icon(crowd, "Card" + std::to_string(i + 1), 0.0f, 0.0f, cards.cardWidth,
+                                        cards.cardHeight, "ui/customer_token");
+    card.raycastTarget = false;
+    cards.Cards.push_back(&card.gameObject());
+  }
+  hud.report = &widgets::Label(box, "Report", 44.0f, 192.0f, 392.0f, 222.0f, "", 17.0f);
   GameObject& counters = widgets::Box(box, "Counters", 44.0f, 418.0f, 392.0f, 186.0f);
   auto row = [&](const char* labelName, const char* labelKey, const int(&order)[4], float y) {
     widgets::Label(counters, labelName, 0.0f, y, 392.0f, 22.0f, Tr(labelKey), 16.0f, engine::FontKind::Bold,
@@ -254,6 +286,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
                                   engine::HAlign::Center, pal::kLeafShade);
   hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 654.0f, 220.0f, 56.0f, Tr("StreetContinue"),
                                   widgets::Style::Primary, 22.0f);
+  BuildAdError(box);
   hud.infobox = &box;
   box.SetActive(false);
   return hud;
