@@ -208,6 +208,27 @@ TEST_F(AdvertTest, WithAdvertsFailingTheBookingSurvivesAndTheReportSaysSo) {
   EXPECT_FALSE(Infobox::MainMenuWerbung);
 }
 
+TEST_F(AdvertTest, RealTapsReachTheCardAndNothingBeneathIt) {
+  Load(3);
+  Frames(60);  // past the scene's fade-in, which takes taps of its own
+  GV::SkipdayAdCounter = 2;
+  Skip();
+  ASSERT_TRUE(CardOpen());
+  auto press = [&](engine::Vec2 at) {
+    E().input().QueuePointer(at, true);
+    E().input().QueuePointer(at, false);
+    Frames(1);
+  };
+  // The pause button of the day lies under the card's dim layer.
+  engine::Rect pause = engine::ui::ScreenRect(*S().Find("Canvas/Buttons/Pause"));
+  press({pause.x + pause.w * 0.5f, pause.y + pause.h * 0.5f});
+  EXPECT_FALSE(Shown("Canvas/Blur"));
+  EXPECT_TRUE(CardOpen());
+  engine::Rect close = engine::ui::ScreenRect(*S().Find("AdCard/Close"));
+  press({close.x + close.w * 0.5f, close.y + close.h * 0.5f});
+  EXPECT_FALSE(CardOpen());
+}
+
 TEST_F(AdvertTest, TheDeveloperCommandShowsTheInterstitial) {
   Load(1);
   Frames(2);

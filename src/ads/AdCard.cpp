@@ -57,10 +57,11 @@ AdCard& AdCard::Open(Scene& scene, bool rewarded, std::function<void(bool)> fini
   panel.AddComponent<PopIn>().rise = 24.0f;
 
   // The little advert mark in the title strip.
-  GameObject& badge = widgets::Box(panel, "Badge", kCardW - 136.0f, 18.0f, 72.0f, 26.0f);
+  GameObject& badge = widgets::Box(panel, "Badge", kCardW - 148.0f, 18.0f, 84.0f, 26.0f);
   widgets::Shape(badge, pal::kPink, 10.0f, 2.5f).raycastTarget = false;
-  Text& mark = widgets::Label(badge, "Text", 4.0f, 0.0f, 64.0f, 26.0f, Tr("adCardBadge"), 15.0f, FontKind::Bold);
+  Text& mark = widgets::Label(badge, "Text", 5.0f, 0.0f, 74.0f, 26.0f, Tr("adCardBadge"), 15.0f, FontKind::Bold);
   mark.color = pal::kWhite;
+  mark.wrap = false;
 
   // The stage: a sunny street corner with the stand and the mascot.
   GameObject& stage = widgets::Box(panel, "Stage", kStageX, kStageY, kStageW, kStageH);
