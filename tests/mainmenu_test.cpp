@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Animator.h"
 #include "engine/UI.h"
+#include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
 #include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
@@ -500,6 +501,36 @@ TEST_F(MainMenuTest, StoredSettingsApplyWhereverTheGameStarts) {
   ApplyStoredSettings();
   EXPECT_TRUE(GV::FahrenheitUnit);
   EXPECT_EQ(GV::Language, "nn");
+}
+
+TEST_F(MainMenuTest, TheMenuFixesTheResolutionAndTutorialPicturesFollowTheStoredLanguage) {
+  OpenMenu();
+  auto& headless = static_cast<engine::HeadlessPlatform&>(*E().platform());
+  EXPECT_EQ(headless.resolution.width, 480);
+  EXPECT_EQ(headless.resolution.height, 800);
+  EXPECT_TRUE(headless.resolution.fullScreen);
+  auto* fix = S().FindObjectOfType<Set_Resolution>();
+  fix->x = 720;
+  fix->y = 1200;
+  fix->update = true;
+  Frames(1);
+  EXPECT_EQ(headless.resolution.width, 720);
+  EXPECT_FALSE(fix->update);
+
+  struct Case {
+    const char* stored;  // nullptr: no language chosen yet
+    const char* shows;
+  };
+  for (const Case& c : {Case{"de", "tut/page_de"}, Case{"en", "tut/page_en"}, Case{nullptr, "tut/page_en"}}) {
+    if (c.stored) E().settings().SetString("lang", c.stored);
+    if (!c.stored) E().settings().SetString("lang", "");
+    E().RegisterScene(61, "pictures", [](engine::Scene& s) {
+      auto& img = s.CreateObject("Canvas").AddComponent<engine::Image>("tut/page_de");
+      img.gameObject().AddComponent<Tut_Language_changePics>().Eng_Pic = "tut/page_en";
+    });
+    Load(61);
+    EXPECT_EQ(S().Find("Canvas")->GetComponent<engine::Image>()->sprite, c.shows) << (c.stored ? c.stored : "none");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ class Platform {
   virtual AudioBackend& Audio() = 0;
   virtual void Vibrate() {}
   virtual void SetTextInput(bool /*on*/) {}
+  // Asks for a screen resolution (the game's view keeps its 480 x 800 layout).
+  virtual void SetResolution(int /*width*/, int /*height*/, bool /*fullScreen*/) {}
 };
 
 // Renders a frame to a picture file without a window.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/UI.h"
 #include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
@@ -47,4 +48,22 @@ void setLangSaveLang::SetLanguage(const std::string& lang) {
 void setLangSaveLang::ResetFirstStart() {
   Store().SetInt("firstStart", 0);
   GameFlow::ToMainMenu();
+}
+
+void Tut_Language_changePics::Start() {
+  if (Store().GetString("lang", "") == "de") return;
+  if (auto* img = gameObject().GetComponent<engine::Image>(); img && !Eng_Pic.empty()) img->sprite = Eng_Pic;
+}
+
+void Set_Resolution::Start() {
+  if (engine::Platform* p = engine::Engine::Get().platform()) {
+    p->SetResolution(x, y, true);
+    p->SetResolution(static_cast<int>(engine::kViewWidth), static_cast<int>(engine::kViewHeight), true);
+  }
+}
+
+void Set_Resolution::Update() {
+  if (!update) return;
+  update = false;
+  if (engine::Platform* p = engine::Engine::Get().platform()) p->SetResolution(x, y, true);
 }

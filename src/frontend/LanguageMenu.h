@@ -26,3 +26,22 @@ class setLangSaveLang : public engine::Component {
   void SetLanguage(const std::string& lang);
   void ResetFirstStart();
 };
+
+// On a picture of the tutorial: German players see the picture as placed, everyone else
+// its English version.
+class Tut_Language_changePics : public engine::Component {
+ public:
+  std::string Eng_Pic;  // the English picture
+  void Start() override;
+};
+
+// Fixes the screen resolution when it starts (x by y, then the game's 480 by 800, which
+// wins) and again whenever `update` is set.
+class Set_Resolution : public engine::Component {
+ public:
+  int x = 480;
+  int y = 800;
+  bool update = false;
+  void Start() override;
+  void Update() override;
+};

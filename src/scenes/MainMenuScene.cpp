@@ -216,6 +216,7 @@ void BuildMainMenuScene(Scene& scene) {
   logic.AddComponent<SoundManager>();
   logic.AddComponent<Music_Manager>();
   m.handler = &logic.AddComponent<MainMenuHandler>();
+  logic.AddComponent<Set_Resolution>();
 
   BuildMainMenuBackground(m);
   GameObject& canvas = CanvasRoot(scene, "Canvas", 0);

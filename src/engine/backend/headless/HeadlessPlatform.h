@@ -15,6 +15,12 @@ class HeadlessPlatform : public Platform {
   void Present(const DrawList&) override {}
   AudioBackend& Audio() override { return audio_; }
   RecordingAudio& Recorder() { return audio_; }
+  void SetResolution(int width, int height, bool fullScreen) override { resolution = {width, height, fullScreen}; }
+  // The last resolution asked for.
+  struct Resolution {
+    int width = 0, height = 0;
+    bool fullScreen = false;
+  } resolution;
 
  private:
   RecordingAudio audio_;

@@ -66,6 +66,7 @@ struct SdlPlatform::Impl {
   bool fingerDown = false;
   SDL_FingerID finger = 0;
   Uint64 lastFrame = 0;
+  int askedWidth = 0, askedHeight = 0;
 
   ~Impl() {
     canvas.reset();
@@ -216,6 +217,28 @@ void SdlPlatform::SetTextInput(bool on) {
   } else {
     SDL_StopTextInput();
   }
+}
+
+void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
+  Impl& m = *impl_;
+  if (!Ok() || width <= 0 || height <= 0) return;
+  if (width == m.askedWidth && height == m.askedHeight) return;
+  m.askedWidth = width;
+  m.askedHeight = height;
+  float scale = 1.0f;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &usable) == 0 && usable.w > 0 &&
+      usable.h > 0) {
+    // A display too small for the resolution gets the largest window that fits.
+    scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
+                      static_cast<float>(usable.h) / static_cast<float>(height)});
+  }
+  int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+  int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+  int now_w = 0, now_h = 0;
+  SDL_GetWindowSize(m.window, &now_w, &now_h);
+  if (now_w != w || now_h != h) SDL_SetWindowSize(m.window, w, h);
+  Log().info("Screen resolution {} x {}{}", width, height, fullScreen ? " (full screen)" : "");
 }
 
 float SdlPlatform::PaceFrame() {

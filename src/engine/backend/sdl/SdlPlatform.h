@@ -29,6 +29,10 @@ class SdlPlatform : public Platform {
   AudioBackend& Audio() override;
   void Vibrate() override;
   void SetTextInput(bool on) override;
+  // Sizes the window to the resolution, fitted to the display; a resolution asked for
+  // again (each main menu start) leaves the window as the player made it. A desktop window
+  // stays a window: full-screen means the whole of a phone's screen.
+  void SetResolution(int width, int height, bool fullScreen) override;
   // Waits so that frames do not exceed the display rate; returns the real frame time in
   // seconds, at most 0.1.
   float PaceFrame();
