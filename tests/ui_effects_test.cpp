@@ -111,12 +111,15 @@ TEST_F(UiEffectsTest, AWiggleShrinksOvershootsAndSettles) {
     Frames(1);
     low = std::min(low, o.localScale.x);
     high = std::max(high, o.localScale.x);
+    engine::Rect r = engine::ui::ScreenRect(o);
+    EXPECT_NEAR(r.x + r.w * 0.5f, 50.0f, 0.01f) << "it keeps its middle";
   }
   EXPECT_FALSE(w.Wiggling());
   // Steps of 0.9 x 1 x 1/60: the turning points are passed by less than a step.
   EXPECT_NEAR(low, 0.9f, 0.016f);
   EXPECT_NEAR(high, 1.1f, 0.016f);
   EXPECT_EQ(o.localScale, (engine::Vec2{1.0f, 1.0f}));
+  EXPECT_EQ(o.localPosition, (engine::Vec2{0.0f, 0.0f}));
   // Factors that could never turn do nothing.
   w.wiggleFactor = 1.2f;
   w.StartWiggle();

@@ -42,18 +42,23 @@ void ButtonWiggle::StartWiggle() {
     return;
   }
   StopRoutine(routine_);
+  if (running_) gameObject().localPosition = home_;
   running_ = false;
   gameObject().localScale = startPos;
   if (!gameObject().activeInHierarchy()) return;
+  home_ = gameObject().localPosition;
   int phase = 0;
   running_ = true;
   routine_ = StartRoutine([this, phase]() mutable {
     engine::GameObject& o = gameObject();
     const float s0 = startPos.x;
     const float d = wiggleFactor * wiggleSpeed * Dt();
-    auto move = [&o](float by) {
+    // The middle stays where it is, whatever the object's pivot.
+    auto move = [this, &o](float by) {
       o.localScale.x += by;
       o.localScale.y += by;
+      o.localPosition = {home_.x + o.size.x * (startPos.x - o.localScale.x) * (0.5f - o.pivot.x),
+                         home_.y + o.size.y * (startPos.y - o.localScale.y) * (0.5f - o.pivot.y)};
     };
     for (;;) {
       float s = o.localScale.x;
@@ -77,6 +82,7 @@ void ButtonWiggle::StartWiggle() {
         phase = 3;
       } else {
         o.localScale = startPos;
+        o.localPosition = home_;
         running_ = false;
         return Wait::Done();
       }
@@ -87,7 +93,10 @@ void ButtonWiggle::StartWiggle() {
 void ButtonWiggle::OnDisable() {
   // A wiggle cut short must not leave the button squeezed.
   StopRoutine(routine_);
-  if (running_) gameObject().localScale = startPos;
+  if (running_) {
+    gameObject().localScale = startPos;
+    gameObject().localPosition = home_;
+  }
   running_ = false;
 }
 

@@ -34,6 +34,7 @@ class ButtonWiggle : public engine::Component {
  private:
   engine::RoutineId routine_ = 0;
   bool running_ = false;
+  engine::Vec2 home_;
 };
 
 // Pulses the colour of its image between the start colour and TargetColor while active.
