@@ -304,6 +304,15 @@ TEST_F(MainMenuTest, ANewGameStartsInItsSeasonAndIsSavedAtOnce) {
   }
 }
 
+TEST_F(MainMenuTest, AModeMovedPastTheLastStartsAsTheModeShown) {
+  GV::Spielmodi = 3;  // a lemon-house game's summary moved it on
+  OpenMenu();
+  Script("tap Canvas/MainMenu/NewGame\ntap Canvas/SeasonMenu/Choose\ntap Canvas/NewGameMenu/Slot1\n");
+  EXPECT_EQ(GV::Spielmodi, 0);
+  EXPECT_EQ(S().Find("Canvas/NameMenu/Mode")->GetComponent<engine::Dropdown>()->value, 0);
+  EXPECT_EQ(TextOf("Canvas/NameMenu/WinningText"), I18n::T("winningRep"));
+}
+
 TEST_F(MainMenuTest, TheLoadCommandLoadsASlotAsItsButtonDoes) {
   WriteSlot(2, SaveOf("Two", 1, 9, 30, 80.0f));
   GV::Geld = 30.0f;
