@@ -1,14 +1,12 @@
-// Script lines: any line must either run or fail with a message, never crash. Commands
-// that advance many frames or write files are left out to keep runs short.
+// Script lines, with scenes loaded: any line must either run or fail with a message, never
+// crash, whichever scene it meets.
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "app/ProcessState.h"
-#include "app/ScriptRunner.h"
-#include "engine/Engine.h"
+#include "ScriptInput.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "scenes/Scenes.h"
 
@@ -16,22 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::HeadlessPlatform platform;
   static std::unique_ptr<engine::Engine> engine = [] {
     engine::EngineConfig config;
-    config.dataDir = (std::filesystem::temp_directory_path() / "lemonade-fuzz-script").string();
+    // A folder of this process alone: fuzzers run side by side.
+    config.dataDir =
+        (std::filesystem::temp_directory_path() / ("lemonade-fuzz-script-" + std::to_string(::getpid()))).string();
     auto e = std::make_unique<engine::Engine>(config, &platform);
     RegisterScenes(*e);
     return e;
   }();
-  ResetProcessState();
-  std::string text(reinterpret_cast<const char*>(data), size);
-  std::istringstream in(text);
-  std::ostringstream out, err;
-  ScriptRunner runner(*engine, nullptr, out, err);
-  std::string line, error;
-  while (std::getline(in, line)) {
-    for (const char* slow : {"frames", "run", "until", "screenshot", "scene"}) {
-      if (line.rfind(slow, 0) == 0) line.clear();
-    }
-    runner.Execute(line, error);
-  }
+  // Every input starts without a scene, as a script does.
+  engine->UnloadScene();
+  RunScriptInput(*engine, std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -162,6 +163,25 @@ TEST_F(SdlAudioTest, FilesComeFirstAndBadFilesFallBack) {
   EXPECT_TRUE(log.Contains("Cannot load sound"));
   // Names that would leave the audio folder are not looked up as files.
   EXPECT_GT(audio.Play("../audio/long", 1.0f, false), 0);
+}
+
+TEST_F(SdlAudioTest, DamagedFilesFallBackAndLeakNothing) {
+  // Under LeakSanitizer each of these once leaked the mixer's file source.
+  std::vector<uint8_t> wav = EncodeWav(std::vector<float>(2000, 0.25f), kRate);
+  const std::vector<std::pair<std::string, std::string>> damaged = {
+      {"empty.wav", ""},
+      {"short.ogg", "OggS"},
+      {"header.wav", std::string(wav.begin(), wav.begin() + 20)},
+      {"cut.wav", std::string(wav.begin(), wav.begin() + 60)},
+      {"noise.ogg", "OggS" + std::string(300, '\x7f')},
+  };
+  for (const auto& [file, bytes] : damaged) std::ofstream(dir_ / "audio" / file, std::ios::binary) << bytes;
+  SdlAudio audio(dir_.string());
+  ASSERT_TRUE(audio.Ok());
+  for (const auto& [file, bytes] : damaged) {
+    std::string name = file.substr(0, file.find('.'));
+    EXPECT_GT(audio.Play(name, 1.0f, false), 0) << file;
+  }
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceItStaysSilent) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "DiskFull.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -137,12 +138,15 @@ TEST(DataFolder, WritesReplaceTheWholeFileAndAFailedWriteKeepsTheOldOne) {
   EXPECT_EQ(data.ReadText("/SaveGame1.sav").value(), "second");
   EXPECT_FALSE(fs::exists(dir / "SaveGame1.sav.tmp"));
 
-  // The temporary file cannot be made: the write fails and the old save stays whole.
-  fs::create_directory(dir / "SaveGame1.sav.tmp");
+  // The disk is full: the write fails, the old save stays whole and no temporary is left.
   engine::LogCapture log;
-  EXPECT_FALSE(data.WriteText("/SaveGame1.sav", "third"));
+  {
+    DiskFull full;
+    EXPECT_FALSE(data.WriteText("/SaveGame1.sav", "third"));
+  }
   EXPECT_EQ(data.ReadText("/SaveGame1.sav").value(), "second");
   EXPECT_TRUE(log.Contains("SaveGame1.sav"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST(DataFolder, NamesThatWouldLeaveTheFolderAreRefused) {

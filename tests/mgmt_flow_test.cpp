@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "DiskFull.h"
 #include "MgmtFixture.h"
 #include "persist/SaveLoadScript.h"
 #include "state/GameFields.h"
@@ -104,18 +105,25 @@ TEST_F(FlowTest, TheDayEndSavesAndReturnsToManagement) {
 }
 
 TEST_F(FlowTest, AFailedSaveIsToldAndThePlayerMayGoOn) {
-  std::filesystem::create_directory(Dir() / "SaveGame1.sav.tmp");
-  Load(2);
-  Frames(2);
-  EXPECT_FALSE(Shown("Canvas/SaveMenu/ContinueWithoutSaving"));
-  Tap("Canvas/SaveMenu/Save");
-  EXPECT_TRUE(Shown("Infobox/Warning"));
-  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warnungSpeichernFehlgeschlagen"));
-  Frames(60);
-  EXPECT_EQ(S().buildIndex(), 2);  // nothing moves on by itself
-  Tap("Infobox/Warning/Card/OK");
-  Tap("Canvas/SaveMenu/ContinueWithoutSaving");
-  ASSERT_TRUE(RunUntilScene(1));
+  // A full disk, with the save in a file and in the stored settings.
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode ? "stored settings" : "file");
+    GV::SettingsStoreSave = mode;
+    Load(2);
+    Frames(2);
+    EXPECT_FALSE(Shown("Canvas/SaveMenu/ContinueWithoutSaving"));
+    {
+      DiskFull full;
+      Tap("Canvas/SaveMenu/Save");
+    }
+    EXPECT_TRUE(Shown("Infobox/Warning"));
+    EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warnungSpeichernFehlgeschlagen"));
+    Frames(60);
+    EXPECT_EQ(S().buildIndex(), 2);  // nothing moves on by itself
+    Tap("Infobox/Warning/Card/OK");
+    Tap("Canvas/SaveMenu/ContinueWithoutSaving");
+    ASSERT_TRUE(RunUntilScene(1));
+  }
 }
 
 // A whole day as a player plays it: shop, recipe and price, an advert and research, the

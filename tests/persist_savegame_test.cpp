@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskFull.h"
 #include "Fixture.h"
 #include "SaveTextHelpers.h"
 #include "engine/Log.h"
@@ -258,13 +259,26 @@ TEST_F(SaveGameTest, AFailedWriteLeavesThePreviousSaveWhole) {
   GV::Geld = 10.0f;
   ASSERT_TRUE(SaveLoadScript::SaveGame());
   const std::string previous = SlotFile();
-  // The temporary file cannot be made, so the write fails before the old file is touched.
-  std::filesystem::create_directory(Dir() / "SaveGame1.sav.tmp");
+  // The disk is full: the write fails before the old file is touched.
   GV::Geld = 999.0f;
   engine::LogCapture log;
-  EXPECT_FALSE(SaveLoadScript::SaveGame());
+  {
+    DiskFull full;
+    EXPECT_FALSE(SaveLoadScript::SaveGame());
+  }
   EXPECT_EQ(SlotFile(), previous);
   EXPECT_TRUE(log.Contains("could not be saved"));
+  // So does a save in the stored settings, which keeps the slot it had.
+  GV::SettingsStoreSave = 1;
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  GV::Geld = 5.0f;
+  {
+    DiskFull full;
+    EXPECT_FALSE(SaveLoadScript::SaveGame());
+  }
+  E().settings().Reload();
+  std::string stored = E().settings().GetString("/SaveGame1.sav");
+  EXPECT_NE(stored.find("%SAVE%999%SAVE%"), std::string::npos);
 }
 
 // A separator inside a stored text would shift every later value.

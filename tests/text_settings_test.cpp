@@ -1,12 +1,16 @@
 // Text tables (loading, fallback, lookup, language display) and the stored-settings
 // operations of the save component.
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 
 #include "Fixture.h"
+#include "audio/SoundManager.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/UI.h"
 #include "persist/SaveLoadScript.h"
 #include "state/Game_Variables.h"
@@ -57,10 +61,16 @@ TEST_F(TextTest, ALanguageWithoutATableFallsBackToEnglishAndGermanLoadsGerman) {
   EXPECT_EQ(I18n::T("Lemons"), "Zitronen");
 }
 
-TEST_F(TextTest, AMissingKeyFailsTheLookupWithALogLine) {
+TEST_F(TextTest, AMissingKeyShowsTheEnglishTextOrTheKeyAndIsLoggedOnce) {
   engine::LogCapture log;
-  EXPECT_THROW(I18n::T("no such key"), MissingTextKey);
-  EXPECT_TRUE(log.Contains("no such key"));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(I18n::T("no such key"), "no such key");
+  EXPECT_EQ(log.Count("no such key"), 1u);
+  // A language that lacks a key shows its English text.
+  GV::Language = "de";
+  I18n::Laden();
+  I18n::Fields().erase("Lemons");
+  EXPECT_EQ(I18n::T("Lemons"), "lemons");
+  EXPECT_FALSE(I18n::Has("Lemons"));
 }
 
 TEST_F(TextTest, TheDeviceLanguageMapsToItsCode) {
@@ -213,6 +223,56 @@ TEST_P(LanguageTable, HasTheKeysAndPlaceholdersOfEnglish) {
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTable, ::testing::Values("en", "de", "in", "es", "it", "pl", "fr"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The game on an asset folder whose English table is empty or missing altogether: every
+// scene is still built whole, showing keys, the day starts and runs, and the log names
+// each missing key once instead of growing every frame.
+TEST(MissingTexts, ScenesAreBuiltWholeAndTheDayRuns) {
+  namespace fs = std::filesystem;
+  for (bool tableFileExists : {true, false}) {
+    SCOPED_TRACE(tableFileExists ? "empty English table" : "no text tables at all");
+    ResetProcessState();
+    fs::path root = fs::path(::testing::TempDir()) / ("lemonade-notext-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "assets" / "I18n");
+    for (const auto& entry : fs::directory_iterator(LEMONADE_ASSETS_DIR))
+      if (entry.path().filename() != "I18n")
+        fs::create_directory_symlink(entry.path(), root / "assets" / entry.path().filename());
+    if (tableFileExists) std::ofstream(root / "assets" / "I18n" / "en.txt").close();
+    engine::LogCapture log;
+    engine::HeadlessPlatform platform;
+    engine::EngineConfig config;
+    config.dataDir = (root / "data").string();
+    config.assetRoot = (root / "assets").string();
+    engine::Engine e(config, &platform);
+    RegisterScenes(e);
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) e.Frame(engine::HeadlessPlatform::kFrameTime);
+    };
+    ASSERT_TRUE(e.LoadSceneNow(1));
+    frames(2);
+    EXPECT_FALSE(log.Contains("stopped")) << "a scene builder or component gave up";
+    GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 30;
+    engine::GameObject* start = e.ActiveScene()->Find("Canvas/Button_task/StartDay");
+    ASSERT_NE(start, nullptr) << "the management scene was left half built";
+    ASSERT_TRUE(e.Tap(*start));
+    for (int i = 0; i < 600 && e.ActiveScene()->buildIndex() != 3; ++i) frames(1);
+    ASSERT_EQ(e.ActiveScene()->buildIndex(), 3) << "the day did not start";
+    frames(600);
+    EXPECT_GT(GV::PotentielleKunden + GV::Npcs_aktuell_imLVL, 0) << "no customers came";
+    EXPECT_FALSE(log.Contains("stopped"));
+    // Each missing key once; a running street adds no line per frame.
+    size_t before = log.Lines().size();
+    frames(300);
+    EXPECT_LT(log.Lines().size() - before, 30u);
+    std::set<std::string> keys;
+    for (const std::string& l : log.Lines()) {
+      if (l.rfind("text key not found: ", 0) != 0) continue;
+      EXPECT_TRUE(keys.insert(l).second) << "logged twice: " << l;
+    }
+    EXPECT_FALSE(keys.empty());
+  }
+}
+
 class StoredSettingsTest : public GameTest {};
 
 TEST_F(StoredSettingsTest, AnEmptyStoreGivesTheDefaults) {
@@ -239,6 +299,66 @@ TEST_F(StoredSettingsTest, StoredValuesSurviveARestart) {
   EXPECT_EQ(GV::UnlockedSeasons, 1);
   SaveLoadScript::LoadFromSettingsStore();
   EXPECT_EQ(GV::UnlockedSeasons, 0);
+}
+
+TEST(StoredSettingsFile, NaNAndInfinityAreNeitherStoredNorRead) {
+  std::map<std::string, engine::SettingsStore::Value> values;
+  EXPECT_FALSE(engine::SettingsStore::Parse(
+      "# lemonade stored settings v1\nf\tSFX\tnan\nf\tMusic\t-inf\nf\tx\t1e39\nf\tok\t0.5\n", values));
+  EXPECT_EQ(values.size(), 1u);
+  EXPECT_EQ(values.count("ok"), 1u);
+  engine::SettingsStore store;
+  store.SetFloat("SFX", 0.3f);
+  for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+    EXPECT_FALSE(store.SetFloat("SFX", bad));
+    EXPECT_FLOAT_EQ(store.GetFloat("SFX", 1.0f), 0.3f);
+  }
+}
+
+TEST_F(StoredSettingsTest, VolumesOutsideTheirRangeAreMendedAndStayChangeable) {
+  struct Case {
+    const char* stored;  // as in the settings file
+    float read;
+  };
+  const Case cases[] = {{"0.7", 0.7f},
+                        {"-7.4505806e-08", -7.4505806e-08f},
+                        {"1.0000001", 1.0000001f},
+                        {"-5", 0.0f},
+                        {"7", 1.0f},
+                        {"nan", 1.0f},
+                        {"inf", 1.0f},
+                        {"-3.4e38", 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::ofstream(E().settings().FilePath(), std::ios::binary)
+        << "# lemonade stored settings v1\nf\tSFX\t" << c.stored << "\nf\tMusic\t" << c.stored << "\n";
+    E().settings().Reload();
+    E().RegisterScene(61, "sound", [](engine::Scene& s) {
+      s.CreateObject("SFX").AddComponent<SoundManager>();
+      s.CreateObject("Music").AddComponent<Music_Manager>();
+    });
+    E().LoadSceneNow(61);
+    EXPECT_FLOAT_EQ(GV::FX_Sound, c.read);
+    EXPECT_FLOAT_EQ(GV::Music_Sound, c.read);
+  }
+  // A volume set by hand to NaN still moves with the steps, and the store never gets it.
+  SoundManager* sfx = S().FindObjectOfType<SoundManager>();
+  Music_Manager* music = S().FindObjectOfType<Music_Manager>();
+  for (const char* step : {"-", "+"}) {
+    SCOPED_TRACE(step);
+    GV::FX_Sound = GV::Music_Sound = std::nanf("");
+    sfx->SFX_vol(step);
+    music->Music_vol(step);
+    EXPECT_FLOAT_EQ(GV::FX_Sound, step[0] == '-' ? 0.9f : 1.0f);
+    EXPECT_FLOAT_EQ(GV::Music_Sound, step[0] == '-' ? 0.9f : 1.0f);
+    EXPECT_TRUE(std::isfinite(E().settings().GetFloat("SFX", 0.0f)));
+  }
+  // Ten steps down end a hair below 0, as the steps always have, and ten up return to 1.
+  GV::FX_Sound = 1.0f;
+  for (int i = 0; i < 11; ++i) sfx->SFX_vol("-");
+  EXPECT_FLOAT_EQ(E().settings().GetFloat("SFX", 1.0f), -7.4505806e-08f);
+  for (int i = 0; i < 10; ++i) sfx->SFX_vol("+");
+  EXPECT_EQ(GV::FX_Sound, 1.0f);
 }
 
 }  // namespace

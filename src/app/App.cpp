@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/ScriptRunner.h"
@@ -11,6 +12,7 @@
 #include "engine/Render.h"
 #include "engine/UI.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/MessageBox.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "persist/SaveLoadScript.h"
 #include "persist/StoredSettings.h"
@@ -27,6 +29,27 @@ engine::EngineConfig ConfigFrom(const AppOptions& options) {
   return config;
 }
 
+// One game per data folder: two would overwrite each other's saves. Script runs may share
+// a folder with each other, never with a game.
+// Script runs keep a log file only in a folder given to them; the game always does.
+std::optional<engine::DataFolderLock> LockDataFolder(const std::string& folder, const std::string& folderGiven,
+                                                     engine::DataFolderLock::Mode mode, std::ostream& err,
+                                                     bool window) {
+  std::string why;
+  std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(folder, mode, &why);
+  if (lock) {
+    // The log file belongs to the folder's holder, so a refused copy leaves it alone.
+    engine::LogOptions log;
+    if (window || !folderGiven.empty()) log.filePath = folder + "/lemonade.log";
+    engine::ConfigureLog(log);
+  } else {
+    std::string message = why + ".\nClose the other copy first, or give this one its own folder with --data-dir.";
+    err << message << "\n";
+    if (window) engine::ShowMessageBox("Lemonade is already running", message);
+  }
+  return lock;
+}
+
 }  // namespace
 
 int RunScript(const AppOptions& options, const std::string& file, std::ostream& out, std::ostream& err) {
@@ -40,8 +63,11 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
     }
     source = &in;
   }
+  engine::EngineConfig config = ConfigFrom(options);
+  auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Shared, err, false);
+  if (!lock) return kFolderInUse;
   engine::HeadlessPlatform platform;
-  engine::Engine engine(ConfigFrom(options), &platform);
+  engine::Engine engine(config, &platform);
   RegisterScenes(engine);
   ApplyStoredSettings();
   engine::SdlOffscreenRenderer renderer(engine.resources().Root());
@@ -60,6 +86,8 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
 int RunWindowed(const AppOptions& options) {
   engine::SdlOptions sdl;
   engine::EngineConfig config = ConfigFrom(options);
+  auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Exclusive, std::cerr, true);
+  if (!lock) return kFolderInUse;
   // A played game draws new weather and customers each time it is started; a given
   // --seed makes it repeatable, as scripts always are.
   if (!options.seedGiven) config.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();

@@ -12,6 +12,9 @@ struct AppOptions {
   bool seedGiven = false;
 };
 
+// The exit status when another copy of the game holds the data folder.
+inline constexpr int kFolderInUse = 3;
+
 // Opens the window and plays until the player closes it.
 int RunWindowed(const AppOptions& options);
 // Runs a script ("-" = standard input) headless.

@@ -7,7 +7,6 @@
 #include "app/App.h"
 #include "app/Simulate.h"
 #include "engine/DataFolder.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
   const std::string foundAssets = engine::Resources::FindAssetRoot(argv[0]);
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for settings, saves, highscores and the log (default: " + engine::DefaultDataFolder() +
-                     "; the log is kept only with this option)")
+                     "; a script run keeps its log only in a folder given here)")
       ->type_name("DIR");
   cli.add_option("--assets", options.assetRoot, "Folder with the game's assets (default: " + foundAssets + ")")
       ->type_name("DIR");
@@ -69,10 +68,6 @@ int main(int argc, char** argv) {
               << "name it with --assets DIR)\n";
     return 2;
   }
-
-  engine::LogOptions log;
-  if (!options.dataDir.empty()) log.filePath = options.dataDir + "/lemonade.log";
-  engine::ConfigureLog(log);
 
   if (*script) return RunScript(options, file, std::cout, std::cerr);
   if (*simulate) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persist/StoredSettings.h"
 #include "state/Game_Variables.h"
 
 namespace {
@@ -12,8 +13,10 @@ std::vector<std::string> Numbered(const char* prefix, int count) {
   return clips;
 }
 
-// One volume step in single precision, stored under its setting key.
+// One volume step in single precision. A volume the rule refuses (a NaN set by hand) is
+// put right first, so the steps always move it.
 bool Step(float& volume, const std::string& s) {
+  volume = StoredSettings::ValidVolume(volume);
   if (s == "+" && volume < 1.0f) {
     volume = volume + 0.1f;
     return true;
@@ -30,7 +33,7 @@ bool Step(float& volume, const std::string& s) {
 SoundManager::SoundManager() : SFX(Numbered("sfx/", 16)) {}
 
 void SoundManager::Awake() {
-  Game_Variables::FX_Sound = engine::Engine::Get().settings().GetFloat("SFX", 1.0f);
+  Game_Variables::FX_Sound = StoredSettings::ReadVolume("SFX");
   Source = gameObject().GetComponent<engine::AudioSource>();
   if (!Source) Source = &gameObject().AddComponent<engine::AudioSource>();
   Source->volume = Game_Variables::FX_Sound;
@@ -76,7 +79,7 @@ void SoundManager::FX_Delayed(int SoundKey, float Delay, int VolumeControl) {
 
 void SoundManager::SFX_vol(const std::string& s) {
   if (!Step(Game_Variables::FX_Sound, s)) return;
-  engine::Engine::Get().settings().SetFloat("SFX", Game_Variables::FX_Sound);
+  StoredSettings::WriteVolume("SFX", Game_Variables::FX_Sound);
   engine::Log().info("SFX VOLUME : {}", Game_Variables::FX_Sound);
 }
 
@@ -92,7 +95,7 @@ void SoundManager::Play(int SoundKey) {
 Music_Manager::Music_Manager() : SFX(Numbered("music/", 31)) {}
 
 void Music_Manager::Awake() {
-  Game_Variables::Music_Sound = engine::Engine::Get().settings().GetFloat("Music", 1.0f);
+  Game_Variables::Music_Sound = StoredSettings::ReadVolume("Music");
   engine::AudioSource* own = gameObject().GetComponent<engine::AudioSource>();
   if (!own) own = &gameObject().AddComponent<engine::AudioSource>();
   Source = own;
@@ -119,7 +122,7 @@ void Music_Manager::Music(int SoundKey) {
 
 void Music_Manager::Music_vol(const std::string& s) {
   if (!Step(Game_Variables::Music_Sound, s)) return;
-  engine::Engine::Get().settings().SetFloat("Music", Game_Variables::Music_Sound);
+  StoredSettings::WriteVolume("Music", Game_Variables::Music_Sound);
 }
 
 Music_Manager* Music_Manager::Find() {

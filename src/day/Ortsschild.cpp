@@ -4,20 +4,14 @@
 
 #include "day/Spielzeit.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
 void Ortsschild::Start() {
   if (!group) group = gameObject().GetComponent<engine::CanvasGroup>();
-  // A missing text leaves that line empty; the day goes on.
-  try {
-    if (Name) Name->text = FixedName ? NameKey : I18n::T(NameKey);
-    if (Hint) Hint->text = I18n::T(HintKey);
-  } catch (const MissingTextKey& e) {
-    engine::Log().error("location banner: {}", e.what());
-  }
+  if (Name) Name->text = FixedName ? NameKey : I18n::T(NameKey);
+  if (Hint) Hint->text = I18n::T(HintKey);
 }
 
 void Ortsschild::Update() {

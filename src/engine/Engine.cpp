@@ -27,6 +27,7 @@ Engine::Engine(EngineConfig config, Platform* platform)
   gCurrent = this;
   Seed(config_.seed);
   data_.Ensure();
+  data_.RemoveStaleTemporaries();
   settings_ = SettingsStore(data_.PathOf(config_.settingsFileName));
 }
 
@@ -81,6 +82,16 @@ bool Engine::LoadSceneNow(int buildIndex) {
   pendingScene_ = -1;
   SwitchScene(buildIndex);
   return true;
+}
+
+void Engine::UnloadScene() {
+  pendingScene_ = -1;
+  routines_.clear();
+  ui::ResetPointer();
+  if (scene_) {
+    scene_->DestroyAll();
+    scene_.reset();
+  }
 }
 
 void Engine::SwitchScene(int buildIndex) {

@@ -64,6 +64,8 @@ class Engine {
   void LoadScene(int buildIndex);
   // Replaces the active scene now (outside a frame). False when no such scene exists.
   bool LoadSceneNow(int buildIndex);
+  // Removes the active scene (outside a frame), leaving none, as at start.
+  void UnloadScene();
   Scene* ActiveScene() const { return scene_.get(); }
   int PendingScene() const { return pendingScene_; }
   // Counts scene loads, so that a reload of the same scene can be told apart.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,13 @@ struct LogOptions {
   spdlog::level::level_enum fileLevel = spdlog::level::debug;
 };
 
-// Replaces the log's sinks. Safe to call more than once.
+// Replaces the log's sinks. Safe to call more than once. Each line reaches the file as it
+// is logged (so the log survives a crash or a kill), without the texts' colour markup, and
+// a line repeated at once is written once with a count.
 void ConfigureLog(const LogOptions& options);
+
+// A text without its rich-text markup ("<color=red>", "</color>", "<b>" and the like).
+std::string StripMarkup(std::string_view text);
 
 // Keeps the most recent lines in memory; tests read them to check diagnostics.
 class LogCapture {
@@ -30,6 +36,7 @@ class LogCapture {
 
   std::vector<std::string> Lines() const;
   bool Contains(const std::string& needle) const;
+  size_t Count(const std::string& needle) const;
   void Clear();
 
  private:

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -29,12 +30,9 @@ std::optional<std::string> Resources::Text(const std::string& name) const {
   if (it != textCache_.end()) return it->second;
   std::optional<std::string> result;
   if (SafeResourceName(name)) {
-    std::ifstream in(root_ + "/" + name + ".txt", std::ios::binary);
-    if (in) {
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      result = ss.str();
-    }
+    std::string why;
+    result = ReadFileCapped(root_ + "/" + name + ".txt", kMaxStoredFileSize, &why);
+    if (!result && why != "it does not exist") Log().error("text resource {} was not read: {}", name, why);
   }
   textCache_[name] = result;
   return result;

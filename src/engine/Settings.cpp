@@ -1,9 +1,9 @@
 #include "engine/Settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -22,14 +22,17 @@ SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) 
 void SettingsStore::Reload() {
   values_.clear();
   if (path_.empty()) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    Log().info("no stored settings at {}; using defaults", path_);
+  std::string why;
+  std::optional<std::string> read = ReadFileCapped(path_, kMaxStoredFileSize, &why);
+  if (!read) {
+    if (why == "it does not exist") {
+      Log().info("no stored settings at {}; using defaults", path_);
+    } else {
+      Log().warn("stored settings {} were not read ({}); using defaults", path_, why);
+    }
     return;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string text = ss.str();
+  const std::string& text = *read;
   if (text.empty()) {
     Log().warn("stored settings file {} is empty; using defaults", path_);
     return;
@@ -80,7 +83,7 @@ bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value>& o
     } else if (type == 'f') {
       float v = 0;
       auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-      if (r.ec != std::errc() || r.ptr != value.data() + value.size()) {
+      if (r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v)) {
         clean = false;
         continue;
       }
@@ -111,9 +114,11 @@ std::string SettingsStore::Serialize(const std::map<std::string, Value>& values)
   return out;
 }
 
-void SettingsStore::Save() const {
-  if (path_.empty()) return;
-  if (!WriteFileAtomic(path_, Serialize(values_))) Log().error("stored settings could not be saved to {}", path_);
+bool SettingsStore::Save() const {
+  if (path_.empty()) return true;
+  if (WriteFileAtomic(path_, Serialize(values_))) return true;
+  Log().error("stored settings could not be saved to {}", path_);
+  return false;
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
@@ -145,19 +150,23 @@ std::optional<SettingsStore::Value> SettingsStore::Find(const std::string& key) 
   return it->second;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) {
+bool SettingsStore::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  Save();
+  return Save();
 }
 
-void SettingsStore::SetFloat(const std::string& key, float value) {
+bool SettingsStore::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    Log().error("stored setting {} refused: {} is not a finite number", key, value);
+    return false;
+  }
   values_[key] = value;
-  Save();
+  return Save();
 }
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
+bool SettingsStore::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  Save();
+  return Save();
 }
 
 }  // namespace engine

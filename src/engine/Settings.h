@@ -11,7 +11,9 @@ namespace engine {
 // The stored settings: a key-value store of strings, ints and floats with a default on
 // every read. Each key holds one value of one type; reading it as another type yields the
 // default. Every write is saved to the file at once (atomic replace), so it survives a
-// crash or restart. A missing or damaged file reads as empty, with a warning in the log.
+// crash or restart; a write tells whether it reached the disk. A missing or damaged file
+// reads as empty, with a warning in the log. A float is always finite: the store neither
+// takes nor reads back NaN or infinity.
 class SettingsStore {
  public:
   SettingsStore() = default;
@@ -22,9 +24,11 @@ class SettingsStore {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   bool HasKey(const std::string& key) const;
 
-  void SetInt(const std::string& key, int value);
-  void SetFloat(const std::string& key, float value);
-  void SetString(const std::string& key, const std::string& value);
+  // Each returns false when the file could not be written (the value is then still read
+  // back in this process) or, for a float, when the value is not finite (nothing changes).
+  bool SetInt(const std::string& key, int value);
+  bool SetFloat(const std::string& key, float value);
+  bool SetString(const std::string& key, const std::string& value);
 
   // Re-reads the file (used to check that values survive a restart).
   void Reload();
@@ -39,7 +43,7 @@ class SettingsStore {
   static bool Parse(std::string_view text, std::map<std::string, Value>& out);
 
  private:
-  void Save() const;
+  bool Save() const;
 
   std::string path_;
   std::map<std::string, Value> values_;

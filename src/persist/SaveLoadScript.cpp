@@ -261,7 +261,10 @@ std::string SaveLoadScript::SaveText() {
 bool SaveLoadScript::SaveGame() {
   std::string text = SaveText();
   if (GV::SettingsStoreSave != 0) {
-    E().settings().SetString(GV::Spielstand, text);
+    if (!E().settings().SetString(GV::Spielstand, text)) {
+      engine::Log().error("the game could not be saved to the stored settings under {}", GV::Spielstand);
+      return false;
+    }
     return true;
   }
   if (!E().data().WriteText(GV::Spielstand, text)) {

@@ -17,6 +17,33 @@ std::map<std::string, std::string>& Table() {
   return table;
 }
 
+// What a missing key shows, found once per key (so it is logged once).
+std::map<std::string, std::string>& Missing() {
+  static std::map<std::string, std::string> missing;
+  return missing;
+}
+
+// The English table, read only when another language lacks a key.
+struct EnglishTable {
+  std::map<std::string, std::string> fields;
+  bool read = false;
+};
+EnglishTable& EnglishCache() {
+  static EnglishTable english;
+  return english;
+}
+const std::map<std::string, std::string>& English() {
+  EnglishTable& english = EnglishCache();
+  if (!english.read) {
+    english.read = true;
+    if (std::optional<std::string> text = engine::Engine::Get().resources().Text("I18n/en")) {
+      std::string error;
+      I18n::Parse(*text, english.fields, &error, false);
+    }
+  }
+  return english.fields;
+}
+
 }  // namespace
 
 bool I18n::Parse(std::string_view text, std::map<std::string, std::string>& out, std::string* error, bool colored) {
@@ -77,6 +104,8 @@ std::map<std::string, std::string>& I18n::Fields() {
 
 void I18n::Unload() {
   Table().clear();
+  Missing().clear();
+  EnglishCache() = {};
   loaded_ = false;
 }
 
@@ -85,11 +114,17 @@ bool I18n::Has(const std::string& key) { return Fields().count(key) != 0; }
 const std::string& I18n::T(const std::string& key) {
   auto& table = Fields();
   auto it = table.find(key);
-  if (it == table.end()) {
-    engine::Log().error("text key not found: {}", key);
-    throw MissingTextKey(key);
+  if (it != table.end()) return it->second;
+  auto& missing = Missing();
+  if (auto m = missing.find(key); m != missing.end()) return m->second;
+  const auto& english = English();
+  auto en = english.find(key);
+  if (en != english.end() && Game_Variables::Language != "en") {
+    engine::Log().error("text key not found: {} (the English text is shown)", key);
+    return missing.emplace(key, en->second).first->second;
   }
-  return it->second;
+  engine::Log().error("text key not found: {} (the key is shown)", key);
+  return missing.emplace(key, key).first->second;
 }
 
 std::string I18n::GetLanguage() {

@@ -1,18 +1,10 @@
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/Object.h"
-
-// A text key that is not in the table. The lookup fails and the operation that asked for
-// it stops (the engine logs it and the game goes on).
-class MissingTextKey : public std::runtime_error {
- public:
-  explicit MissingTextKey(const std::string& key) : std::runtime_error("text key not found: " + key) {}
-};
 
 // The process-wide text table: key -> text in the current language, filled from the text
 // resource "I18n/<Language>" (falling back to "I18n/en") the first time it is used.
@@ -24,7 +16,9 @@ class I18n {
   // The device language's two-letter code in lower case ("de"); logs "Lang: DE".
   static std::string GetLanguage();
 
-  // The text for a key; throws MissingTextKey (and logs) when the key is not in the table.
+  // The text for a key. A key the table lacks shows its English text, or the key itself
+  // when English lacks it too; it is logged once per key, and whatever asked goes on (a
+  // scene is always built whole).
   static const std::string& T(const std::string& key);
   static bool Has(const std::string& key);
 

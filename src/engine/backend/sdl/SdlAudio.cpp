@@ -22,7 +22,19 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Decodes a sound and always closes its source: the mixer leaves the source open when it
+// cannot read a damaged file's header, even when asked to close it.
+Mix_Chunk* LoadChunk(SDL_RWops* source) {
+  if (!source) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
+  return chunk;
+}
 }  // namespace
 
 struct SdlAudio::Impl {
@@ -43,14 +55,14 @@ struct SdlAudio::Impl {
         std::string path = assetRoot + "/audio/" + name + ext;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) continue;
-        chunk = Mix_LoadWAV(path.c_str());
+        chunk = LoadChunk(SDL_RWFromFile(path.c_str(), "rb"));
         if (chunk) break;
         Log().warn("Cannot load sound {}: {}", path, Mix_GetError());
       }
     }
     if (!chunk) {
       std::vector<uint8_t> wav = EncodeWav(SynthesizeClip(name, kRate), kRate);
-      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+      chunk = LoadChunk(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
       if (!chunk && failed.insert(name).second) Log().warn("Cannot make sound \"{}\": {}", name, Mix_GetError());
     }
     if (chunk) chunks[name] = chunk;
