@@ -80,7 +80,7 @@ const std::vector<std::string>& AnnouncementPictures() {
 void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
   const int area =
       (C == benefit::kVolleGebiete || C == benefit::kS2VolleGebiete) ? freigeschalten_Logik::VolleGebiete() : 0;
-  try {
+  {
     SetText(page.text, T("forschungabgeschlossen"));
     auto goal = [](const std::string& key) { return T("GoalReachtext") + T(key); };
     auto pick = [](int counter, std::initializer_list<const char*> keys) {
@@ -235,8 +235,6 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
       default:
         break;
     }
-  } catch (const MissingTextKey&) {
-    // Already logged by the lookup; the page still shows, so the report can go on.
   }
 
   if (page.icon && page.back) page.back->sprite = page.icon->sprite;
