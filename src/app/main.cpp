@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/Simulate.h"
 #include "engine/DataFolder.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 
 int main(int argc, char** argv) {
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
   if (*script) return RunScript(options, file, std::cout, std::cerr);
   if (*simulate) {
     // Only what goes wrong reaches the terminal; the log file (with --data-dir) has the rest.
+    engine::LogOptions log;
+    if (!options.dataDir.empty()) log.filePath = options.dataDir + "/lemonade.log";
     log.consoleLevel = spdlog::level::err;
     engine::ConfigureLog(log);
     sim.dataDir = options.dataDir;
