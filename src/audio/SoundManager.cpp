@@ -1,5 +1,7 @@
 #include "audio/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persist/StoredSettings.h"
@@ -11,6 +13,14 @@ std::vector<std::string> Numbered(const char* prefix, int count) {
   std::vector<std::string> clips;
   for (int i = 0; i < count; ++i) clips.push_back(std::string(prefix) + std::to_string(i));
   return clips;
+}
+
+// The effect volume divided by a call's volume control. A control of 0 would make the
+// factor infinite: it plays at the effect volume instead, which no call can exceed.
+float Scaled(int VolumeControl) {
+  float factor =
+      VolumeControl != 0 ? Game_Variables::FX_Sound / static_cast<float>(VolumeControl) : Game_Variables::FX_Sound;
+  return std::clamp(factor, 0.0f, std::max(0.0f, Game_Variables::FX_Sound));
 }
 
 // One volume step in single precision. A volume the rule refuses (a NaN set by hand) is
@@ -30,7 +40,7 @@ bool Step(float& volume, const std::string& s) {
 
 }  // namespace
 
-SoundManager::SoundManager() : SFX(Numbered("sfx/", 16)) {}
+SoundManager::SoundManager() : SFX(Numbered("sfx/", 14)) {}
 
 void SoundManager::Awake() {
   Game_Variables::FX_Sound = StoredSettings::ReadVolume("SFX");
@@ -40,7 +50,9 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Update() {
-  if (Source && Source->volume != Game_Variables::FX_Sound) Source->volume = Game_Variables::FX_Sound;
+  // A delayed start keeps the volume it was given until it sounds, for its first frame.
+  if (Source && !Source->isDelayed() && Source->volume != Game_Variables::FX_Sound)
+    Source->volume = Game_Variables::FX_Sound;
 }
 
 const std::string* SoundManager::Clip(int key) const {
@@ -61,18 +73,16 @@ void SoundManager::FX(int SoundKey) {
 void SoundManager::FX_oneshot(int SoundKey, int VolumeControl) {
   if (const std::string* clip = Clip(SoundKey)) {
     Source->clip = *clip;
-    // A factor of 0 would divide by zero; it plays at full effect volume instead.
-    float factor =
-        VolumeControl != 0 ? Game_Variables::FX_Sound / static_cast<float>(VolumeControl) : Game_Variables::FX_Sound;
-    Source->PlayOneShot(*clip, factor);
+    // The output plays at FX_Sound, so the one-shot's share of it is the control's.
+    float share = Game_Variables::FX_Sound > 0.0f ? Scaled(VolumeControl) / Game_Variables::FX_Sound : 0.0f;
+    Source->PlayOneShot(*clip, share);
   }
 }
 
 void SoundManager::FX_Delayed(int SoundKey, float Delay, int VolumeControl) {
   if (const std::string* clip = Clip(SoundKey)) {
     Source->clip = *clip;
-    Source->volume =
-        VolumeControl != 0 ? Game_Variables::FX_Sound / static_cast<float>(VolumeControl) : Game_Variables::FX_Sound;
+    Source->volume = Scaled(VolumeControl);
     Source->PlayDelayed(Delay);
   }
 }
@@ -99,6 +109,7 @@ void Music_Manager::Awake() {
   engine::AudioSource* own = gameObject().GetComponent<engine::AudioSource>();
   if (!own) own = &gameObject().AddComponent<engine::AudioSource>();
   Source = own;
+  Source->stream = true;
   Source->volume = Game_Variables::Music_Sound;
 }
 

@@ -10,7 +10,7 @@ void AudioSource::Play() {
   AudioBackend& audio = Engine::Get().audio();
   if (voice_) audio.Stop(voice_);
   delay_ = -1.0f;
-  voice_ = clip.empty() ? 0 : audio.Play(clip, volume, loop);
+  voice_ = clip.empty() ? 0 : (stream ? audio.PlayStream(clip, volume, loop) : audio.Play(clip, volume, loop));
   appliedVolume_ = volume;
 }
 

@@ -15,12 +15,16 @@ class AudioSource : public Component {
   std::string clip;
   float volume = 1.0f;
   bool loop = false;
+  // The clip is streamed from its file as it plays (music); see AudioBackend::PlayStream.
+  bool stream = false;
 
   void Play();
   void PlayDelayed(float seconds);
   void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1.0f);
   void Stop();
   bool isPlaying() const;
+  // A delayed start is waiting.
+  bool isDelayed() const { return delay_ >= 0.0f; }
 
   void Update() override;
   void OnDisable() override;

@@ -14,6 +14,9 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   // Starts a clip and returns its voice (0 if nothing plays).
   virtual int Play(const std::string& clip, float volume, bool loop) = 0;
+  // Starts a long clip (music) that is read from its file while it plays instead of being
+  // held in memory; one stream sounds at a time, so a new one ends the last.
+  virtual int PlayStream(const std::string& clip, float volume, bool loop) { return Play(clip, volume, loop); }
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
   virtual bool IsPlaying(int voice) const = 0;

@@ -213,8 +213,9 @@ void BuildMainMenuScene(Scene& scene) {
   auto& lang = logic.AddComponent<setLangSaveLang>();
   lang.startLanguage = true;
   m.language = &lang;
-  logic.AddComponent<SoundManager>();
-  logic.AddComponent<Music_Manager>();
+  // Each player has an output of its own.
+  scene.CreateObject("SFX").AddComponent<SoundManager>();
+  scene.CreateObject("Music").AddComponent<Music_Manager>();
   m.handler = &logic.AddComponent<MainMenuHandler>();
   logic.AddComponent<Set_Resolution>();
 

@@ -256,8 +256,9 @@ void BuildManagementScene(Scene& scene, int season) {
   auto& weather = logic.AddComponent<Wetter>();
   weather.Season = season;
   m.weather = &weather;
-  auto& sfx = logic.AddComponent<SoundManager>();
-  logic.AddComponent<Music_Manager>();
+  // Each player has an output of its own.
+  auto& sfx = scene.CreateObject("SFX").AddComponent<SoundManager>();
+  scene.CreateObject("Music").AddComponent<Music_Manager>();
   Hook(logic, GameEvents::PurchaseRefused, [&sfx] { sfx.FX(Sfx::Refused); });
   m.menu = &logic.AddComponent<MenuAnimator>();
 

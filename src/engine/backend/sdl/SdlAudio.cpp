@@ -13,7 +13,6 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/AssetName.h"
-#include "engine/backend/sdl/Synth.h"
 
 namespace engine::sdl {
 
@@ -21,6 +20,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 constexpr int kMaxChannels = 256;
+constexpr const char* kExtensions[] = {".ogg", ".wav"};
 
 int MixVolume(float v) {
   if (!std::isfinite(v)) return 0;
@@ -42,31 +42,62 @@ struct SdlAudio::Impl {
   bool subsystem = false;
   bool open = false;
   RecordingAudio silent;
-  std::map<std::string, Mix_Chunk*> chunks;
-  std::set<std::string> failed;
+  std::map<std::string, Mix_Chunk*> chunks;  // nullptr: the clip has no usable file
+  std::set<std::string> reported;            // clips whose missing file was logged
+  bool reportedFolder = false;
   std::vector<int> channelVoice;  // the voice each mixer channel plays
   int nextVoice = 1;
+  Mix_Music* music = nullptr;
+  SDL_RWops* musicSource = nullptr;  // the file the music streams from
+  int musicVoice = 0;
+
+  // The files a clip may come from, in the order they are tried; none (with one log line
+  // for the clip) when there is none.
+  std::vector<std::string> FilesOf(const std::string& name) {
+    std::vector<std::string> files;
+    if (SafeAssetName(name)) {
+      for (const char* ext : kExtensions) {
+        std::string path = assetRoot + "/audio/" + name + ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) files.push_back(path);
+      }
+    }
+    if (files.empty()) ReportMissing(name);
+    return files;
+  }
+
+  void ReportMissing(const std::string& name) {
+    if (!reported.insert(name).second) return;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetRoot + "/audio", ec)) {
+      if (!reportedFolder) Log().warn("No sound files in {}/audio: the game plays on without sound", assetRoot);
+      reportedFolder = true;
+      return;
+    }
+    Log().warn("No sound file for \"{}\" in {}/audio: it stays silent", name, assetRoot);
+  }
 
   Mix_Chunk* Load(const std::string& name) {
     if (auto it = chunks.find(name); it != chunks.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (SafeAssetName(name)) {
-      for (const char* ext : {".ogg", ".wav"}) {
-        std::string path = assetRoot + "/audio/" + name + ext;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        chunk = LoadChunk(SDL_RWFromFile(path.c_str(), "rb"));
-        if (chunk) break;
-        Log().warn("Cannot load sound {}: {}", path, Mix_GetError());
-      }
+    for (const std::string& path : FilesOf(name)) {
+      chunk = LoadChunk(SDL_RWFromFile(path.c_str(), "rb"));
+      if (chunk) break;
+      Log().warn("Cannot load sound {}: {}", path, Mix_GetError());
     }
-    if (!chunk) {
-      std::vector<uint8_t> wav = EncodeWav(SynthesizeClip(name, kRate), kRate);
-      chunk = LoadChunk(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
-      if (!chunk && failed.insert(name).second) Log().warn("Cannot make sound \"{}\": {}", name, Mix_GetError());
-    }
-    if (chunk) chunks[name] = chunk;
+    chunks[name] = chunk;
     return chunk;
+  }
+
+  void StopMusic() {
+    if (music) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(music);
+      music = nullptr;
+    }
+    if (musicSource) SDL_RWclose(musicSource);
+    musicSource = nullptr;
+    musicVoice = 0;
   }
 
   int FreeChannel() {
@@ -109,8 +140,10 @@ SdlAudio::SdlAudio(std::string assetRoot) : impl_(std::make_unique<Impl>()) {
 
 SdlAudio::~SdlAudio() {
   if (impl_->open) {
+    impl_->StopMusic();
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : impl_->chunks)
+      if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
   }
   if (impl_->subsystem) {
@@ -142,20 +175,53 @@ int SdlAudio::Play(const std::string& clip, float volume, bool loop) {
   return voice;
 }
 
+int SdlAudio::PlayStream(const std::string& clip, float volume, bool loop) {
+  if (!impl_->open) return impl_->silent.Play(clip, volume, loop);
+  impl_->StopMusic();
+  if (clip.empty()) return 0;
+  for (const std::string& path : impl_->FilesOf(clip)) {
+    // The stream reads its file while it plays; it is closed here when the file cannot be
+    // read, and with the music otherwise.
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    impl_->music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
+    if (impl_->music) {
+      impl_->musicSource = source;
+      break;
+    }
+    if (impl_->reported.insert(path).second) Log().warn("Cannot load music {}: {}", path, Mix_GetError());
+    if (source) SDL_RWclose(source);
+  }
+  if (!impl_->music) return 0;
+  Mix_VolumeMusic(MixVolume(volume));
+  if (Mix_PlayMusic(impl_->music, loop ? -1 : 0) < 0) {
+    Log().debug("Cannot play \"{}\": {}", clip, Mix_GetError());
+    impl_->StopMusic();
+    return 0;
+  }
+  impl_->musicVoice = impl_->nextVoice++;
+  return impl_->musicVoice;
+}
+
 void SdlAudio::Stop(int voice) {
   if (!impl_->open) return impl_->silent.Stop(voice);
+  if (voice > 0 && voice == impl_->musicVoice) return impl_->StopMusic();
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
   if (!impl_->open) return;
+  if (voice > 0 && voice == impl_->musicVoice) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
   int ch = impl_->ChannelOf(voice);
   if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
   if (!impl_->open) return impl_->silent.IsPlaying(voice);
+  if (voice > 0 && voice == impl_->musicVoice) return Mix_PlayingMusic() != 0;
   return impl_->ChannelOf(voice) >= 0;
 }
 
