@@ -206,9 +206,11 @@ TEST_F(SdlAudioTest, EveryClipTheGameUsesIsShippedAndOpens) {
   EXPECT_FALSE(log.Contains("Cannot load"));
 }
 
-TEST_F(SdlAudioTest, DamagedFilesFallBackAndLeakNothing) {
+TEST_F(SdlAudioTest, DamagedFilesStaySilentAndLeakNothing) {
   // Under LeakSanitizer each of these once leaked the mixer's file source.
-  std::vector<uint8_t> wav = EncodeWav(std::vector<float>(2000, 0.25f), kRate);
+  WriteWav(dir_ / "good.wav", std::vector<float>(2000, 0.25f));
+  std::ifstream in(dir_ / "good.wav", std::ios::binary);
+  std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::vector<std::pair<std::string, std::string>> damaged = {
       {"empty.wav", ""},
       {"short.ogg", "OggS"},
@@ -221,7 +223,13 @@ TEST_F(SdlAudioTest, DamagedFilesFallBackAndLeakNothing) {
   ASSERT_TRUE(audio.Ok());
   for (const auto& [file, bytes] : damaged) {
     std::string name = file.substr(0, file.find('.'));
-    EXPECT_GT(audio.Play(name, 1.0f, false), 0) << file;
+    // A cut file may still hold a few good samples; the others cannot play.
+    int effect = audio.Play(name, 1.0f, false);
+    int stream = audio.PlayStream(name, 1.0f, true);
+    if (name != "cut") {
+      EXPECT_EQ(effect, 0) << file;
+      EXPECT_EQ(stream, 0) << file;
+    }
   }
 }
 
