@@ -1,7 +1,7 @@
 // What the game really sounds like: SDL's disk audio driver records the mixed output of a
-// street day with a sale and of the management scene, played in real time, and the
-// recording is checked for the music, the sale effect at its moment, clipping and silence
-// at volume 0.
+// street day with a sale, of the management scene and of the main menu, played in real
+// time, and the recording is checked for the music, the effects at their moments, clipping
+// and silence at volume 0.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -267,6 +267,39 @@ TEST_F(SoundRecordingTest, AStreetSaleAndTheManagementSceneSoundAndVolumeZeroIsS
   for (long i = (FrameAt(muted) + kRate / 10) * 2; i < static_cast<long>(rec.size()); ++i)
     loud += rec[static_cast<size_t>(i)] != 0;
   EXPECT_EQ(loud, 0);
+}
+
+TEST_F(SoundRecordingTest, TheMainMenuPlaysItsThemeAndAChoiceIsHeard) {
+  ASSERT_TRUE(sdl_->Ok()) << "the disk audio driver did not open";
+  engine_->settings().SetInt("firstStart", 1);
+  engine_->settings().SetString("lang", "en");
+  ASSERT_TRUE(engine_->LoadSceneNow(0));
+  engine_->Frame(1.0f / 60.0f);
+  const auto* theme = LastStart([](const std::string& c) { return c.rfind("music/", 0) == 0; });
+  ASSERT_NE(theme, nullptr);
+  EXPECT_EQ(theme->clip, "music/23");
+  auto themeStart = theme->at;
+  PlayFor(1.0);
+  engine::GameObject* newGame = engine_->ActiveScene()->Find("Canvas/MainMenu/NewGame");
+  ASSERT_NE(newGame, nullptr);
+  ASSERT_TRUE(engine_->Tap(*newGame));
+  const auto* choice = LastStart([](const std::string& c) { return c.rfind("sfx/", 0) == 0; });
+  ASSERT_NE(choice, nullptr);
+  NotingAudio::Start tap = *choice;
+  PlayFor(1.0);
+  std::vector<int16_t> clip = ClipSamples(tap.clip);
+  Close();
+
+  std::vector<int16_t> rec = Recording();
+  EXPECT_GT(Db(Rms(rec, FrameAt(themeStart) + kRate / 4, FrameAt(tap.at))), -40.0) << "no title theme";
+  ASSERT_FALSE(clip.empty());
+  long expected = FrameAt(tap.at);
+  auto [at, rho] = FindClip(rec, clip, expected - kRate / 4, expected + kRate / 2);
+  EXPECT_GT(rho, 0.6) << "the choice sound " << tap.clip << " is not in the recording";
+  EXPECT_NEAR(static_cast<double>(at - expected) / kRate, 0.05, 0.3);
+  long clipped = 0;
+  for (int16_t v : rec) clipped += v >= 32767 || v <= -32767;
+  EXPECT_EQ(clipped, 0);
 }
 
 }  // namespace
