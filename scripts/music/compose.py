@@ -182,20 +182,21 @@ class Piece:
                 track.program(0, part.program, drums=True)
             else:
                 track.program(0, part.program)
-            track.control(0, 7, part.volume)
+            volume, velocity_scale = part.level()
+            track.control(0, 7, volume)
             track.control(0, 10, part.pan)
             track.control(0, 91, part.reverb)
             track.control(0, 93, part.chorus)
             for copy in range(copies):
                 offset = copy * self.loop_ticks
                 for t, pitch, length, vel in events:
-                    track.note(t + offset, pitch, length, vel)
+                    track.note(t + offset, pitch, length, vel * velocity_scale)
         song.save(path, copies * self.loop_ticks + 4 * PPQ * 4)
 
 
 class Part:
     def __init__(self, role, program, channel, style="", volume=100, pan=64, reverb=40, chorus=0,
-                 low=None, high=None, sections=None, velocity=90, gate=0.9, octave=0, source=None):
+                 low=None, high=None, sections=None, velocity=90, gate=0.9, octave=0, source=None, gain=0.0):
         self.role = role
         self.program = program
         self.channel = channel
@@ -211,6 +212,14 @@ class Part:
         self.gate = gate
         self.octave = octave
         self.source = source  # a doubling part copies the notes of the part on this channel
+        self.gain = gain  # dB on top of volume and velocity: the mix's balance
+
+    def level(self):
+        """The channel volume and a velocity factor that give the part its gain in dB. Both
+        follow the General MIDI curve (40 log10 of the value), the volume as far as it goes."""
+        wanted = self.volume * 10 ** (self.gain / 40)
+        volume = max(1, min(127, int(round(wanted))))
+        return volume, wanted / volume if wanted > 127 else 1.0
 
     def plays(self, bar):
         return self.sections is None or bar.label in self.sections
