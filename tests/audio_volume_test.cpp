@@ -45,14 +45,16 @@ TEST_F(VolumeTest, AFirstStartPlaysAtFullVolumeAndStepsGoByATenth) {
   EXPECT_FALSE(E().settings().HasKey("Music"));
 
   engine::LogCapture log;
-  for (int i = 0; i < 11; ++i) TapAndWait(std::string(kPanel) + "SfxRow/less", 1);
+  // Each step lets the player hear the new effect volume at once.
+  TapAndWait(std::string(kPanel) + "SfxRow/less", 1);
+  ASSERT_NE(Last("sfx/9"), nullptr);
+  EXPECT_FLOAT_EQ(Last("sfx/9")->volume, 0.9f);
+  for (int i = 0; i < 10; ++i) TapAndWait(std::string(kPanel) + "SfxRow/less", 1);
   // Ten steps, then the step down stops marginally below zero.
   EXPECT_EQ(FloatText(GV::FX_Sound), "-7.450581E-08");
   EXPECT_EQ(E().settings().GetFloat("SFX", 1.0f), GV::FX_Sound);
   EXPECT_TRUE(log.Contains("SFX VOLUME : "));
   EXPECT_LE(Fill("SfxRow"), 0.0f);
-  // Each step lets the player hear the new effect volume.
-  ASSERT_NE(Last("sfx/9"), nullptr);
   EXPECT_LE(Last("sfx/9")->volume, 0.0f);
   for (int i = 0; i < 10; ++i) TapAndWait(std::string(kPanel) + "SfxRow/more", 1);
   EXPECT_EQ(GV::FX_Sound, 1.0f);

@@ -73,9 +73,12 @@ void SoundManager::FX(int SoundKey) {
 void SoundManager::FX_oneshot(int SoundKey, int VolumeControl) {
   if (const std::string* clip = Clip(SoundKey)) {
     Source->clip = *clip;
-    // The output plays at FX_Sound, so the one-shot's share of it is the control's.
-    float share = Game_Variables::FX_Sound > 0.0f ? Scaled(VolumeControl) / Game_Variables::FX_Sound : 0.0f;
-    Source->PlayOneShot(*clip, share);
+    // The output takes the effect volume now rather than on the next frame, so a one-shot
+    // right after a volume step already sounds at the new volume; the one-shot's share of
+    // the output's volume is what its control leaves of the effect volume.
+    if (!Source->isDelayed()) Source->volume = Game_Variables::FX_Sound;
+    float base = Source->volume;
+    Source->PlayOneShot(*clip, base > 0.0f ? Scaled(VolumeControl) / base : 0.0f);
   }
 }
 

@@ -32,7 +32,7 @@ float BuildVolumeRows(GameObject& panel, float x, float y, float w) {
         if (Music_Manager* mm = Music_Manager::Find()) mm->Music_vol(how);
       } else if (SoundManager* sm = SoundManager::Find()) {
         sm->SFX_vol(how);
-        sm->FX(Clip(Sfx::VolumeSample));
+        sm->FX_oneshot(Clip(Sfx::VolumeSample), 1);
       }
     };
     PicButton(row, "less", 14.0f, 48.0f, 48.0f, "icon/minus", Style::Paper, [step] { step("-"); });
