@@ -4,7 +4,7 @@
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
 
-std::unique_ptr<Player> MakeSensiblePlayer();
+std::unique_ptr<Player> MakeSensiblePlayer(int location);
 std::unique_ptr<Player> MakeIdlePlayer();
 std::unique_ptr<Player> MakeRandomPlayer(uint64_t seed);
 
@@ -13,8 +13,8 @@ const std::vector<std::string>& StrategyNames() {
   return kNames;
 }
 
-std::unique_ptr<Player> MakePlayer(const std::string& strategy, uint64_t seed) {
-  if (strategy == "sensible") return MakeSensiblePlayer();
+std::unique_ptr<Player> MakePlayer(const std::string& strategy, uint64_t seed, int location) {
+  if (strategy == "sensible") return MakeSensiblePlayer(location);
   if (strategy == "random") return MakeRandomPlayer(seed);
   if (strategy == "idle") return MakeIdlePlayer();
   return nullptr;

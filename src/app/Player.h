@@ -42,8 +42,9 @@ class Player {
 };
 
 // The strategies by name ("sensible", "random", "idle"); nullptr for an unknown name.
-// `seed` feeds the player's own choices (the random player's), never the game's generator.
-std::unique_ptr<Player> MakePlayer(const std::string& strategy, uint64_t seed);
+// `seed` feeds the player's own choices (the random player's), never the game's generator;
+// a `location` index (3 to 9) keeps the sensible player there while it is open.
+std::unique_ptr<Player> MakePlayer(const std::string& strategy, uint64_t seed, int location = 0);
 const std::vector<std::string>& StrategyNames();
 
 // A player that works through a queue of steps, one control press per frame: a press

@@ -141,6 +141,9 @@ int Reputation(int lvl) {
 // ------------------------------------------------------------------ the player
 
 class SensiblePlayer : public QueuePlayer {
+ public:
+  explicit SensiblePlayer(int location) : pinned_(location) {}
+
  private:
   // ---------------------------------------------------------------- the morning plan
   void Morning() override {
@@ -208,6 +211,7 @@ class SensiblePlayer : public QueuePlayer {
   // The first location of the chain still short of full reputation; once the whole chain
   // is full (or where it does not get on), the one that earns most.
   int ChooseLocation() const {
+    if (pinned_ >= 3 && pinned_ - 2 <= GV::LVL_Freigeschalten && Affordable(pinned_)) return pinned_;
     int chain = GV::Season == 0 ? 5 : 6;
     int open = std::clamp(GV::LVL_Freigeschalten, 1, 7);
     for (int n = 1; n <= std::min(chain, open); ++n) {
@@ -583,6 +587,7 @@ class SensiblePlayer : public QueuePlayer {
     Tap("Canvas/Button_task/StartDay");
   }
 
+  int pinned_;
   float dayStockCost_ = 0.0f;
   int playedLvl_ = -1;
   std::map<int, Seen> seen_;
@@ -592,4 +597,4 @@ class SensiblePlayer : public QueuePlayer {
 
 }  // namespace
 
-std::unique_ptr<Player> MakeSensiblePlayer() { return std::make_unique<SensiblePlayer>(); }
+std::unique_ptr<Player> MakeSensiblePlayer(int location) { return std::make_unique<SensiblePlayer>(location); }

@@ -193,7 +193,8 @@ Record Play(const SimulateOptions& o, int game, const std::function<void(int)>& 
     RegisterScenes(engine);
     HighscoreScript::EnsureLoaded();
     NewGame(o, game);
-    std::unique_ptr<Player> player = MakePlayer(o.strategy, config.seed);
+    if (o.setup) o.setup();
+    std::unique_ptr<Player> player = MakePlayer(o.strategy, config.seed, o.location);
 
     long frames = 0, sinceDay = 0;
     int lastDay = GV::Spieltag, wonDay = -1;

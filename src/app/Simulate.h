@@ -19,6 +19,10 @@ struct SimulateOptions {
   std::string assetRoot;
   bool progress = true;  // a progress bar on standard error when it is a terminal
   bool trace = false;    // one line per day on standard error
+  // For benchmarks: a change to the new game before its first frame, and a location
+  // (index 3 to 9) the sensible player keeps to while it is open (0: its own choice).
+  std::function<void()> setup;
+  int location = 0;
 };
 
 // Plays the games and prints one JSON summary per game, in game order, then a totals

@@ -10,6 +10,7 @@ const std::string kNone;
 
 Animator& Animator::AddState(State state) {
   states_.push_back(std::move(state));
+  ResumeUpdates();
   if (current_ < 0) current_ = 0;
   return *this;
 }
@@ -45,22 +46,22 @@ float Animator::NormalizedTime() const {
   return s.length > 0.0f ? time_ / s.length : 1.0f;
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
   const bool* v = bools_.Find(name);
   return v && *v;
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::GetInteger(std::string_view name) const {
   const int* v = ints_.Find(name);
   return v ? *v : 0;
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(std::string_view name) const {
   const float* v = floats_.Find(name);
   return v ? *v : 0.0f;
 }
 
-bool Animator::IsTriggerSet(const std::string& name) const {
+bool Animator::IsTriggerSet(std::string_view name) const {
   const bool* v = triggers_.Find(name);
   return v && *v;
 }
@@ -109,7 +110,14 @@ bool Animator::TryTransition() {
   return false;
 }
 
-void Animator::Update() { Step((unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed); }
+void Animator::Update() {
+  // Without states it only holds parameters: nothing to step until a state is added.
+  if (states_.empty()) {
+    StopUpdates();
+    return;
+  }
+  Step((unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
+}
 
 void Animator::Step(float dt) {
   for (int guard = 0; guard < 8 && TryTransition(); ++guard) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -45,14 +47,17 @@ class Animator : public Component {
   float NormalizedTime() const;
 
   void SetBool(const std::string& name, bool value) { bools_[name] = value; }
-  bool GetBool(const std::string& name) const;
+  bool GetBool(std::string_view name) const;
+  // Where a bool parameter is kept (it stays there), or nullptr while it was never set: a
+  // component that reads one every frame looks it up once.
+  const bool* FindBool(std::string_view name) const { return bools_.Find(name); }
   void SetInteger(const std::string& name, int value) { ints_[name] = value; }
-  int GetInteger(const std::string& name) const;
+  int GetInteger(std::string_view name) const;
   void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-  float GetFloat(const std::string& name) const;
+  float GetFloat(std::string_view name) const;
   void SetTrigger(const std::string& name) { triggers_[name] = true; }
   void ResetTrigger(const std::string& name) { triggers_[name] = false; }
-  bool IsTriggerSet(const std::string& name) const;
+  bool IsTriggerSet(std::string_view name) const;
 
   // The animation runs on real time instead of game time (fades during a pause).
   bool unscaledTime = false;
@@ -71,11 +76,12 @@ class Animator : public Component {
   std::vector<State> states_;
   std::vector<Transition> transitions_;
   std::map<std::string, std::vector<std::function<void()>>> exitHooks_;
-  // A machine has a handful of parameters, set every frame: a short list beats a tree.
+  // A machine has a handful of parameters, set every frame: a short list beats a tree. A
+  // deque keeps each value where it is while others are added.
   template <class V>
   struct Params {
-    std::vector<std::pair<std::string, V>> items;
-    const V* Find(const std::string& name) const {
+    std::deque<std::pair<std::string, V>> items;
+    const V* Find(std::string_view name) const {
       for (const auto& [k, v] : items) {
         if (k == name) return &v;
       }

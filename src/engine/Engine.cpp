@@ -11,10 +11,6 @@
 
 namespace engine {
 
-namespace {
-Engine* gCurrent = nullptr;
-}
-
 void ReportStopped(const char* what, const char* why) { Log().error("{} stopped: {}", what, why); }
 
 Engine::Engine(EngineConfig config, Platform* platform)
@@ -23,8 +19,8 @@ Engine::Engine(EngineConfig config, Platform* platform)
       nullAudio_(std::make_unique<RecordingAudio>()),
       data_(config_.dataDir.empty() ? DefaultDataFolder() : config_.dataDir),
       resources_(config_.assetRoot.empty() ? std::string("assets") : config_.assetRoot) {
-  if (gCurrent) throw std::logic_error("only one engine may exist at a time");
-  gCurrent = this;
+  if (current_) throw std::logic_error("only one engine may exist at a time");
+  current_ = this;
   Seed(config_.seed);
   data_.Ensure();
   data_.RemoveStaleTemporaries();
@@ -34,15 +30,10 @@ Engine::Engine(EngineConfig config, Platform* platform)
 Engine::~Engine() {
   routines_.clear();
   scene_.reset();
-  gCurrent = nullptr;
+  current_ = nullptr;
 }
 
-Engine& Engine::Get() {
-  if (!gCurrent) throw std::logic_error("no engine is running");
-  return *gCurrent;
-}
-
-Engine* Engine::TryGet() { return gCurrent; }
+void Engine::NoEngine() { throw std::logic_error("no engine is running"); }
 
 void Engine::Seed(uint64_t seed) {
   random_.Seed(seed);
@@ -181,16 +172,21 @@ void Engine::RunPosted() {
 void Engine::StartWaiting() {
   if (!scene_) return;
   Scene& scene = *scene_;
-  // Components made by a Start wait for the next pass.
+  if (scene.startCheckedAt_ == scene.startChanges_) return;
+  // What changes during the pass (a Start that makes or shows things) is looked at in the
+  // next one, as are the components it makes.
+  uint64_t changes = scene.startChanges_;
   size_t starting = scene.unstarted_.size();
   for (size_t i = 0; i < starting; ++i) {
     Component* c = scene.unstarted_[i];
     if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
       c->started_ = true;
       scene.needsCompact_ = true;
+      scene.Started(c);
       Guard("Start", [c] { c->Start(); });
     }
   }
+  scene.startCheckedAt_ = changes;
 }
 
 void Engine::StepTriggers() {
@@ -200,28 +196,43 @@ void Engine::StepTriggers() {
   // fixed zones again after every contact.
   std::vector<TriggerZone*>& bodies = triggerBodies_;
   std::vector<TriggerZone*>& fixed = triggerFixed_;
-  bodies.clear();
-  fixed.clear();
-  for (TriggerZone* z : scene.triggerZones_) (z->body ? bodies : fixed).push_back(z);
+  // The copies are made again only when zones came or went (the scene's list may change
+  // while contacts run; the copies do not).
+  bool same = triggerLoad_ == sceneLoads_ && triggerZonesSeen_ == scene.triggerZonesChanged_;
+  if (!same) {
+    triggerLoad_ = sceneLoads_;
+    triggerZonesSeen_ = scene.triggerZonesChanged_;
+    bodies.clear();
+    fixed.clear();
+    for (TriggerZone* z : scene.triggerZones_) (z->body ? bodies : fixed).push_back(z);
+  }
   if (bodies.empty() || fixed.empty()) return;
   std::vector<Rect>& rects = triggerRects_;
-  std::vector<size_t>& byLeft = triggerByLeft_;
-  std::vector<size_t>& near = triggerNear_;
+  std::vector<uint32_t>& byLeft = triggerByLeft_;
   rects.resize(fixed.size());
-  bool measured = false;
-  float widest = 0.0f;
   auto alive = [](const TriggerZone* z) { return z->registered_ && !z->destroyed_; };
+  // The zones' rectangles and their order by left edge. Stationary zones keep theirs, so
+  // while the same zones are there and all are stationary, last frame's order holds.
+  float& widest = triggerWidest_;
+  bool& still = triggerStill_;
+  if (!same) still = false;
   auto measure = [&] {
+    if (still) return;
     widest = 0.0f;
     byLeft.clear();
     for (size_t k = 0; k < fixed.size(); ++k) {
       if (!alive(fixed[k])) continue;
-      rects[k] = fixed[k]->WorldRect();
+      rects[k] = fixed[k]->Measured();
       widest = std::max(widest, rects[k].w);
-      byLeft.push_back(k);
+      byLeft.push_back(static_cast<uint32_t>(k));
     }
-    std::sort(byLeft.begin(), byLeft.end(), [&](size_t a, size_t b) { return rects[a].x < rects[b].x; });
-    measured = true;
+    for (size_t i = 1; i < byLeft.size(); ++i) {
+      uint32_t v = byLeft[i];
+      size_t j = i;
+      for (; j > 0 && rects[byLeft[j - 1]].x > rects[v].x; --j) byLeft[j] = byLeft[j - 1];
+      byLeft[j] = v;
+    }
+    still = std::all_of(fixed.begin(), fixed.end(), [](const TriggerZone* z) { return z->stationary && z->measured_; });
   };
   auto notify = [](GameObject& target, GameObject& other) {
     for (size_t i = 0; i < target.components().size(); ++i) {
@@ -230,51 +241,67 @@ void Engine::StepTriggers() {
       if (target.destroyed()) return;
     }
   };
-  // One body against one zone; true when a contact began (the zones may have moved since).
-  auto check = [&](TriggerZone* body, Rect& br, size_t j) {
-    TriggerZone* zone = fixed[j];
-    if (!alive(zone) || !alive(body)) return false;
-    if (&zone->gameObject() == &body->gameObject()) return false;
-    if (!measured) measure();
-    bool overlapping = br.Overlaps(rects[j]);
-    auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
-    bool was = it != body->touching_.end();
-    if (overlapping && !was) {
-      body->touching_.push_back(zone);
-      notify(body->gameObject(), zone->gameObject());
-      if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
-      measured = false;
-      if (alive(body)) br = body->WorldRect();
-      return true;
-    }
-    if (!overlapping && was) body->touching_.erase(it);
-    return false;
-  };
+  measure();
+  constexpr size_t kMaxNear = 32;
+  uint32_t near[kMaxNear];
   for (TriggerZone* body : bodies) {
     if (!alive(body)) continue;
     Rect br = body->WorldRect();
-    if (!measured) measure();
-    // Only the zones that reach the body's columns, and those it touched, can change
-    // anything; they are visited in the zones' own order.
-    near.clear();
+    // The zones that reach the body's columns, and those it touches, in the zones' own
+    // order: no other zone can begin or end a contact.
+    size_t n = 0;
+    bool all = false;
+    auto add = [&](uint32_t k) {
+      if (n == kMaxNear) {
+        all = true;
+        return;
+      }
+      size_t i = n++;
+      for (; i > 0 && near[i - 1] > k; --i) near[i] = near[i - 1];
+      if (i > 0 && near[i - 1] == k) {
+        for (size_t m = i; m + 1 < n; ++m) near[m] = near[m + 1];
+        --n;
+        return;
+      }
+      near[i] = k;
+    };
     auto from = std::lower_bound(byLeft.begin(), byLeft.end(), br.x - widest,
-                                 [&](size_t k, float x) { return rects[k].x < x; });
-    for (auto it = from; it != byLeft.end() && rects[*it].x <= br.x + br.w; ++it) near.push_back(*it);
+                                 [&](uint32_t k, float x) { return rects[k].x < x; });
+    for (auto it = from; it != byLeft.end() && rects[*it].x <= br.x + br.w; ++it) add(*it);
     for (TriggerZone* t : body->touching_) {
-      auto at = std::find(fixed.begin(), fixed.end(), t);
-      if (at != fixed.end()) near.push_back(static_cast<size_t>(at - fixed.begin()));
-    }
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    size_t rest = fixed.size();
-    for (size_t j : near) {
-      if (check(body, br, j)) {
-        rest = j + 1;
-        break;
+      for (size_t k = 0; k < fixed.size(); ++k) {
+        if (fixed[k] == t) {
+          add(static_cast<uint32_t>(k));
+          break;
+        }
       }
     }
-    // After a contact the zones may have moved: the rest is checked one by one.
-    for (size_t j = rest; j < fixed.size(); ++j) check(body, br, j);
+    size_t next = 0;
+    for (size_t j = 0; j < fixed.size(); ++j) {
+      // Before the first contact only the near zones can change anything; after one, the
+      // zones may have moved, so the rest is checked one by one.
+      if (!all) {
+        while (next < n && near[next] < j) ++next;
+        if (next == n) break;
+        j = near[next];
+      }
+      TriggerZone* zone = fixed[j];
+      if (!alive(zone) || &zone->gameObject() == &body->gameObject()) continue;
+      bool overlapping = br.Overlaps(rects[j]);
+      auto it = std::find(body->touching_.begin(), body->touching_.end(), zone);
+      bool was = it != body->touching_.end();
+      if (overlapping && !was) {
+        body->touching_.push_back(zone);
+        notify(body->gameObject(), zone->gameObject());
+        if (alive(zone) && !body->gameObject().destroyed()) notify(zone->gameObject(), body->gameObject());
+        measure();
+        if (!alive(body)) break;
+        br = body->WorldRect();
+        all = true;
+      } else if (!overlapping && was) {
+        body->touching_.erase(it);
+      }
+    }
   }
 }
 

@@ -52,8 +52,11 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Get();
-  static Engine* TryGet();
+  static Engine& Get() {
+    if (!current_) NoEngine();
+    return *current_;
+  }
+  static Engine* TryGet() { return current_; }
 
   // --- scenes
   using SceneBuilder = std::function<void(Scene&)>;
@@ -128,6 +131,9 @@ class Engine {
     bool alive;
   };
 
+  [[noreturn]] static void NoEngine();
+  static inline Engine* current_ = nullptr;
+
   void SwitchScene(int buildIndex);
   void StartWaiting();
   void StepTriggers();
@@ -164,7 +170,11 @@ class Engine {
   RoutineId nextRoutine_ = 1;
   std::vector<TriggerZone*> triggerBodies_, triggerFixed_;
   std::vector<Rect> triggerRects_;
-  std::vector<size_t> triggerByLeft_, triggerNear_;
+  std::vector<uint32_t> triggerByLeft_;
+  uint64_t triggerLoad_ = ~0ULL;
+  uint64_t triggerZonesSeen_ = 0;
+  bool triggerStill_ = false;
+  float triggerWidest_ = 0.0f;
 };
 
 // Short forms for components.

@@ -9,11 +9,11 @@ namespace engine {
 
 Scene& Component::scene() const { return owner_->scene(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy_; }
-
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  Refresh();
+  if (value && owner_) owner_->scene().NoteStartChange();
   if (!owner_ || destroyed_ || !awake_) return;
   if (value) {
     RunAwakeAndEnable();
@@ -22,10 +22,17 @@ void Component::SetEnabled(bool value) {
   }
 }
 
+void Component::ResumeUpdates() {
+  if (!noUpdate_) return;
+  noUpdate_ = false;
+  if (started_ && owner_ && !destroyed_) owner_->scene().Relist(this);
+}
+
 void Component::RunAwakeAndEnable() {
   if (destroyed_ || !owner_->activeInHierarchy()) return;
   if (!awake_) {
     awake_ = true;
+    owner_->scene().NoteStartChange();
     Awake();
   }
   if (enabled_ && !onEnableCalled_ && !destroyed_ && owner_->activeInHierarchy()) {
@@ -77,6 +84,7 @@ void GameObject::SetActive(bool value) {
   activeSelf_ = value;
   bool now = value && (!parent_ || parent_->activeInHierarchy_);
   if (was != now) {
+    if (now) scene_->NoteStartChange();
     // Every flag of the subtree is right before any component hears of the change.
     SetHierarchyActive(now);
     PropagateActivation(now);
@@ -85,6 +93,7 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::SetHierarchyActive(bool active) {
   activeInHierarchy_ = active;
+  for (const auto& c : components_) c->Refresh();
   for (const auto& child : children_) {
     if (child->activeSelf_ && !child->destroyed_) child->SetHierarchyActive(active);
   }
@@ -107,11 +116,43 @@ void GameObject::PropagateActivation(bool nowActive) {
   }
 }
 
-Vec2 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
+void GameObject::WorldTransform(Vec2& position, Vec2& scale) const {
+  if (!parent_) {
+    position = localPosition;
+    scale = localScale;
+    return;
+  }
+  // From the root down, so that every sum is the one of the recursive definition:
+  // position = parent position + parent scale * local position, scale = parent scale *
+  // local scale.
+  constexpr int kDepth = 32;
+  const GameObject* chain[kDepth];
+  int n = 0;
+  const GameObject* top = this;
+  for (; top && n < kDepth; top = top->parent_) chain[n++] = top;
+  if (top) {
+    top->WorldTransform(position, scale);  // deeper than the chain holds
+  } else {
+    position = chain[n - 1]->localPosition;
+    scale = chain[n - 1]->localScale;
+    --n;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    position = position + scale * chain[i]->localPosition;
+    scale = scale * chain[i]->localScale;
+  }
+}
+
+Vec2 GameObject::LossyScale() const {
+  Vec2 p, s;
+  WorldTransform(p, s);
+  return s;
+}
 
 Vec2 GameObject::Position() const {
-  if (!parent_) return localPosition;
-  return parent_->Position() + parent_->LossyScale() * localPosition;
+  Vec2 p, s;
+  WorldTransform(p, s);
+  return p;
 }
 
 void GameObject::SetPosition(Vec2 world) {
@@ -152,6 +193,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  c->Refresh();
   components_.push_back(std::move(component));
   c->OnAttached();
   scene_->Register(c);
@@ -163,6 +205,7 @@ void GameObject::MarkDestroyed() {
   activeInHierarchy_ = false;
   for (const auto& c : components_) {
     c->destroyed_ = true;
+    c->live_ = false;
     Engine::Get().StopRoutines(*c);
   }
   for (const auto& child : children_) child->MarkDestroyed();

@@ -51,6 +51,11 @@ class Component {
   // calling it: an override must not call them.
   virtual void Update() { noUpdate_ = true; }
   virtual void LateUpdate() { noLateUpdate_ = true; }
+  // An Update or LateUpdate with nothing more to do calls these, and is not called again.
+  void StopUpdates() { noUpdate_ = true; }
+  void StopLateUpdates() { noLateUpdate_ = true; }
+  // Calls Update every frame again after StopUpdates.
+  void ResumeUpdates();
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnDestroy() {}
 
@@ -59,7 +64,7 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
-  bool IsActiveAndEnabled() const;
+  inline bool IsActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }
 
   // Starts a timed routine owned by this component; its first step runs at once.
@@ -89,6 +94,11 @@ class Component {
   bool destroyCalled_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  // Enabled, not removed, and its object active in the hierarchy: kept up to date by every
+  // change of the three, because the frame loop asks it of every component.
+  bool live_ = false;
+  void Refresh();
+  uint64_t seq_ = 0;  // creation order in the scene
 };
 
 // A node of a scene: name, tag, children, an active flag, a transform and components.
@@ -130,6 +140,8 @@ class GameObject {
   Vec2 Position() const;
   void SetPosition(Vec2 world);
   Vec2 LossyScale() const;
+  // Both at once, in one walk up the parents (the same sums as the two above).
+  void WorldTransform(Vec2& position, Vec2& scale) const;
 
   // The child at a relative path ("Panel/Buy"), active or not; nullptr when absent.
   GameObject* Find(std::string_view relativePath) const;
@@ -204,5 +216,9 @@ class GameObject {
   // Set by a Canvas component on its object: everything below lives in view pixels.
   bool isCanvas = false;
 };
+
+inline bool Component::IsActiveAndEnabled() const { return live_; }
+
+inline void Component::Refresh() { live_ = enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 }  // namespace engine

@@ -8,10 +8,19 @@
 namespace engine {
 
 Rect TriggerZone::WorldRect() const {
-  Vec2 s = gameObject().LossyScale();
-  Vec2 c = gameObject().Position() + Vec2{offset.x * s.x, offset.y * s.y};
+  Vec2 p, s;
+  gameObject().WorldTransform(p, s);
+  Vec2 c = p + Vec2{offset.x * s.x, offset.y * s.y};
   float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
   return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+const Rect& TriggerZone::Measured() {
+  if (!stationary || !measured_) {
+    rect_ = WorldRect();
+    measured_ = true;
+  }
+  return rect_;
 }
 
 bool TriggerZone::IsTouching(const TriggerZone& other) const {
@@ -20,12 +29,15 @@ bool TriggerZone::IsTouching(const TriggerZone& other) const {
 
 void TriggerZone::OnEnable() {
   scene().triggerZones_.push_back(this);
+  ++scene().triggerZonesChanged_;
   registered_ = true;
+  measured_ = false;
 }
 
 void TriggerZone::OnDisable() {
   registered_ = false;
   auto& zones = scene().triggerZones_;
+  ++scene().triggerZonesChanged_;
   zones.erase(std::remove(zones.begin(), zones.end(), this), zones.end());
   touching_.clear();
   for (TriggerZone* z : zones) {

@@ -18,6 +18,9 @@ class TriggerZone : public Component {
   Vec2 offset;
   Vec2 size{1.0f, 1.0f};
   bool body = false;
+  // A zone that never moves (a street's fixed triggers) is measured once each time it is
+  // enabled instead of every frame; moving its object afterwards goes unseen.
+  bool stationary = false;
 
   Rect WorldRect() const;
   bool IsTouching(const TriggerZone& other) const;
@@ -27,8 +30,13 @@ class TriggerZone : public Component {
 
  private:
   friend class Engine;
+  // The rectangle to check against: measured now, or once for a stationary zone.
+  const Rect& Measured();
+
   std::vector<TriggerZone*> touching_;
   bool registered_ = false;  // in the scene's list of zones (enabled and active)
+  bool measured_ = false;
+  Rect rect_;
 };
 
 }  // namespace engine

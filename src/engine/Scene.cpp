@@ -34,10 +34,10 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Register(Component* component) {
+  NoteStartChange();
   components_.push_back(component);
+  component->seq_ = nextSeq_++;
   unstarted_.push_back(component);
-  updaters_.push_back(component);
-  lateUpdaters_.push_back(component);
   if (building()) {
     pendingWake_.push_back(component);
   } else {
@@ -67,7 +67,30 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Vec2 position, const std::f
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.MarkDestroyed();
+  destroyedTops_.push_back(&object);
   hasDestroyed_ = true;
+}
+
+namespace {
+
+// Into a frame list at its place in creation order (usually the newest, at the end), once.
+void InsertInOrder(std::vector<Component*>& list, Component* component, uint64_t seq,
+                   uint64_t (*seqOf)(const Component*)) {
+  auto it =
+      std::lower_bound(list.begin(), list.end(), seq, [seqOf](const Component* c, uint64_t s) { return seqOf(c) < s; });
+  if (it == list.end() || *it != component) list.insert(it, component);
+}
+
+}  // namespace
+
+void Scene::Started(Component* component) {
+  auto seqOf = [](const Component* c) { return c->seq_; };
+  InsertInOrder(updaters_, component, component->seq_, seqOf);
+  InsertInOrder(lateUpdaters_, component, component->seq_, seqOf);
+}
+
+void Scene::Relist(Component* component) {
+  InsertInOrder(updaters_, component, component->seq_, [](const Component* c) { return c->seq_; });
 }
 
 void Scene::Compact() {
@@ -94,16 +117,28 @@ void Scene::RemoveDestroyed() {
   }
   components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
                     components_.end());
-  std::function<void(std::vector<std::unique_ptr<GameObject>>&)> prune = [&](auto& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& o) { return o->destroyed_; }), list.end());
-    for (auto& o : list) prune(o->children_);
+  // Only the tops of removed subtrees leave their parents' lists (a removed object inside
+  // a subtree removed as well goes with it); all are found before anything is freed.
+  std::vector<GameObject*> tops;
+  tops.swap(destroyedTops_);
+  auto insideRemoved = [](const GameObject* o) {
+    for (const GameObject* p = o->parent_; p; p = p->parent_) {
+      if (p->destroyed_) return true;
+    }
+    return false;
   };
-  prune(roots_);
+  tops.erase(std::remove_if(tops.begin(), tops.end(), insideRemoved), tops.end());
+  for (GameObject* top : tops) {
+    auto& list = top->parent_ ? top->parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [top](const auto& o) { return o.get() == top; });
+    if (it != list.end()) list.erase(it);
+  }
 }
 
 void Scene::DestroyAll() {
   for (size_t i = 0; i < components_.size(); ++i) {
     components_[i]->destroyed_ = true;
+    components_[i]->live_ = false;
   }
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->RunDestroy();
   components_.clear();
@@ -111,6 +146,7 @@ void Scene::DestroyAll() {
   updaters_.clear();
   lateUpdaters_.clear();
   pendingWake_.clear();
+  destroyedTops_.clear();
   roots_.clear();
 }
 

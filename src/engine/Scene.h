@@ -84,11 +84,17 @@ class Scene {
   friend class GameObject;
   friend class Engine;
   friend class TriggerZone;
+  friend class Component;
 
   void Register(Component* component);
   void RemoveDestroyed();
   // Drops started, removed and hook-less components from the frame loop's lists.
   void Compact();
+  void NoteStartChange() { ++startChanges_; }
+  // A component has started: it joins the Update and LateUpdate lists.
+  void Started(Component* component);
+  // A started component wants its Update again (it stopped it before).
+  void Relist(Component* component);
   void DestroyAll();
 
   Engine* engine_;
@@ -96,14 +102,22 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
-  // The frame loop's work, each in creation order: components still to start, and those
-  // that (as far as is known) have an Update or a LateUpdate.
+  // The frame loop's work, each in creation order: components still to start, and the
+  // started ones that (as far as is known) have an Update or a LateUpdate.
   std::vector<Component*> unstarted_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
   bool needsCompact_ = false;
+  // Counts what may let a waiting component start (a new, woken, enabled or activated
+  // one), so that the frame's Start pass can be skipped while nothing changed.
+  uint64_t startChanges_ = 0;
+  uint64_t nextSeq_ = 0;
+  uint64_t startCheckedAt_ = ~0ULL;
+  // Objects removed since the last removal pass whose parent is not removed with them.
+  std::vector<GameObject*> destroyedTops_;
   std::vector<Component*> pendingWake_;
   std::vector<TriggerZone*> triggerZones_;
+  uint64_t triggerZonesChanged_ = 0;  // counts changes of the list
   bool hasDestroyed_ = false;
   int buildDepth_ = 0;
 };

@@ -43,9 +43,11 @@ void RandomLook::Prepare() {
 }
 
 void RandomLook::LateUpdate() {
-  if (prepared_) return;
-  Prepare();
-  Apply();
+  if (!prepared_) {
+    Prepare();
+    Apply();
+  }
+  StopLateUpdates();
 }
 
 void RandomLook::Apply() {

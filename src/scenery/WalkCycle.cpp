@@ -16,9 +16,13 @@ void WalkCycle::Start() {
 
 void WalkCycle::Update() {
   float dt = engine::Time::deltaTime();
-  bool walking = anim && anim->GetBool("Walking");
+  if (!walking_ && anim) walking_ = anim->FindBool("Walking");
+  bool walking = walking_ && *walking_;
   if (walking) {
-    if (cycle > 0.0f) phase_ = std::fmod(phase_ + dt / cycle * kTwoPi, kTwoPi);
+    if (cycle > 0.0f) {
+      phase_ += dt / cycle * kTwoPi;
+      if (phase_ >= kTwoPi) phase_ = std::fmod(phase_, kTwoPi);
+    }
     amount_ = std::fmin(1.0f, amount_ + dt * 8.0f);
   } else if (amount_ > 0.0f) {
     // Ease into the standing pose instead of snapping.
@@ -31,11 +35,12 @@ void WalkCycle::Update() {
 }
 
 void WalkCycle::Pose() {
-  float s = std::sin(phase_) * swing * amount_;
+  float sine = std::sin(phase_);
+  float s = sine * swing * amount_;
   if (legFront) legFront->rotation = s;
   if (legBack) legBack->rotation = -s;
   // Each arm swings against the leg on its side.
   if (armFront) armFront->rotation = -s;
   if (armBack) armBack->rotation = s;
-  if (body) body->localPosition.y = bodyY_ + std::fabs(std::sin(phase_)) * bob * amount_;
+  if (body) body->localPosition.y = bodyY_ + std::fabs(sine) * bob * amount_;
 }

@@ -48,4 +48,5 @@ class WalkCycle : public engine::Component {
   float phase_ = 0.0f;
   float amount_ = 0.0f;  // 0 standing, 1 in full stride
   float bodyY_ = 0.0f;
+  const bool* walking_ = nullptr;  // the animator's "Walking", once it exists
 };

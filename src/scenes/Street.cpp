@@ -110,7 +110,7 @@ GameObject& Zone(GameObject& parent, const std::string& name, Vec2 at, Vec2 size
   GameObject& z = parent.CreateChild(name);
   z.localPosition = at;
   z.tag = tag;
-  z.AddComponent<engine::TriggerZone>(size, false);
+  z.AddComponent<engine::TriggerZone>(size, false).stationary = true;
   return z;
 }
 
