@@ -60,10 +60,13 @@ void QueuePlayer::Act(engine::Engine& engine) {
     if (RunStep(step)) queue_.pop_front();
     return;
   }
-  // Nothing is queued: close what opened, go on from a finished day or a report page.
+  // Nothing is queued: close what opened, go on from a finished day or a report page. A
+  // person looks a few times a second, not every frame.
+  if (++watched_ % kLookEveryFrames != 0) return;
   if (CloseInfoBoxes() || GoOn(kind_)) return;
   // The day start was pressed; if no fade follows, the day cannot begin.
-  if (kind_ == SceneKind::Management && ++idleFrames_ > 600)
+  idleFrames_ += kLookEveryFrames;
+  if (kind_ == SceneKind::Management && idleFrames_ > 600)
     stuck_ = "the day " + std::to_string(Game_Variables::Spieltag) + " could not start";
 }
 

@@ -85,6 +85,8 @@ class QueuePlayer : public Player {
 
   // How long a press waits for its control before it is given up.
   static constexpr int kPatienceFrames = 120;
+  // How often a waiting player looks at the screen.
+  static constexpr int kLookEveryFrames = 6;
 
  private:
   struct Step {
@@ -105,4 +107,5 @@ class QueuePlayer : public Player {
   SceneKind kind_ = SceneKind::Other;
   uint64_t pressedAt_ = 0;
   int idleFrames_ = 0;
+  unsigned watched_ = 0;
 };

@@ -166,12 +166,20 @@ void NewGame(const SimulateOptions& o, int game) {
   GameFlow::Save();
 }
 
+// Where a game's temporary data folder goes: memory when the machine offers it (a game
+// saves every day, and a disk's sync costs more than the day), else the temporary folder.
+fs::path TemporaryRoot() {
+  std::error_code ec;
+  if (!std::getenv("TMPDIR") && fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
 Record Play(const SimulateOptions& o, int game, const std::function<void(int)>& onDay) {
   ResetProcessState();
   fs::path dir;
   bool temporary = o.dataDir.empty();
   if (temporary) {
-    std::string pattern = (fs::temp_directory_path() / "lemonade-sim-XXXXXX").string();
+    std::string pattern = (TemporaryRoot() / "lemonade-sim-XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary folder");

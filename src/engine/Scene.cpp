@@ -76,6 +76,10 @@ namespace {
 // Into a frame list at its place in creation order (usually the newest, at the end), once.
 void InsertInOrder(std::vector<Component*>& list, Component* component, uint64_t seq,
                    uint64_t (*seqOf)(const Component*)) {
+  if (list.empty() || seqOf(list.back()) < seq) {
+    list.push_back(component);
+    return;
+  }
   auto it =
       std::lower_bound(list.begin(), list.end(), seq, [seqOf](const Component* c, uint64_t s) { return seqOf(c) < s; });
   if (it == list.end() || *it != component) list.insert(it, component);

@@ -12,11 +12,21 @@ using GV = Game_Variables;
 std::string MenuValues::MoneyText() { return FormatDot00(GV::Geld) + I18n::T("currency"); }
 
 void MenuValues::Update() {
-  if (Geld) Geld->text = MoneyText();
-  if (Zitronen) Zitronen->text = std::to_string(GV::Menge_Zitronen);
-  if (Zucker) Zucker->text = std::to_string(GV::Menge_Zucker);
-  if (Eis) Eis->text = std::to_string(GV::Menge_Eis);
-  if (Becher) Becher->text = std::to_string(GV::Menge_Becher);
+  const std::string& currency = I18n::T("currency");
+  if (Geld && (!shown_ || money_ != GV::Geld || currency_ != currency)) {
+    money_ = GV::Geld;
+    currency_ = currency;
+    Geld->text = MoneyText();
+  }
+  engine::Text* labels[] = {Zitronen, Zucker, Eis, Becher};
+  const int values[] = {GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher};
+  for (int i = 0; i < 4; ++i) {
+    if (labels[i] && (!shown_ || stock_[i] != values[i])) {
+      stock_[i] = values[i];
+      labels[i]->text = std::to_string(values[i]);
+    }
+  }
+  shown_ = true;
 }
 
 const char* StandPreview::Picture(int stand) {

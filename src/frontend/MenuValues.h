@@ -20,6 +20,13 @@ class MenuValues : public engine::Component {
 
   void Update() override;
   static std::string MoneyText();
+
+ private:
+  // What the labels show, so that a text is made only when its value changes.
+  bool shown_ = false;
+  float money_ = 0.0f;
+  std::string currency_;
+  int stock_[4] = {0, 0, 0, 0};
 };
 
 // The stand in use, drawn with the parasol, music box and neon sign it owns.
