@@ -92,19 +92,30 @@ void Animator::Start() {
   }
 }
 
+void Animator::Resolve() {
+  resolved_.clear();
+  for (const Transition& t : transitions_) {
+    int from = t.from.empty() ? -1 : Find(t.from);
+    // A transition from a state that does not exist is never taken.
+    if (!t.from.empty() && from < 0) from = -2;
+    resolved_.push_back({from, Find(t.to), t.trigger.empty() ? nullptr : &triggers_[t.trigger]});
+  }
+  resolvedStates_ = states_.size();
+}
+
 bool Animator::TryTransition() {
   if (current_ < 0) return false;
-  const std::string& here = states_[static_cast<size_t>(current_)].name;
-  for (const Transition& t : transitions_) {
-    if (!t.from.empty() && t.from != here) continue;
-    if (t.from.empty() && t.to == here) continue;
+  if (resolved_.size() != transitions_.size() || resolvedStates_ != states_.size()) Resolve();
+  for (size_t i = 0; i < transitions_.size(); ++i) {
+    const Transition& t = transitions_[i];
+    const Resolved& r = resolved_[i];
+    if (r.from == -1 ? r.to == current_ : r.from != current_) continue;
     if (t.atEnd && NormalizedTime() < 1.0f) continue;
-    if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
+    if (r.trigger && !*r.trigger) continue;
     if (t.when && !t.when(*this)) continue;
-    int target = Find(t.to);
-    if (target < 0) continue;
-    if (!t.trigger.empty()) triggers_[t.trigger] = false;
-    Enter(target);
+    if (r.to < 0) continue;
+    if (r.trigger) *r.trigger = false;
+    Enter(r.to);
     return true;
   }
   return false;

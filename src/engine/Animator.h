@@ -72,6 +72,16 @@ class Animator : public Component {
   void Enter(int index);
   int Find(const std::string& name) const;
   bool TryTransition();
+  // The transitions with their states as indexes and their trigger's flag, made again
+  // when states or transitions were added.
+  struct Resolved {
+    int from;  // -1: from any other state
+    int to;    // -1: no such state
+    bool* trigger;
+  };
+  void Resolve();
+  std::vector<Resolved> resolved_;
+  size_t resolvedStates_ = 0;
 
   std::vector<State> states_;
   std::vector<Transition> transitions_;

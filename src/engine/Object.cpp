@@ -194,6 +194,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   c->Refresh();
+  lookups_.clear();
   components_.push_back(std::move(component));
   c->OnAttached();
   scene_->Register(c);
@@ -203,6 +204,7 @@ void GameObject::MarkDestroyed() {
   if (destroyed_) return;
   destroyed_ = true;
   activeInHierarchy_ = false;
+  lookups_.clear();
   for (const auto& c : components_) {
     c->destroyed_ = true;
     c->live_ = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -160,11 +162,22 @@ class GameObject {
 
   template <class T>
   T* GetComponent() const {
+    // Components are asked for far more often than they change, so each kind asked for is
+    // remembered (a miss too) until a component is added or the object is removed.
+    const std::type_info* kind = &typeid(T);
+    for (const auto& [k, found] : lookups_) {
+      if (k == kind) return static_cast<T*>(found);
+    }
+    T* found = nullptr;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
     }
-    return nullptr;
+    lookups_.emplace_back(kind, static_cast<void*>(found));
+    return found;
   }
 
   template <class T>
@@ -206,6 +219,7 @@ class GameObject {
   GameObject* parent_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   // Active here and in every parent: kept up to date by SetActive, so that the frame loop
