@@ -138,10 +138,14 @@ TEST_F(StreetSceneTest, TheStandShowsItsTypeAndItsExtras) {
     EXPECT_EQ(S().Find("Stand/Schirm")->activeSelf(), c.parasol);
     EXPECT_EQ(S().Find("Stand/BoomBox")->activeSelf(), c.boombox);
   }
-  // In play tests Z steps through the first four stands.
+  // The developer console clears the test mode when the street starts; switched on again,
+  // Z steps through the first four stands.
   GV::WelcherStand = 4;
   GV::Playtest = true;
   Load(4);
+  Frames(1);
+  EXPECT_FALSE(GV::Playtest);
+  GV::Playtest = true;
   E().input().QueueKey(engine::Key::Z, true);
   E().input().QueueKey(engine::Key::Z, false);
   Frames(1);

@@ -72,14 +72,9 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
   ApplyStoredSettings();
   engine::SdlOffscreenRenderer renderer(engine.resources().Root());
   ScriptRunner runner(engine, &renderer, out, err);
-  runner.SetConsole([&engine](const std::string& word) {
-    // The console of the scene, when it has one, supplies its speed slider's value.
-    float speed = 1.0f;
-    if (engine::Scene* s = engine.ActiveScene())
-      if (auto* console = s->FindObjectOfType<CheatConsole>(true); console && console->GamespeedSlider)
-        speed = console->GamespeedSlider->value;
-    return CheatConsole::Run(word, speed);
-  });
+  // The same code as the console's controls: the scene's console supplies its speed
+  // slider and shows the reply.
+  runner.SetConsole([](const std::string& word) { return CheatConsole::Execute(word); });
   return runner.Run(*source);
 }
 

@@ -331,7 +331,7 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     engine::Key key;
     if (name.empty() || !noMore()) return fail("usage: key NAME");
     if (!engine::ParseKey(name, key))
-      return fail("unknown key '" + name + "' (escape, return, backspace, space, z, y, x, c)");
+      return fail("unknown key '" + name + "' (escape, return, backspace, space, z, y, x, c, backquote)");
     engine_.input().QueueKey(key, true);
     engine_.input().QueueKey(key, false);
     Advance(1);

@@ -3,6 +3,7 @@
 #include "ads/Ads_Manager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -67,14 +68,90 @@ std::optional<std::string> CheatConsole::Run(const std::string& command, float s
   return reply;
 }
 
-void CheatConsole::Start() { GV::Playtest = false; }
+std::optional<std::string> CheatConsole::Execute(const std::string& command) {
+  engine::Scene* scene = engine::Engine::Get().ActiveScene();
+  if (CheatConsole* console = scene ? scene->FindObjectOfType<CheatConsole>(true) : nullptr) {
+    std::optional<std::string> reply;
+    if (console->GamespeedSlider) {
+      reply = Run(command, console->GamespeedSlider->value);
+    } else {
+      reply = Run(command, engine::Time::timeScale());
+    }
+    if (reply && console->CommandText) console->CommandText->text = lastReply;
+    return reply;
+  }
+  return Run(command, engine::Time::timeScale());
+}
+
+void CheatConsole::Start() {
+  GV::Playtest = false;
+  if (GamespeedSlider) GamespeedSlider->SetValue(engine::Time::timeScale());
+}
+
+void CheatConsole::OnDestroy() {
+  engine::Input& input = engine::Engine::Get().input();
+  if (IsOpen()) input.ReleaseKey(engine::Key::Escape);
+}
+
+bool CheatConsole::IsOpen() const { return CheatConsoleUI && CheatConsoleUI->activeSelf(); }
 
 void CheatConsole::ToggleConsole(bool toggler) {
+  engine::Input& input = engine::Engine::Get().input();
+  // While it shows, the back key closes the console and nothing beneath it.
+  if (toggler && !IsOpen()) input.CaptureKey(engine::Key::Escape, [this] { ToggleConsole(false); });
+  if (!toggler && IsOpen()) input.ReleaseKey(engine::Key::Escape);
   if (CheatConsoleUI) CheatConsoleUI->SetActive(toggler);
-  lastReply = "<color=red>command....</color>";
+  if (toggler && GamespeedSlider) GamespeedSlider->SetValue(engine::Time::timeScale());
+  lastReply = kIdleReply;
   if (CommandText) CommandText->text = lastReply;
 }
 
 void CheatConsole::CheatCommand(const std::string& command) {
-  if (Run(command, GamespeedSlider ? GamespeedSlider->value : 1.0f) && CommandText) CommandText->text = lastReply;
+  if (Run(command, GamespeedSlider ? GamespeedSlider->value : engine::Time::timeScale()) && CommandText)
+    CommandText->text = lastReply;
+}
+
+namespace {
+
+// True while a text field takes the keyboard: typed keys belong to it.
+bool Typing(engine::Scene& scene) {
+  for (engine::InputField* f : scene.FindObjectsOfType<engine::InputField>()) {
+    if (f->focused) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ConsoleOpener::Update() {
+  if (!console) return;
+  engine::Input& input = engine::Engine::Get().input();
+  since_ += engine::Time::unscaledDeltaTime();
+  bool toggle = input.GetKeyDown(engine::Key::Backquote) && !Typing(scene());
+  if (input.GetPointerDown()) {
+    engine::Vec2 at = input.PointerPosition();
+    if (at.x >= 0.0f && at.y >= 0.0f && at.x < kCorner && at.y < kCorner) {
+      if (taps_ == 0 || since_ > kTapWindow) {
+        taps_ = 0;
+        since_ = 0.0f;
+      }
+      if (++taps_ >= kTaps) {
+        taps_ = 0;
+        toggle = true;
+      }
+    } else {
+      taps_ = 0;
+    }
+  }
+  if (toggle) console->ToggleConsole(!console->IsOpen());
+}
+
+void TrailerMakingScript::Update() {
+  engine::Input& input = engine::Engine::Get().input();
+  if (input.GetKey(engine::Key::Y) && Zitronenschirm) Zitronenschirm->SetActive(true);
+  if (input.GetKey(engine::Key::X) && Radio) Radio->SetActive(true);
+  if (input.GetKey(engine::Key::C)) {
+    if (Stand1) Stand1->SetActive(false);
+    if (Stand2) Stand2->SetActive(true);
+  }
 }

@@ -18,7 +18,8 @@ bool ParseKey(std::string_view name, Key& out) {
                                     {"z", Key::Z},
                                     {"y", Key::Y},
                                     {"x", Key::X},
-                                    {"c", Key::C}};
+                                    {"c", Key::C},
+                                    {"backquote", Key::Backquote}};
   for (const auto& e : kKeys) {
     if (e.name == name) {
       out = e.key;

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class Key { Escape, Return, Backspace, Space, Z, Y, X, C, Count };
+// Backquote: the key left of 1 (the developer console's key).
+enum class Key { Escape, Return, Backspace, Space, Z, Y, X, C, Backquote, Count };
 
 // Parses "escape", "z", "return", ... (as the script runner's `key` names them).
 bool ParseKey(std::string_view name, Key& out);

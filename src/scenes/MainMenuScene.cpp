@@ -22,6 +22,7 @@
 #include "persist/SaveLoadScript.h"
 #include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
+#include "scenes/DevConsole.h"
 #include "scenes/MainMenuParts.h"
 #include "state/Game_Variables.h"
 #include "state/SceneIndex.h"
@@ -229,6 +230,7 @@ void BuildMainMenuScene(Scene& scene) {
   BuildHighscoreMenu(m);
   BuildSettingsMenu(m);
   BuildLanguageMenu(m);
+  BuildDevConsole(scene);
   BuildTransition(scene);
 }
 

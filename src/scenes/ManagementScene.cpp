@@ -17,6 +17,7 @@
 #include "menus/Stands_Menu.h"
 #include "menus/Start_Day.h"
 #include "scenery/moneyflash.h"
+#include "scenes/DevConsole.h"
 #include "scenes/EventLinks.h"
 #include "scenes/InfoboxBuilder.h"
 #include "scenes/ManagementParts.h"
@@ -299,6 +300,7 @@ void BuildManagementScene(Scene& scene, int season) {
     });
   }
 
+  BuildDevConsole(scene);
   BuildTransition(scene);
 }
 

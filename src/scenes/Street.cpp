@@ -29,6 +29,7 @@
 #include "scenery/Verkaufsanim.h"
 #include "scenery/Wettereffekte.h"
 #include "scenery/WolkeMovement.h"
+#include "scenes/DevConsole.h"
 #include "scenes/EventLinks.h"
 #include "scenes/StreetLayout.h"
 #include "scenes/StreetParts.h"
@@ -445,7 +446,7 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   GameObject& day = scene.CreateObject("Spielzeit");
   auto& spielzeit = day.AddComponent<Spielzeit>();
   scene.CreateObject("LVL").AddComponent<lvl_Parameter>();
-  scene.CreateObject("QueueRegistry").AddComponent<testScript>();
+  auto& queue = scene.CreateObject("QueueRegistry").AddComponent<testScript>();
   auto& verkauf = scene.CreateObject("Verkauf").AddComponent<VerkaufsScript>();
   auto& geschmack = scene.CreateObject("Geschmack").AddComponent<Geschmacksprofil>();
   auto& sfx = scene.CreateObject("SFX").AddComponent<SoundManager>();
@@ -484,6 +485,9 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   spielzeit.InfoBoxText = hud.report;
   spielzeit.Spawner = &planner.gameObject();
 
+  BuildDevConsole(scene, &queue);
+  BuildTrailerKeys(scene, stand.script->Schirm, stand.script->BoomBox, stand.script->BretterStand,
+                   stand.script->CoolerStand);
   BuildTransition(scene);
   geschmack.ImMenu = false;
   hud.next->AddListener([&geschmack] { geschmack.StartTransition(); });

@@ -44,9 +44,21 @@ bool MapKey(SDL_Keycode sym, Key& out) {
     case SDLK_c:
       out = Key::C;
       return true;
+    case SDLK_BACKQUOTE:
+      out = Key::Backquote;
+      return true;
     default:
       return false;
   }
+}
+
+// The key left of 1 is the console's key whatever the layout prints on it.
+bool MapKey(const SDL_Keysym& key, Key& out) {
+  if (key.scancode == SDL_SCANCODE_GRAVE) {
+    out = Key::Backquote;
+    return true;
+  }
+  return MapKey(key.sym, out);
 }
 
 }  // namespace
@@ -148,7 +160,7 @@ bool SdlPlatform::PollEvents(Input& input) {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key k;
-        if (MapKey(e.key.keysym.sym, k)) input.QueueKey(k, e.type == SDL_KEYDOWN);
+        if (MapKey(e.key.keysym, k)) input.QueueKey(k, e.type == SDL_KEYDOWN);
         break;
       }
       case SDL_TEXTINPUT:
