@@ -20,6 +20,7 @@
 #include "persist/SlotSummary.h"
 #include "persist/StoredSettings.h"
 #include "progress/HighscoreScript.h"
+#include "scenery/MenuStreet.h"
 #include "state/Game_Variables.h"
 #include "text/DummerText.h"
 #include "text/I18n.h"
@@ -540,6 +541,37 @@ TEST_F(MainMenuTest, TheMenuFixesTheResolutionAndTutorialPicturesFollowTheStored
     Load(61);
     EXPECT_EQ(S().Find("Canvas")->GetComponent<engine::Image>()->sprite, c.shows) << (c.stored ? c.stored : "none");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The people of the menu's street: a few at the start, then one every spawn time from
+// one of the two ends, each removed past the far end.
+TEST_F(MainMenuTest, AWalkerEntersTheMenuStreetEveryTenSeconds) {
+  OpenMenu();
+  auto& street = *S().FindObjectOfType<MenuWalkers>();
+  auto& spawner = *S().FindObjectOfType<MenuSpawner>();
+  EXPECT_EQ(spawner.spawntime, 10.0f);
+  EXPECT_EQ(street.walkers().size(), 3u);
+  EXPECT_EQ(GV::Npcs_aktuell_imLVL, 0) << "demonstration walkers are not counted";
+  int entered = 0;
+  std::set<std::string> seen;
+  for (const MenuWalker* w : street.walkers()) seen.insert(w->gameObject().name);
+  for (int frame = 0; frame < 60 * 35; ++frame) {
+    Frames(1);
+    for (const MenuWalker* w : street.walkers()) {
+      if (seen.insert(w->gameObject().name).second) {
+        ++entered;
+        // It comes in at the end it walks away from.
+        EXPECT_EQ(w->dir > 0, w->x < 0.0f);
+        EXPECT_LT(spawner.timeleft, 0.05f);
+      }
+    }
+  }
+  EXPECT_EQ(entered, 3) << "one at 10, 20 and 30 seconds";
+  EXPECT_LE(street.walkers().size(), 4u) << "the first ones have walked off";
 }
 
 }  // namespace

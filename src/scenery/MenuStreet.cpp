@@ -1,9 +1,12 @@
 #include "scenery/MenuStreet.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "day/Spawner_verteilung.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/UI.h"
 #include "scenery/WalkCycle.h"
 
@@ -36,77 +39,39 @@ void MoveBackGround::Update() {
 // ---------------------------------------------------------------- walkers
 
 void MenuWalkers::Start() {
-  for (size_t i = 0; i < walkers.size(); ++i) Send(walkers[i], true);
   if (coin) coin->SetActive(false);
+  // At the start the street is already busy: people are spread along it.
+  engine::Random& r = Rng();
+  for (int i = 0; i < initial; ++i) {
+    NPC_Spawner* from = entrances[static_cast<size_t>(r.Range(0, 2))];
+    if (!from) continue;
+    engine::GameObject* o = from->NPCSpawnen(1);
+    MenuWalker* w = o ? o->GetComponent<MenuWalker>() : nullptr;
+    if (!w) continue;
+    // Apart from each other, and not at the counter.
+    float lane = (engine::kViewWidth + 60.0f) / static_cast<float>(initial);
+    w->x = -30.0f + lane * (static_cast<float>(i) + r.Range(0.15f, 0.85f));
+    if (std::fabs(w->x - standX) < 70.0f) w->x = standX + (w->x < standX ? -80.0f : 80.0f);
+    w->placed = true;
+  }
 }
 
-void MenuWalkers::Send(Walker& w, bool first) {
-  engine::Random& r = Rng();
-  int look = r.Range(0, 8);
-  for (size_t i = 0; i < w.parts.size() && i < std::size(kWalkerRig); ++i) {
-    w.parts[i]->sprite = "NPC_SPRITES/look" + std::to_string(look) + "/" + kWalkerRig[i].name;
-  }
-  bool child = look == 1 || look == 3 || look == 7;
-  float s = child ? 0.86f : 1.0f;
-  w.dir = r.Range(0, 2) == 0 ? 1 : -1;
-  w.speed = r.Range(46.0f, 72.0f);
-  w.buys = r.Range(0, 100) < 55;
-  w.served = false;
-  w.pause = 0.0f;
-  w.x = w.dir > 0 ? -50.0f : engine::kViewWidth + 50.0f;
-  // At the start the street is already busy: people are spread along it.
-  w.wait = first ? 0.0f : r.Range(0.4f, 3.5f);
-  if (first) w.x = r.Range(-30.0f, engine::kViewWidth + 30.0f);
-  if (first && std::fabs(w.x - standX) < 80.0f) w.served = true;
-  w.y = laneY + r.Range(-4.0f, 4.0f);
-  if (w.rig) {
-    w.rig->localScale = {s * static_cast<float>(w.dir), s};
-    w.rig->localPosition = {w.x, w.y};
-    w.rig->SetActive(w.wait <= 0.0f);
-  }
-  if (w.bubble) w.bubble->SetActive(false);
-  if (w.anim) w.anim->SetBool("Walking", true);
+void MenuWalkers::Add(MenuWalker* w) { walkers_.push_back(w); }
+
+void MenuWalkers::Remove(MenuWalker* w) {
+  walkers_.erase(std::remove(walkers_.begin(), walkers_.end(), w), walkers_.end());
+}
+
+void MenuWalkers::Paid() {
+  if (!coin) return;
+  coin->SetActive(true);
+  coinTime_ = 0.0f;
 }
 
 void MenuWalkers::Update() {
   const float dt = Dt();
   bool waving = false;
-  for (Walker& w : walkers) {
-    if (!w.rig) continue;
-    if (w.wait > 0.0f) {
-      w.wait -= dt;
-      if (w.wait <= 0.0f) w.rig->SetActive(true);
-      continue;
-    }
-    if (w.pause > 0.0f) {
-      w.pause -= dt;
-      waving = true;
-      // Half way through the stop the lemonade is served: a happy face and a coin.
-      if (w.pause < 1.4f && w.bubble && !w.bubble->activeSelf()) {
-        w.bubble->SetActive(true);
-        if (coin) {
-          coin->SetActive(true);
-          coinTime_ = 0.0f;
-        }
-      }
-      if (w.pause <= 0.0f) {
-        w.served = true;
-        if (w.anim) w.anim->SetBool("Walking", true);
-      }
-      continue;
-    }
-    if (w.bubble && w.bubble->activeSelf() && std::fabs(w.x - standX) > 90.0f) w.bubble->SetActive(false);
-    float before = w.x;
-    w.x += static_cast<float>(w.dir) * w.speed * dt;
-    if (w.buys && !w.served && (before - standX) * (w.x - standX) <= 0.0f) {
-      w.x = standX;
-      w.pause = 2.8f;
-      if (w.anim) w.anim->SetBool("Walking", false);
-    }
-    float step = w.cycle ? std::fabs(std::sin(w.cycle->Phase())) * w.cycle->Amount() : 0.0f;
-    w.rig->localPosition = {w.x, w.y - step * 2.5f};
-    if (w.x < -70.0f || w.x > engine::kViewWidth + 70.0f) Send(w, false);
-  }
+  for (const MenuWalker* w : walkers_) waving = waving || w->Pausing();
   if (mascot) {
     waveTime_ = waving ? waveTime_ + dt : 0.0f;
     // The lemon waves in beats while someone is at the counter.
@@ -119,6 +84,72 @@ void MenuWalkers::Update() {
     coin->localPosition.y = -40.0f * k;
     if (auto* img = coin->GetComponent<engine::Image>()) img->color.a = std::fmax(0.0f, 1.0f - k * k);
     if (k >= 1.0f) coin->SetActive(false);
+  }
+}
+
+void MenuWalker::Start() {
+  engine::Random& r = Rng();
+  int look = r.Range(0, 8);
+  for (size_t i = 0; i < parts.size() && i < std::size(kWalkerRig); ++i) {
+    parts[i]->sprite = "NPC_SPRITES/look" + std::to_string(look) + "/" + kWalkerRig[i].name;
+  }
+  bool child = look == 1 || look == 3 || look == 7;
+  float s = child ? 0.86f : 1.0f;
+  speed_ = r.Range(46.0f, 72.0f);
+  buys_ = r.Range(0, 100) < 55;
+  if (!street) return;
+  street->Add(this);
+  if (!placed) x = dir > 0 ? -50.0f : engine::kViewWidth + 50.0f;
+  // Someone who starts past the stand has been there already.
+  served_ = (x - street->standX) * static_cast<float>(dir) > 0.0f;
+  y_ = street->laneY + r.Range(-4.0f, 4.0f);
+  gameObject().localScale = {s * static_cast<float>(dir), s};
+  gameObject().localPosition = {x, y_};
+  if (bubble) bubble->SetActive(false);
+  if (anim) anim->SetBool("Walking", true);
+}
+
+void MenuWalker::OnDestroy() {
+  if (street) street->Remove(this);
+}
+
+void MenuWalker::Update() {
+  if (!street) return;
+  const float dt = Dt();
+  if (pause_ > 0.0f) {
+    pause_ -= dt;
+    // Half way through the stop the lemonade is served: a happy face and a coin.
+    if (pause_ < 1.4f && bubble && !bubble->activeSelf()) {
+      bubble->SetActive(true);
+      street->Paid();
+    }
+    if (pause_ <= 0.0f) {
+      pause_ = 0.0f;
+      served_ = true;
+      if (anim) anim->SetBool("Walking", true);
+    }
+    return;
+  }
+  if (bubble && bubble->activeSelf() && std::fabs(x - street->standX) > 90.0f) bubble->SetActive(false);
+  float before = x;
+  x += static_cast<float>(dir) * speed_ * dt;
+  if (buys_ && !served_ && (before - street->standX) * (x - street->standX) <= 0.0f) {
+    x = street->standX;
+    pause_ = 2.8f;
+    if (anim) anim->SetBool("Walking", false);
+  }
+  float step = cycle ? std::fabs(std::sin(cycle->Phase())) * cycle->Amount() : 0.0f;
+  gameObject().localPosition = {x, y_ - step * 2.5f};
+  if (x < -70.0f || x > engine::kViewWidth + 70.0f) scene().Destroy(gameObject());
+}
+
+void MenuSpawner::Update() {
+  if (timeleft >= spawntime) {
+    if (NPC_Spawner* s = Spawner[static_cast<size_t>(engine::Engine::Get().sceneryRandom().Range(0, 2))])
+      s->Spawnen = true;
+    timeleft = 0.0f;
+  } else {
+    timeleft += engine::Time::deltaTime();
   }
 }
 

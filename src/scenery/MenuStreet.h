@@ -27,35 +27,68 @@ class MoveBackGround : public engine::Component {
   int shown_ = -1;
 };
 
-// People walking along the menu's sidewalk; some stop at the stand for a lemonade, and
-// the stand's lemon waves at them.
+// The menu's sidewalk: the people walking along it, the stand's lemon that waves while
+// someone buys, and the coin that pops from the counter. The people come from the two
+// spawn points of a MenuSpawner; a few are already under way when the menu opens.
+class MenuWalker;
+class NPC_Spawner;
 class MenuWalkers : public engine::Component {
  public:
-  struct Walker {
-    engine::GameObject* rig = nullptr;
-    engine::Animator* anim = nullptr;
-    WalkCycle* cycle = nullptr;
-    std::vector<engine::Image*> parts;
-    engine::GameObject* bubble = nullptr;
-    float x = 0.0f, y = 0.0f, speed = 0.0f, wait = 0.0f, pause = 0.0f;
-    int dir = 1;
-    bool buys = false, served = false;
-  };
-  std::vector<Walker> walkers;
   float standX = 330.0f;  // where a buyer stops
   float laneY = 712.0f;   // feet on the sidewalk
   engine::Image* mascot = nullptr;
   std::string mascotIdle = "ui/mascot", mascotWave = "ui/mascot_wave";
-  engine::GameObject* coin = nullptr;  // pops from the counter when someone buys
-  int busy = 4;                        // how many walk at once
+  engine::GameObject* coin = nullptr;       // pops from the counter when someone buys
+  std::array<NPC_Spawner*, 2> entrances{};  // left end (walking right), right end
+  int initial = 3;                          // people on the street when the menu opens
+  int made = 0;                             // walkers made so far (they are numbered)
 
   void Start() override;
   void Update() override;
 
+  // Walkers report in and out, and say when they pay.
+  void Add(MenuWalker* w);
+  void Remove(MenuWalker* w);
+  void Paid();
+  const std::vector<MenuWalker*>& walkers() const { return walkers_; }
+
  private:
-  void Send(Walker& w, bool first);
+  std::vector<MenuWalker*> walkers_;
   float coinTime_ = 1.0f;
   float waveTime_ = 0.0f;
+};
+
+// One person on the menu's sidewalk: takes a random look, walks its way, may stop at the
+// stand for a lemonade (a happy face, a coin) and is removed past the far end.
+class MenuWalker : public engine::Component {
+ public:
+  MenuWalkers* street = nullptr;
+  engine::Animator* anim = nullptr;  // bool "Walking"
+  WalkCycle* cycle = nullptr;
+  std::vector<engine::Image*> parts;  // in the order of kWalkerRig
+  engine::GameObject* bubble = nullptr;
+  int dir = 1;          // 1 walks right, -1 left
+  float x = 0.0f;       // where it is along the sidewalk
+  bool placed = false;  // x is set (the first people of the menu); otherwise it enters at its end
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  bool Pausing() const { return pause_ > 0.0f; }
+
+ private:
+  float y_ = 0.0f, speed_ = 0.0f, pause_ = 0.0f;
+  bool buys_ = false, served_ = false;
+};
+
+// Sends people along the menu's sidewalk: every `spawntime` seconds one of the two spawn
+// points (chosen at random) is asked for a walker.
+class MenuSpawner : public engine::Component {
+ public:
+  float timeleft = 0.0f;
+  float spawntime = 10.0f;
+  std::array<NPC_Spawner*, 2> Spawner{};
+  void Update() override;
 };
 
 // Moves pictures across the view and wraps them around (clouds, birds).

@@ -1,6 +1,7 @@
 // The street behind the main menu, in two variants (a sunny day and a sunset, picked by
 // the stored "BG_Anim"): the backdrop, drifting clouds or twinkling stars, the stand with
 // its lemon, and people walking by who stop for a lemonade.
+#include "day/Spawner_verteilung.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -21,12 +22,16 @@ Image& Picture(GameObject& parent, const std::string& name, float x, float y, fl
   return img;
 }
 
-MenuWalkers::Walker Walker(GameObject& street, int index) {
-  MenuWalkers::Walker w;
-  GameObject& rig = street.CreateChild("Walker" + std::to_string(index));
+// A walker of the menu's sidewalk, walking right (dir 1) or left (-1).
+GameObject& Walker(GameObject& street, MenuWalkers& people, int dir) {
+  GameObject& rig = street.CreateChild("Walker" + std::to_string(++people.made));
   rig.pivot = {0.0f, 0.0f};
-  w.rig = &rig;
-  Picture(rig, "Shadow", -24.0f, -7.0f, 48.0f, 14.0f, "npc/shadow");
+  rig.localPosition = {dir > 0 ? -50.0f : kViewWidth + 50.0f, people.laneY};
+  auto& w = rig.AddComponent<MenuWalker>();
+  w.street = &people;
+  w.dir = dir;
+  // Centred on the feet, so that it stays under them when the walker faces left.
+  Picture(rig, "Shadow", 0.0f, 0.0f, 48.0f, 14.0f, "npc/shadow").gameObject().pivot = {0.5f, 0.5f};
   GameObject* parts[7] = {};
   for (size_t i = 0; i < std::size(kWalkerRig); ++i) {
     const WalkerRigPart& p = kWalkerRig[i];
@@ -59,7 +64,7 @@ MenuWalkers::Walker Walker(GameObject& street, int index) {
   bubble.AddComponent<Image>("bubble/bubble").raycastTarget = false;
   Picture(bubble, "Emotion", 8.0f, 1.5f, 40.0f, 40.0f, "bubble/emotion_3");
   w.bubble = &bubble;
-  return w;
+  return rig;
 }
 
 void Clouds(GameObject& sky, bool evening) {
@@ -143,7 +148,23 @@ void BuildMainMenuBackground(MainMenu& m) {
   people.laneY = 730.0f;
   people.mascot = &mascot;
   people.coin = &coin.gameObject();
-  for (int i = 0; i < 4; ++i) people.walkers.push_back(Walker(street, i + 1));
+  // The two ends of the sidewalk are the spawn points; the spawner sends someone along
+  // every few seconds. The people walk in front of the stand.
+  GameObject& sidewalk = Box(street, "People", 0.0f, 0.0f, kViewWidth, kViewHeight);
+  auto& spawner = street.AddComponent<MenuSpawner>();
+  for (int end = 0; end < 2; ++end) {
+    const int dir = end == 0 ? 1 : -1;
+    GameObject& point = Box(street, end == 0 ? "SpawnLeft" : "SpawnRight", dir > 0 ? -50.0f : kViewWidth + 50.0f,
+                            people.laneY, 0.0f, 0.0f);
+    auto& entrance = point.AddComponent<NPC_Spawner>();
+    entrance.DemoView = true;
+    entrance.Richtung = dir;
+    GameObject* into = &sidewalk;
+    MenuWalkers* crowd = &people;
+    entrance.NPC = [into, crowd, dir](Scene&) -> GameObject& { return Walker(*into, *crowd, dir); };
+    people.entrances[static_cast<size_t>(end)] = &entrance;
+    spawner.Spawner[static_cast<size_t>(end)] = &entrance;
+  }
 
   // The evening's lights go over the street.
   GameObject& glow = Box(bg, "EveningLights", 0.0f, 0.0f, kViewWidth, kViewHeight);
