@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/ScriptRunner.h"
+#include "app/Startup.h"
 #include "devtools/CheatConsole.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -93,10 +94,7 @@ int RunWindowed(const AppOptions& options) {
     return 1;
   }
   engine::Engine engine(config, &platform);
-  RegisterScenes(engine);
-  ApplyStoredSettings();
-  int first = FirstScene(engine);
-  if (first < 0 || !engine.LoadSceneNow(first)) {
+  if (!StartGame(engine)) {
     std::cerr << "no scene to start with\n";
     return 1;
   }

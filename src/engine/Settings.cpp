@@ -1,8 +1,10 @@
 #include "engine/Settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/DataFolder.h"
@@ -14,6 +16,21 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHeader = "# lemonade stored settings v1";
+
+// std::from_chars for a float, which not every standard library has (the browser build's
+// lacks it): a plain decimal number or "inf"/"nan" as %g writes them, nothing else before
+// or after it.
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& out) {
+  std::string text(first, last);
+  bool plain = !text.empty() && text.find_first_of(" \t\n\r\f\v+xXpP") == std::string::npos;
+  char* end = nullptr;
+  errno = 0;
+  float v = plain ? std::strtof(text.c_str(), &end) : 0.0f;
+  if (!plain || end == text.c_str()) return {first, std::errc::invalid_argument};
+  if (errno == ERANGE) return {first + (end - text.c_str()), std::errc::result_out_of_range};
+  out = v;
+  return {first + (end - text.c_str()), std::errc()};
+}
 
 }  // namespace
 
@@ -82,7 +99,7 @@ bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value>& o
       out[key] = v;
     } else if (type == 'f') {
       float v = 0;
-      auto r = std::from_chars(value.data(), value.data() + value.size(), v);
+      auto r = FloatFromChars(value.data(), value.data() + value.size(), v);
       if (r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v)) {
         clean = false;
         continue;

@@ -36,7 +36,6 @@ using GV = Game_Variables;
 
 namespace {
 
-constexpr float kW = kSheetWidth;
 constexpr float kIn = kSheetInner;
 
 // A row of tab buttons; the one tapped shows as chosen.

@@ -11,7 +11,8 @@
 #include <sstream>
 
 #include "engine/Log.h"
-#include "engine/backend/sdl/AssetName.h"
+#include "engine/backend/common/AssetName.h"
+#include "engine/backend/common/DrawBounds.h"
 #include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/SvgText.h"
@@ -169,23 +170,7 @@ void Canvas::Draw(const DrawList& list, float scale) {
   clipping_ = false;
 }
 
-bool Canvas::Visible(const DrawCommand& c) const {
-  if (c.kind == DrawKind::Text) return true;  // text may overflow its rectangle, even an empty one
-  if (c.color.a <= 0.0f && !(c.kind == DrawKind::Shape && c.outlineWidth > 0.0f)) return false;
-  if (c.rect.w <= 0.0f || c.rect.h <= 0.0f) return false;
-  Rect bounds = c.rect;
-  if (c.rotation != 0.0f) {
-    // The rectangle turned around its pivot stays within this circle.
-    float px = c.rect.x + c.pivot.x, py = c.rect.y + c.pivot.y;
-    float r = 0.0f;
-    for (float cx : {c.rect.x, c.rect.x + c.rect.w}) {
-      for (float cy : {c.rect.y, c.rect.y + c.rect.h}) r = std::max(r, std::hypot(cx - px, cy - py));
-    }
-    bounds = {px - r, py - r, 2.0f * r, 2.0f * r};
-  }
-  Rect area = c.clipped ? c.clip : Rect{0.0f, 0.0f, kViewWidth, kViewHeight};
-  return bounds.Overlaps(area);
-}
+bool Canvas::Visible(const DrawCommand& c) const { return backend::MayShow(c); }
 
 // ---------------------------------------------------------------------------------------
 // Pictures
@@ -193,7 +178,7 @@ bool Canvas::Visible(const DrawCommand& c) const {
 const Canvas::PictureSource& Canvas::Source(const std::string& name) {
   if (PictureSource* s = sources_.Find(name)) return *s;
   PictureSource src;
-  if (!SafeAssetName(name)) {
+  if (!backend::SafeAssetName(name)) {
     WarnOnce("picture:" + name, "Picture name not allowed: \"" + name + "\"");
     return sources_.Insert(name, std::move(src), 1);
   }
@@ -584,21 +569,21 @@ const Canvas::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW,
                     c.text;
   if (TextBlock* b = blocks_.Find(key)) return b;
   TextBlock block;
-  block.spans = ParseRichText(c.text);
+  block.spans = backend::ParseRichText(c.text);
   bool wrap = c.wrap && availW > 0;
   int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
   for (int size = px;;) {
     _TTF_Font* main = Font(c.font, 0, size, 0);
     if (!main) return nullptr;
     bool hasFallback = !SystemFont(c.font).fallback.empty();
-    MeasureFn measure = [&](std::string_view text, int slot) {
+    backend::MeasureFn measure = [&](std::string_view text, int slot) {
       _TTF_Font* f = slot == 0 ? main : Font(c.font, 1, size, 0);
       int w = 0, h = 0;
       if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return 0;
       return w;
     };
-    CoverFn covered = [&](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
-    block.lines = LayoutText(block.spans, wrap, availW, measure, covered);
+    backend::CoverFn covered = [&](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
+    block.lines = backend::LayoutText(block.spans, wrap, availW, measure, covered);
     block.px = size;
     block.lineSkip = TTF_FontLineSkip(main);
     block.height = static_cast<int>(block.lines.size() - 1) * block.lineSkip + TTF_FontHeight(main);
@@ -634,7 +619,7 @@ void Canvas::DrawText(const DrawCommand& c) {
       if (c.align == HAlign::Center) left = (availW - line.width) / 2;
       if (c.align == HAlign::Right) left = availW - line.width;
       int y = oy + top + static_cast<int>(i) * block->lineSkip - grow;
-      for (const TextRun& run : line.runs) {
+      for (const backend::TextRun& run : line.runs) {
         if (!HasInk(run.text)) continue;
         const Texture* t = RunTexture(c.font, run.font, block->px, grow, run.text);
         if (!t) continue;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Render.h"
-#include "engine/backend/sdl/LruCache.h"
-#include "engine/backend/sdl/RichText.h"
+#include "engine/backend/common/LruCache.h"
+#include "engine/backend/common/RichText.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,6 +16,11 @@ struct SDL_Texture;
 struct _TTF_Font;
 
 namespace engine::sdl {
+
+// Text layout and caches shared with the other backends.
+using backend::LruCache;
+using backend::RichSpan;
+using backend::TextLine;
 
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const;

@@ -12,7 +12,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "engine/backend/sdl/AssetName.h"
+#include "engine/backend/common/AssetName.h"
 
 namespace engine::sdl {
 
@@ -55,7 +55,7 @@ struct SdlAudio::Impl {
   // for the clip) when there is none.
   std::vector<std::string> FilesOf(const std::string& name) {
     std::vector<std::string> files;
-    if (SafeAssetName(name)) {
+    if (backend::SafeAssetName(name)) {
       for (const char* ext : kExtensions) {
         std::string path = assetRoot + "/audio/" + name + ext;
         std::error_code ec;

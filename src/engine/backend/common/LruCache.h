@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace engine::sdl {
+namespace engine::backend {
 
 // A bounded map that forgets the least recently used entries first. The bound is a count
 // and a total cost (pixels for textures), so a few huge entries cannot hold the memory.
@@ -76,4 +76,4 @@ class LruCache {
   std::unordered_map<std::string, Iter> index_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine::backend

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace engine::sdl {
+namespace engine::backend {
 
 // A relative name below an asset folder ("people/arm", "sfx/7"): no absolute paths, no
 // "..", no empty parts, so that a name cannot reach outside the folder.
@@ -19,4 +19,4 @@ inline bool SafeAssetName(std::string_view name) {
   return true;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::backend

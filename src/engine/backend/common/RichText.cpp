@@ -1,8 +1,8 @@
-#include "engine/backend/sdl/RichText.h"
+#include "engine/backend/common/RichText.h"
 
 #include <cctype>
 
-namespace engine::sdl {
+namespace engine::backend {
 
 namespace {
 
@@ -239,4 +239,4 @@ std::vector<TextLine> LayoutText(const std::vector<RichSpan>& spans, bool wrap, 
   return lines;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine::backend

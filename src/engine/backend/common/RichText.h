@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 
-namespace engine::sdl {
+namespace engine::backend {
 
 // A piece of text in one colour. Spans without a colour of their own use the command's.
 struct RichSpan {
@@ -50,4 +50,4 @@ std::vector<TextLine> LayoutText(const std::vector<RichSpan>& spans, bool wrap, 
 // Decodes one UTF-8 character at `pos` and advances it; malformed bytes read as U+FFFD.
 char32_t NextCodepoint(std::string_view s, size_t& pos);
 
-}  // namespace engine::sdl
+}  // namespace engine::backend

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/RichText.h"
+#include "engine/backend/common/RichText.h"
 
-namespace engine::sdl {
+namespace engine::backend {
 namespace {
 
 struct SpanCase {
@@ -142,4 +142,4 @@ TEST(TextLayout, MalformedUtf8DoesNotStall) {
 }
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine::backend

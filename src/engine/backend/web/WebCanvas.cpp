@@ -1,0 +1,185 @@
+#include "engine/backend/web/WebCanvas.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/common/DrawBounds.h"
+
+// The browser half lives in canvas.js (LemonadeWeb.canvas).
+EM_JS(float, lemonade_js_canvas_scale, (), { return LemonadeWeb.canvas.scale(); });
+EM_JS(void, lemonade_js_canvas_draw, (const float* ops, int count), { LemonadeWeb.canvas.draw(ops >> 2, count); });
+EM_JS(void, lemonade_js_canvas_string, (int id, const char* text),
+      { LemonadeWeb.canvas.setString(id, UTF8ToString(text)); });
+EM_JS(void, lemonade_js_canvas_forget_strings, (), { LemonadeWeb.canvas.forgetStrings(); });
+EM_JS(int, lemonade_js_canvas_measure, (int font, int px, const char* text, int bytes),
+      { return LemonadeWeb.canvas.measure(font, px, UTF8ToString(text, bytes)); });
+EM_JS(void, lemonade_js_canvas_font_box, (int font, int px, int* out), {
+  const box = LemonadeWeb.canvas.fontBox(font, px);
+  HEAP32[out >> 2] = box[0];
+  HEAP32[(out >> 2) + 1] = box[1];
+});
+
+namespace engine::web {
+
+namespace {
+
+constexpr size_t kMaxStrings = 8192;
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+float Flag(bool b) { return b ? 1.0f : 0.0f; }
+
+bool HasInk(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
+
+}  // namespace
+
+Canvas::Canvas() : blocks_(2048, 2048) {}
+
+void Canvas::PushColor(std::vector<float>& ops, const Color& c) { ops.insert(ops.end(), {c.r, c.g, c.b, c.a}); }
+
+int Canvas::Intern(const std::string& s) {
+  if (auto it = ids_.find(s); it != ids_.end()) return it->second;
+  int id = static_cast<int>(ids_.size());
+  ids_.emplace(s, id);
+  lemonade_js_canvas_string(id, s.c_str());
+  return id;
+}
+
+void Canvas::Draw(const DrawList& list) {
+  scale_ = std::max(0.01f, lemonade_js_canvas_scale());
+  // Texts change every frame (a clock, counters); the table starts over now and then.
+  if (ids_.size() > kMaxStrings) {
+    ids_.clear();
+    lemonade_js_canvas_forget_strings();
+  }
+  ops_.clear();
+  clipping_ = false;
+  const Color& bg = list.background;
+  Push({static_cast<float>(Op::Background), bg.r, bg.g, bg.b});
+  for (const DrawCommand& c : list.commands) {
+    Clip(c);
+    if (!backend::MayShow(c)) continue;
+    switch (c.kind) {
+      case DrawKind::Picture:
+        Picture(c);
+        break;
+      case DrawKind::Shape:
+        ShapeOp(c);
+        break;
+      case DrawKind::Text:
+        TextOp(c);
+        break;
+    }
+  }
+  lemonade_js_canvas_draw(ops_.data(), static_cast<int>(ops_.size()));
+}
+
+void Canvas::Clip(const DrawCommand& c) {
+  if (!c.clipped) {
+    if (clipping_) Push({static_cast<float>(Op::Unclip)});
+    clipping_ = false;
+    return;
+  }
+  Rect r = Rect::Intersect(c.clip, {0.0f, 0.0f, kViewWidth, kViewHeight});
+  if (clipping_ && r.x == clip_.x && r.y == clip_.y && r.w == clip_.w && r.h == clip_.h) return;
+  clipping_ = true;
+  clip_ = r;
+  Push({static_cast<float>(Op::Clip), r.x, r.y, std::max(0.0f, r.w), std::max(0.0f, r.h)});
+}
+
+void Canvas::Picture(const DrawCommand& c) {
+  Push({static_cast<float>(Op::Picture), static_cast<float>(Intern(c.picture)), c.rect.x, c.rect.y, c.rect.w, c.rect.h,
+        c.rotation, c.pivot.x, c.pivot.y, Flag(c.flipX)});
+  PushColor(ops_, c.color);
+  Push({static_cast<float>(c.fill), c.fillAmount, static_cast<float>(c.fillOrigin), Flag(c.preserveAspect)});
+}
+
+void Canvas::ShapeOp(const DrawCommand& c) {
+  if (c.shape == engine::Shape::None) return;
+  Push({static_cast<float>(Op::Shape), static_cast<float>(c.shape), c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.rotation,
+        c.pivot.x, c.pivot.y, Flag(c.flipX)});
+  PushColor(ops_, c.color);
+  PushColor(ops_, c.outlineColor);
+  Push({c.radius, c.outlineWidth, c.bottomBand, static_cast<float>(c.fill), c.fillAmount,
+        static_cast<float>(c.fillOrigin)});
+}
+
+// Lines are broken and shrunk as on the desktop, in output pixels, so text keeps its
+// place at every device pixel ratio.
+const Canvas::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
+  std::string key = std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(px) + ' ' + std::to_string(availW) +
+                    ' ' + std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + '\n' +
+                    c.text;
+  if (TextBlock* b = blocks_.Find(key)) return b;
+  TextBlock block;
+  block.spans = backend::ParseRichText(c.text);
+  bool wrap = c.wrap && availW > 0;
+  int font = static_cast<int>(c.font);
+  int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
+  for (int size = px;;) {
+    backend::MeasureFn measure = [&](std::string_view text, int) {
+      return lemonade_js_canvas_measure(font, size, text.data(), static_cast<int>(text.size()));
+    };
+    // The browser falls back to other fonts by itself.
+    backend::CoverFn covered = [](char32_t) { return true; };
+    block.lines = backend::LayoutText(block.spans, wrap, availW, measure, covered);
+    int box[2] = {0, 0};
+    lemonade_js_canvas_font_box(font, size, box);
+    block.px = size;
+    block.ascent = box[0];
+    block.lineSkip = box[0] + box[1];
+    block.height = static_cast<int>(block.lines.size()) * block.lineSkip;
+    int width = 0;
+    for (const backend::TextLine& l : block.lines) width = std::max(width, l.width);
+    bool fits = (availW <= 0 || width <= availW) && (availH <= 0 || block.height <= availH);
+    if (!c.shrinkToFit || fits || size <= minPx) break;
+    size = std::max(minPx, size - std::max(1, size / 20));
+  }
+  for (backend::RichSpan& s : block.spans) s.text.clear();
+  return &blocks_.Insert(key, std::move(block), 1);
+}
+
+void Canvas::TextOp(const DrawCommand& c) {
+  if (c.text.empty() || c.fontSize <= 0.0f) return;
+  float s = scale_;
+  int px = std::clamp(Px(c.fontSize * s), 1, 512);
+  int availW = Px(c.rect.w * s), availH = Px(c.rect.h * s);
+  const TextBlock* block = Block(c, px, availW, availH);
+  if (!block) return;
+  int outline = c.textOutline > 0.0f ? std::max(1, Px(c.textOutline * s * block->px / static_cast<float>(px))) : 0;
+  int ox = Px(c.rect.x * s), oy = Px(c.rect.y * s);
+  int top = 0;
+  if (c.valign == VAlign::Middle) top = (availH - block->height) / 2;
+  if (c.valign == VAlign::Bottom) top = availH - block->height;
+
+  // All outlines first, so that no outline covers a neighbouring letter.
+  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+    int grow = pass == 0 ? outline : 0;
+    for (size_t i = 0; i < block->lines.size(); ++i) {
+      const backend::TextLine& line = block->lines[i];
+      int left = 0;
+      if (c.align == HAlign::Center) left = (availW - line.width) / 2;
+      if (c.align == HAlign::Right) left = availW - line.width;
+      int baseline = oy + top + static_cast<int>(i) * block->lineSkip + block->ascent;
+      for (const backend::TextRun& run : line.runs) {
+        if (!HasInk(run.text)) continue;
+        Color col = c.color;
+        if (pass == 0) {
+          col = c.textOutlineColor;
+        } else if (const backend::RichSpan& span = block->spans[static_cast<size_t>(run.span)]; span.hasColor) {
+          col = span.color.WithAlpha(span.color.a * c.color.a);
+        }
+        if (col.a <= 0.0f) continue;
+        Push({static_cast<float>(Op::Text), static_cast<float>(Intern(run.text)), static_cast<float>(c.font),
+              static_cast<float>(block->px), static_cast<float>(ox + left + run.x), static_cast<float>(baseline)});
+        PushColor(ops_, col);
+        Push({static_cast<float>(grow)});
+      }
+    }
+  }
+}
+
+}  // namespace engine::web

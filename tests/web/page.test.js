@@ -1,0 +1,133 @@
+// The game's page in headless Chromium, held like a phone: touch taps through the
+// management scene and a street day, the day saved in the browser's storage and there
+// again after a reload, the back gesture, a sharp full-size canvas, and offline play.
+// Needs the built page (scripts/build-web); run with `npm test` in this folder.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdir} from 'node:fs/promises';
+import {launch, open, phone, scene, serve, state, tap, waitForScene} from './harness.js';
+
+const shots = process.env.LEMONADE_SHOTS;  // a folder for screenshots of the run, if set
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  if (shots) await mkdir(shots, {recursive: true});
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function shot(page, name) {
+  if (shots) await page.screenshot({path: `${shots}/${name}.png`});
+}
+
+// Waits until a field of the game state has the value.
+async function until(page, field, test, timeout = 20000) {
+  await page.waitForFunction(([f, t]) => {
+    const v = window.lemonade.state()[f];
+    return new Function('v', 'return ' + t)(v);
+  }, [field, test], {timeout});
+}
+
+// Problems that are not the page's: a sound not built into this page is fetched in vain.
+function realProblems(page) {
+  return page.problems.filter((p) => !/status of 404/.test(p));
+}
+
+describe('the page on a phone', () => {
+  test('fills the screen sharply, letterboxed, and does not scroll', async () => {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url);
+    const m = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return {
+        css: [r.width, r.height, r.left, r.top], backing: [c.width, c.height],
+        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+        view: [innerWidth, innerHeight], ratio: devicePixelRatio,
+        selectable: getComputedStyle(document.body).userSelect, touch: getComputedStyle(c).touchAction,
+      };
+    });
+    // The whole width of the phone, the view's shape, centred with bars above and below.
+    assert.equal(m.css[0], 390);
+    assert.ok(Math.abs(m.css[1] - 650) <= 1, `height ${m.css[1]}`);
+    assert.ok(Math.abs(m.css[3] - (844 - m.css[1]) / 2) <= 1, `top ${m.css[3]}`);
+    // One canvas pixel per device pixel.
+    assert.equal(m.backing[0], Math.round(m.css[0] * m.ratio));
+    assert.equal(m.backing[1], Math.round(m.css[1] * m.ratio));
+    assert.deepEqual(m.scroll, m.view);
+    assert.equal(m.selectable, 'none');
+    assert.equal(m.touch, 'none');
+    // A wide window keeps the view's shape.
+    await page.setViewportSize({width: 1200, height: 800});
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 480);
+    assert.deepEqual(realProblems(page), []);
+    await context.close();
+  });
+
+  test('a day played with touch is saved and there again after a reload', async () => {
+    const context = await browser.newContext(phone);
+    let page = await open(context, server.url);
+    assert.equal((await scene(page)).index, 1);
+    const start = await state(page);
+    assert.equal(start.Spieltag, 1);
+    await shot(page, 'management');
+
+    // Shopping: one pack of each supply.
+    await tap(page, 'Canvas/Button_task/Kaufen');
+    await tap(page, 'Canvas/KaufMenu/Zitronen_Menu/Zitronen1/more');
+    await tap(page, 'Canvas/KaufMenu/Tabs/Zucker');
+    await tap(page, 'Canvas/KaufMenu/Zucker_Menu/Zucker1/more');
+    await tap(page, 'Canvas/KaufMenu/Tabs/Eis');
+    await tap(page, 'Canvas/KaufMenu/Eiswuerfel_Menu/Eis1/more');
+    await tap(page, 'Canvas/KaufMenu/Tabs/Becher');
+    await tap(page, 'Canvas/KaufMenu/Becher_Menu/Becher1/more');
+    await tap(page, 'Canvas/KaufMenu/Overview/Kaufen');
+    await until(page, 'Menge_Becher', 'v > 0');
+    const bought = await state(page);
+    assert.ok(bought.Menge_Zitronen > 0 && bought.Menge_Zucker > 0 && bought.Menge_Eis > 0);
+    assert.ok(bought.Geld < start.Geld);
+
+    // The back key closes the shop (the browser's back gesture).
+    await page.goBack();
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') === null);
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/Button_task/StartDay') !== null);
+
+    // The street: customers come; then the rest of the day is skipped.
+    await tap(page, 'Canvas/Button_task/StartDay');
+    await page.waitForFunction(() => { const s = window.lemonade.scene(); return s && s.index >= 3 && s.index <= 9; });
+    await tap(page, 'Canvas/Buttons/GameSpeed');
+    await page.waitForTimeout(6000);
+    await shot(page, 'street');
+    await tap(page, 'Canvas/Buttons/SkipDay');
+    await tap(page, 'Canvas/Infobox/Continue', 30000);
+    await waitForScene(page, 2);
+    // The day-end pages, then the save.
+    for (let i = 0; i < 12; ++i) {
+      const next = await page.evaluate(() => ['Report/BenefitsMenu/Continue', 'Canvas/SaveMenu/Save']
+        .find((p) => window.lemonade.rect(p)));
+      if (next === 'Canvas/SaveMenu/Save') break;
+      if (next) await tap(page, next);
+      else await page.waitForTimeout(300);
+    }
+    await tap(page, 'Canvas/SaveMenu/Save');
+    await waitForScene(page, 1);
+    // The morning of the next day.
+    await until(page, 'Spieltag', 'v === 2');
+    const saved = await state(page);
+
+    // A reload continues the saved game.
+    await page.reload();
+    await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null);
+    assert.equal((await scene(page)).index, 1);
+    const again = await state(page);
+    assert.equal(again.Spieltag, 2);
+    assert.equal(again.Geld, saved.Geld);
+    assert.equal(again.Menge_Becher, saved.Menge_Becher);
+    assert.deepEqual(realProblems(page), []);
+    await context.close();
+  });
+});
