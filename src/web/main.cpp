@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -35,6 +36,9 @@ struct Game {
   std::ostringstream out, err;
   ScriptRunner runner;
   double lastTime = -1.0;
+  // How long the last frames took to step and draw, in milliseconds (for benchmarks).
+  std::array<float, 600> work{};
+  size_t worked = 0;
 
   explicit Game(const engine::EngineConfig& config)
       : platform("audio/"), engine(config, &platform), runner(engine, nullptr, out, err) {}
@@ -43,6 +47,7 @@ struct Game {
 Game* game = nullptr;
 
 EM_BOOL Frame(double now, void*) {
+  double begin = emscripten_get_now();
   // Real time between refreshes, as in the window; a page that was in the background
   // goes on where it stopped.
   double dt = game->lastTime < 0.0 ? 1.0 / 60.0 : (now - game->lastTime) / 1000.0;
@@ -51,6 +56,7 @@ EM_BOOL Frame(double now, void*) {
   game->platform.PollEvents(game->engine.input());
   game->engine.Frame(static_cast<float>(dt));
   game->platform.Present(game->engine.BuildDrawList());
+  game->work[game->worked++ % game->work.size()] = static_cast<float>(emscripten_get_now() - begin);
   return EM_TRUE;
 }
 
@@ -62,9 +68,8 @@ std::string& Answer() {
 }  // namespace
 
 int main() {
-  engine::LogOptions log;
-  log.consoleLevel = spdlog::level::info;
-  engine::ConfigureLog(log);
+  // The log goes to the browser's console (warnings and errors, as on the desktop).
+  engine::ConfigureLog(engine::LogOptions{});
   engine::EngineConfig config;
   config.assetRoot = kAssets;
   config.dataDir = kData;
@@ -120,6 +125,31 @@ EMSCRIPTEN_KEEPALIVE const char* lemonade_control_rect(const char* path) {
     }
     answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
     break;
+  }
+  return answer.c_str();
+}
+
+// Runs any script command, changes included (developer use: benchmarks set up a busy
+// street with it). Answers like lemonade_query.
+EMSCRIPTEN_KEEPALIVE const char* lemonade_script(const char* line) {
+  std::string& answer = Answer();
+  if (!game || !line) return "error: the game has not started";
+  game->out.str({});
+  std::string error;
+  answer = game->runner.Execute(line, error) ? game->out.str() : "error: " + error;
+  return answer.c_str();
+}
+
+// The work of the last frames (stepping the game and drawing it) in milliseconds, oldest
+// first, separated by spaces.
+EMSCRIPTEN_KEEPALIVE const char* lemonade_frame_work() {
+  std::string& answer = Answer();
+  answer.clear();
+  if (!game) return answer.c_str();
+  size_t n = std::min(game->worked, game->work.size());
+  for (size_t i = game->worked - n; i < game->worked; ++i) {
+    answer += std::to_string(game->work[i % game->work.size()]);
+    answer += ' ';
   }
   return answer.c_str();
 }

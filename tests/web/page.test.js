@@ -130,4 +130,69 @@ describe('the page on a phone', () => {
     assert.deepEqual(realProblems(page), []);
     await context.close();
   });
+
+  test('settings live in browser storage; a full storage keeps the last good version', async () => {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url);
+    const stored = () => page.evaluate(() => localStorage.getItem('lemonade/settings.txt') || '');
+    await tap(page, 'Canvas/Button_task/Settings');
+    const before = await page.evaluate(() => window.lemonade.ui('Canvas/SettingsMenu/TemperatureRow/Temperature')[0]);
+    await tap(page, 'Canvas/SettingsMenu/TemperatureRow/Temperature');
+    await page.waitForFunction((b) => window.lemonade.ui('Canvas/SettingsMenu/TemperatureRow/Temperature')[0] !== b,
+      before);
+    const good = await stored();
+    assert.match(good, /Fahrenheit/);
+
+    // Fill the origin's storage, then change a setting not stored yet, so the file grows:
+    // the write fails as a whole, the entry stays as it was, and the game goes on.
+    await page.evaluate(() => {
+      const block = 'x'.repeat(256 * 1024);
+      for (let i = 0; ; ++i) {
+        try { localStorage.setItem('filler' + i, block); } catch { break; }
+      }
+      for (let n = 128 * 1024; n >= 1; n = Math.floor(n / 2)) {
+        try { localStorage.setItem('filler-small' + n, 'x'.repeat(n)); } catch { /* next size */ }
+      }
+    });
+    const failures = [];
+    page.on('console', (m) => { if (/No space left on device/.test(m.text())) failures.push(m.text()); });
+    assert.doesNotMatch(good, /SFX/);
+    await tap(page, 'Canvas/SettingsMenu/SfxRow/less');
+    await page.waitForTimeout(200);
+    assert.ok(failures.length > 0, 'the game reports the refused write');
+    assert.equal(await stored(), good);
+
+    // Room again, and the back key (Escape on a keyboard) closes the panel.
+    await page.evaluate(() => {
+      for (const k of Object.keys(localStorage)) if (k.startsWith('filler')) localStorage.removeItem(k);
+    });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/SettingsMenu/Close') === null);
+    assert.deepEqual(realProblems(page).filter((p) => !/quota/.test(p)), []);
+    await page.reload();
+    await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null);
+    assert.equal(await stored(), good);
+    await context.close();
+  });
+
+  test('once loaded, the page starts and plays without a network', async () => {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || (location.reload(), false),
+      null, {timeout: 20000}).catch(() => {});
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
+    await context.setOffline(true);
+    server.offline();
+    await page.reload();
+    await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null, null, {timeout: 30000});
+    assert.equal((await scene(page)).index, 1);
+    await tap(page, 'Canvas/Button_task/Kaufen');
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') !== null);
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'fullscreen');
+    assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
+    await context.close();
+  });
 });

@@ -75,6 +75,17 @@
       var n = frameTimes.filter(function (t) { return t >= from; }).length;
       return n / seconds;
     },
+    // The work of the last frames in milliseconds (stepping the game and drawing it).
+    frameWork: function () {
+      return Module.ccall('lemonade_frame_work', 'string', [], []).trim().split(' ').filter(Boolean).map(Number);
+    },
+    // Any script command, changes included: for developers and benchmarks, not for tests
+    // of what a player can do.
+    debug: function (line) {
+      var answer = Module.ccall('lemonade_script', 'string', ['string'], [line]);
+      if (answer.indexOf('error: ') === 0) throw new Error(answer.slice(7));
+      return answer;
+    },
     canvas: function () { return LemonadeWeb.canvas.stats(); },
     sound: function () { return {state: LemonadeWeb.audio.state(), voices: LemonadeWeb.audio.voices()}; }
   };

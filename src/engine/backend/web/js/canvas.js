@@ -26,7 +26,7 @@ LemonadeWeb.canvas = (function () {
   var measureCtx = null;
   var boxes = new Map();
   var warned = new Set();
-  var stats = {frames: 0, rasterised: 0};
+  var stats = {frames: 0, rasterised: 0, drawn: 0};
 
   function warnOnce(key, text) {
     if (warned.has(key)) return;
@@ -335,10 +335,13 @@ LemonadeWeb.canvas = (function () {
     }
     ctx.globalAlpha = Math.min(1, alpha);
     if (rot === 0 && !flip && !radial) {
+      // Pixel for pixel: no smoothing needed, and the copy is quicker without.
+      ctx.imageSmoothingEnabled = false;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(src, sx, sy, sw, sh, dx, dy, dw, dh);
       return;
     }
+    ctx.imageSmoothingEnabled = true;
     var rad = rot * Math.PI / 180, cs = Math.cos(rad), sn = Math.sin(rad);
     // Turn around the pivot, then work in the picture's own box.
     ctx.setTransform(cs, sn, -sn, cs, dx + px, dy + py);
@@ -421,13 +424,88 @@ LemonadeWeb.canvas = (function () {
   // ---------------------------------------------------------------------------------
   // A frame
 
+  // Arguments after each operation code (WebOps.h).
+  var SIZES = [0, 3, 4, 0, 17, 23, 10];
+
+  // The bottom of a scene (the street, the houses, the stand) seldom changes: when a frame
+  // begins with the same pictures as the frames before, those are drawn once into a base
+  // picture and the following frames start from a copy of it.
+  var base = null;          // {ops: Float32Array, canvas, w, h}
+  var previous = null;      // the operations of the last frame
+  var steadyCount = 0, steadyFrames = 0;
+
+  // Leading operations that the base may hold: background, pictures and shapes.
+  function steadyPrefix(f, at, end, last) {
+    var n = 0;
+    while (at + n < end && last && n < last.length) {
+      var op = f[at + n];
+      if (op !== 1 && op !== 4 && op !== 5) break;
+      var len = SIZES[op] + 1;
+      if (n + len > last.length) break;
+      var same = true;
+      for (var i = 0; i < len; ++i) {
+        if (f[at + n + i] !== last[n + i]) { same = false; break; }
+      }
+      if (!same) break;
+      if (op === 4) {
+        var p = pictures.get(strings[f[at + n + 1]]);
+        if (!p || p.state !== 'ready') break;
+      }
+      n += len;
+    }
+    return n;
+  }
+
+  function startsWith(f, at, end, ops) {
+    if (end - at < ops.length) return false;
+    for (var i = 0; i < ops.length; ++i) if (f[at + i] !== ops[i]) return false;
+    return true;
+  }
+
   function draw(at, count) {
     if (!ctx) return;
-    var waiting = 0;
     ++frame;
     ++stats.frames;
     var f = HEAPF32;
     var end = at + count;
+    var counts = {waiting: 0, drawn: 0};
+    var from = at;
+    if (base && (base.w !== screen.width || base.h !== screen.height)) base = null;
+    if (base && startsWith(f, at, end, base.ops)) {
+      from = at + base.ops.length;
+    } else {
+      base = null;
+      var n = steadyPrefix(f, at, end, previous);
+      steadyFrames = n > 0 && n === steadyCount ? steadyFrames + 1 : 0;
+      steadyCount = n;
+      // Worth it once a few pictures have stayed put for a few frames.
+      if (steadyFrames >= 3 && n > 2 * (SIZES[4] + 1)) {
+        var c = document.createElement('canvas');
+        c.width = screen.width;
+        c.height = screen.height;
+        var own = ctx;
+        ctx = c.getContext('2d', {alpha: false});
+        run(f, at, at + n, counts);
+        ctx = own;
+        base = {ops: f.slice(at, at + n), canvas: c, w: c.width, h: c.height};
+        from = at + n;
+      }
+    }
+    previous = f.slice(at, end);
+    if (base) {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(base.canvas, 0, 0);
+    }
+    run(f, from, end, counts);
+    stats.drawn = counts.drawn;
+    stats.base = base ? base.ops.length : 0;
+    // Whether every picture of the frame was there (some may still be decoding).
+    if (LemonadeWeb.onFrameDrawn) LemonadeWeb.onFrameDrawn(counts.waiting === 0);
+  }
+
+  function run(f, at, end, counts) {
     var s = scale;
     var clipped = false;
     ctx.textBaseline = 'alphabetic';
@@ -441,7 +519,6 @@ LemonadeWeb.canvas = (function () {
           ctx.globalAlpha = 1;
           ctx.fillStyle = rgba(f[at + 1], f[at + 2], f[at + 3], 1);
           ctx.fillRect(0, 0, screen.width, screen.height);
-          at += 4;
           break;
         }
         case 2: {  // clip
@@ -454,13 +531,11 @@ LemonadeWeb.canvas = (function () {
           ctx.rect(x0, y0, Math.max(0, x1 - x0), Math.max(0, y1 - y0));
           ctx.clip();
           clipped = true;
-          at += 5;
           break;
         }
         case 3: {  // unclip
           if (clipped) ctx.restore();
           clipped = false;
-          at += 1;
           break;
         }
         case 4: {  // picture
@@ -479,10 +554,10 @@ LemonadeWeb.canvas = (function () {
             }
             var src = pictureSurface(name, p, clampSide(w * s), clampSide(h * s), f[at + 10], f[at + 11], f[at + 12]);
             blit(src, x, y, w, h, f[at + 6], pvx, pvy, f[at + 9] !== 0, f[at + 13], f[at + 14], f[at + 15], f[at + 16]);
+            ++counts.drawn;
           } else if (p && p.state === 'loading') {
-            ++waiting;
+            ++counts.waiting;
           }
-          at += 18;
           break;
         }
         case 5: {  // shape
@@ -497,25 +572,43 @@ LemonadeWeb.canvas = (function () {
             blit(made.canvas, f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6], f[at + 7], f[at + 8],
                  f[at + 9] !== 0, made.alpha, f[at + 21], f[at + 22], f[at + 23]);
           }
-          at += 24;
           break;
         }
         case 6: {  // text
           text(f[at + 1], f[at + 2], f[at + 3], f[at + 4], f[at + 5], f[at + 6], f[at + 7], f[at + 8], f[at + 9],
                f[at + 10]);
-          at += 11;
           break;
         }
         default:
           warnOnce('op:' + op, 'Unknown drawing operation ' + op);
           at = end;
+          continue;
       }
+      at += SIZES[op] + 1;
     }
     if (clipped) ctx.restore();
     ctx.globalAlpha = 1;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    // Whether every picture of the frame was there (some may still be decoding).
-    if (LemonadeWeb.onFrameDrawn) LemonadeWeb.onFrameDrawn(waiting === 0);
+  }
+
+  // For developers: the pictures, shapes and texts of the next frame, in drawing order.
+  function trace() {
+    return new Promise(function (resolve) {
+      var own = draw;
+      draw = function (at, count) {
+        draw = own;
+        var list = [], f = HEAPF32;
+        for (var i = at; i < at + count; i += SIZES[f[i]] + 1) {
+          var op = f[i];
+          if (op === 4) list.push({picture: strings[f[i + 1]], pixels: Math.round(f[i + 4] * f[i + 5] * scale * scale)});
+          if (op === 5) list.push({shape: f[i + 1], pixels: Math.round(f[i + 4] * f[i + 5] * scale * scale)});
+          if (op === 6) list.push({text: strings[f[i + 1]]});
+          if (!SIZES[op] && op !== 3) break;
+        }
+        own(at, count);
+        resolve(list);
+      };
+    });
   }
 
   return {
@@ -523,14 +616,18 @@ LemonadeWeb.canvas = (function () {
     scale: currentScale,
     toView: toView,
     toPage: toPage,
-    draw: draw,
+    draw: function (at, count) { draw(at, count); },
+    trace: trace,
     setString: function (id, s) { strings[id] = s; },
-    forgetStrings: function () { strings = []; },
+    forgetStrings: function () { strings = []; base = null; previous = null; },
     measure: measure,
     fontBox: fontBox,
     loadFonts: loadFonts,
     preload: preload,
     pending: pending,
-    stats: function () { return {frames: stats.frames, rasterised: stats.rasterised, cached: surfaces.size, pixels: cost}; }
+    stats: function () {
+      return {frames: stats.frames, rasterised: stats.rasterised, pictures: stats.drawn, base: stats.base,
+              cached: surfaces.size, pixels: cost};
+    }
   };
 })();

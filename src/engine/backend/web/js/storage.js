@@ -15,6 +15,7 @@ var LemonadeWeb = LemonadeWeb || {};
 LemonadeWeb.storage = (function () {
   'use strict';
   var dir = null, prefix = null, store = null;
+  var ENOSPC = 51;  // the C library's errno value (WASI numbering)
 
   // Files are kept byte for byte: one character per byte.
   function toText(bytes) {
@@ -73,7 +74,7 @@ LemonadeWeb.storage = (function () {
           store.setItem(prefix + name, toText(data));
         } catch (e) {
           console.error('Cannot store ' + name + ' in the browser: ' + e);
-          throw new FS.ErrnoError(ERRNO_CODES.ENOSPC);
+          throw new FS.ErrnoError(ENOSPC);
         }
         if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
       }
