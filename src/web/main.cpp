@@ -73,6 +73,7 @@ int main() {
   engine::EngineConfig config;
   config.assetRoot = kAssets;
   config.dataDir = kData;
+  config.appVersion = LEMONADE_VERSION;
   // Each visit draws new weather and customers, as a started game does on the desktop.
   std::random_device seed;
   config.seed = (static_cast<uint64_t>(seed()) << 32) ^ seed();

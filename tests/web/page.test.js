@@ -1,5 +1,5 @@
-// The game's page in headless Chromium, held like a phone: touch taps through the
-// management scene and a street day, the day saved in the browser's storage and there
+// The game's page in headless Chromium, held like a phone: touch taps through the language
+// choice, a new game and a street day, the day saved in the browser's storage and loaded
 // again after a reload, the back gesture, a sharp full-size canvas, and offline play.
 // Needs the built page (scripts/build-web); run with `npm test` in this folder.
 import {after, before, describe, test} from 'node:test';
@@ -20,8 +20,11 @@ after(async () => {
   await server?.close();
 });
 
+// A screenshot once the scene has faded in.
 async function shot(page, name) {
-  if (shots) await page.screenshot({path: `${shots}/${name}.png`});
+  if (!shots) return;
+  await page.waitForTimeout(1200);
+  await page.screenshot({path: `${shots}/${name}.png`});
 }
 
 // Waits until a field of the game state has the value.
@@ -68,11 +71,26 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
-  test('a day played with touch is saved and there again after a reload', async () => {
+  test('a new game by touch, a day played and saved, loaded again after a reload', async () => {
     const context = await browser.newContext(phone);
-    let page = await open(context, server.url);
-    assert.equal((await scene(page)).index, 1);
+    const page = await open(context, server.url);
+    assert.equal((await scene(page)).index, 0);
+    // First start: the language, then a new game in the first slot, named on the keyboard.
+    await shot(page, 'language');
+    await tap(page, 'Canvas/LanguageMenu/en');
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/LanguageMenu/en') === null);
+    await shot(page, 'main-menu');
+    await tap(page, 'Canvas/MainMenu/NewGame');
+    await tap(page, 'Canvas/SeasonMenu/Choose');
+    await tap(page, 'Canvas/NewGameMenu/Slot1');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+    await page.keyboard.type('Lucy');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type("y's");
+    await tap(page, 'Canvas/NameMenu/Start');
+    await waitForScene(page, 1);
     const start = await state(page);
+    assert.equal(start.SaveGameName, "Lucy's");
     assert.equal(start.Spieltag, 1);
     await shot(page, 'management');
 
@@ -94,9 +112,8 @@ describe('the page on a phone', () => {
     // The back key closes the shop (the browser's back gesture).
     await page.goBack();
     await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') === null);
-    await page.waitForFunction(() => window.lemonade.rect('Canvas/Button_task/StartDay') !== null);
 
-    // The street: customers come; then the rest of the day is skipped.
+    // The street: customers come, the day runs faster; then the rest of it is skipped.
     await tap(page, 'Canvas/Button_task/StartDay');
     await page.waitForFunction(() => { const s = window.lemonade.scene(); return s && s.index >= 3 && s.index <= 9; });
     await tap(page, 'Canvas/Buttons/GameSpeed');
@@ -119,14 +136,19 @@ describe('the page on a phone', () => {
     await until(page, 'Spieltag', 'v === 2');
     const saved = await state(page);
 
-    // A reload continues the saved game.
+    // A reload opens the main menu (the language is known now); the slot loads the game.
     await page.reload();
     await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null);
-    assert.equal((await scene(page)).index, 1);
+    assert.equal((await scene(page)).index, 0);
+    assert.equal(await page.evaluate(() => window.lemonade.rect('Canvas/LanguageMenu/en')), null);
+    await tap(page, 'Canvas/MainMenu/Load');
+    await tap(page, 'Canvas/LoadMenu/Slot1');
+    await waitForScene(page, 1);
+    await until(page, 'Spieltag', 'v === 2');
     const again = await state(page);
-    assert.equal(again.Spieltag, 2);
-    assert.equal(again.Geld, saved.Geld);
-    assert.equal(again.Menge_Becher, saved.Menge_Becher);
+    for (const field of ['SaveGameName', 'Geld', 'Menge_Becher', 'Reputation']) {
+      assert.equal(again[field], saved[field], field);
+    }
     assert.deepEqual(realProblems(page), []);
     await context.close();
   });
@@ -135,12 +157,15 @@ describe('the page on a phone', () => {
     const context = await browser.newContext(phone);
     const page = await open(context, server.url);
     const stored = () => page.evaluate(() => localStorage.getItem('lemonade/settings.txt') || '');
-    await tap(page, 'Canvas/Button_task/Settings');
-    const before = await page.evaluate(() => window.lemonade.ui('Canvas/SettingsMenu/TemperatureRow/Temperature')[0]);
-    await tap(page, 'Canvas/SettingsMenu/TemperatureRow/Temperature');
-    await page.waitForFunction((b) => window.lemonade.ui('Canvas/SettingsMenu/TemperatureRow/Temperature')[0] !== b,
-      before);
+    await tap(page, 'Canvas/LanguageMenu/en');
+    await tap(page, 'Canvas/MainMenu/Settings');
+    const row = 'Canvas/SettingsMenu/Scroll/Rows/';
+    const unit = () => page.evaluate((p) => window.lemonade.ui(p)[0], row + 'TemperatureRow/Temperature');
+    const before = await unit();
+    await tap(page, row + 'TemperatureRow/Temperature');
+    await page.waitForFunction(([p, b]) => window.lemonade.ui(p)[0] !== b, [row + 'TemperatureRow/Temperature', before]);
     const good = await stored();
+    assert.match(good, /lang\ten/);
     assert.match(good, /Fahrenheit/);
 
     // Fill the origin's storage, then change a setting not stored yet, so the file grows:
@@ -157,7 +182,7 @@ describe('the page on a phone', () => {
     const failures = [];
     page.on('console', (m) => { if (/No space left on device/.test(m.text())) failures.push(m.text()); });
     assert.doesNotMatch(good, /SFX/);
-    await tap(page, 'Canvas/SettingsMenu/SfxRow/less');
+    await tap(page, row + 'SfxRow/less');
     await page.waitForTimeout(200);
     assert.ok(failures.length > 0, 'the game reports the refused write');
     assert.equal(await stored(), good);
@@ -187,9 +212,9 @@ describe('the page on a phone', () => {
     server.offline();
     await page.reload();
     await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null, null, {timeout: 30000});
-    assert.equal((await scene(page)).index, 1);
-    await tap(page, 'Canvas/Button_task/Kaufen');
-    await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') !== null);
+    assert.equal((await scene(page)).index, 0);
+    await tap(page, 'Canvas/MainMenu/Settings');
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/SettingsMenu/Close') !== null);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifest.display, 'fullscreen');
     assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));

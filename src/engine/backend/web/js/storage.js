@@ -78,7 +78,12 @@ LemonadeWeb.storage = (function () {
         }
         if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
       }
-      return rename.call(FS, from, to);
+      var result = rename.call(FS, from, to);
+      // A stored file moved to another name leaves its old entry (a crash before this line
+      // leaves both names, never neither).
+      var old = nameOf(from);
+      if (old && old !== name && store) store.removeItem(prefix + old);
+      return result;
     };
     FS.unlink = function (path) {
       var result = unlink.call(FS, path);
