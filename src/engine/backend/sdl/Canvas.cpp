@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/backend/common/AssetName.h"
 #include "engine/backend/common/DrawBounds.h"
+#include "engine/backend/common/TextBlock.h"
 #include "engine/backend/sdl/Atlas.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/SvgText.h"
@@ -30,8 +31,6 @@ constexpr size_t kMegaPixel = 1024 * 1024;
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 int Px(float v) { return static_cast<int>(std::lround(v)); }
-
-bool HasInk(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
 
 SDL_Surface* RasteriseSvg(const std::string& doc, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
@@ -563,37 +562,26 @@ const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int o
   return stored.tex ? &stored : nullptr;
 }
 
-const Canvas::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
-  std::string key = std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(px) + ' ' + std::to_string(availW) +
-                    ' ' + std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + '\n' +
-                    c.text;
-  if (TextBlock* b = blocks_.Find(key)) return b;
-  TextBlock block;
-  block.spans = backend::ParseRichText(c.text);
-  bool wrap = c.wrap && availW > 0;
-  int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
-  for (int size = px;;) {
+const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
+  std::string key = backend::TextBlockKey(c, px, availW, availH);
+  if (backend::TextBlock* b = blocks_.Find(key)) return b;
+  backend::TextBlock block;
+  bool hasFallback = !SystemFont(c.font).fallback.empty();
+  auto font = [&](int size, backend::FontAtSize& f) {
     _TTF_Font* main = Font(c.font, 0, size, 0);
-    if (!main) return nullptr;
-    bool hasFallback = !SystemFont(c.font).fallback.empty();
-    backend::MeasureFn measure = [&](std::string_view text, int slot) {
-      _TTF_Font* f = slot == 0 ? main : Font(c.font, 1, size, 0);
+    if (!main) return false;
+    f.measure = [this, main, &c, size](std::string_view text, int slot) {
+      _TTF_Font* used = slot == 0 ? main : Font(c.font, 1, size, 0);
       int w = 0, h = 0;
-      if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return 0;
+      if (!used || TTF_SizeUTF8(used, std::string(text).c_str(), &w, &h) != 0) return 0;
       return w;
     };
-    backend::CoverFn covered = [&](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
-    block.lines = backend::LayoutText(block.spans, wrap, availW, measure, covered);
-    block.px = size;
-    block.lineSkip = TTF_FontLineSkip(main);
-    block.height = static_cast<int>(block.lines.size() - 1) * block.lineSkip + TTF_FontHeight(main);
-    int width = 0;
-    for (const TextLine& l : block.lines) width = std::max(width, l.width);
-    bool fits = (availW <= 0 || width <= availW) && (availH <= 0 || block.height <= availH);
-    if (!c.shrinkToFit || fits || size <= minPx) break;
-    size = std::max(minPx, size - std::max(1, size / 20));
-  }
-  for (RichSpan& s : block.spans) s.text.clear();
+    f.covered = [main, hasFallback](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
+    f.lineSkip = TTF_FontLineSkip(main);
+    f.lineHeight = TTF_FontHeight(main);
+    return true;
+  };
+  if (!backend::LayOutText(c, px, availW, availH, font, block)) return nullptr;
   return &blocks_.Insert(key, std::move(block), 1);
 }
 
@@ -601,45 +589,19 @@ void Canvas::DrawText(const DrawCommand& c) {
   if (c.text.empty() || c.fontSize <= 0.0f) return;
   float s = scale_;
   int px = std::clamp(Px(c.fontSize * s), 1, 512);
-  int availW = Px(c.rect.w * s), availH = Px(c.rect.h * s);
-  const TextBlock* block = Block(c, px, availW, availH);
+  const backend::TextBlock* block = Block(c, px, Px(c.rect.w * s), Px(c.rect.h * s));
   if (!block) return;
-  int outline = c.textOutline > 0.0f ? std::max(1, Px(c.textOutline * s * block->px / static_cast<float>(px))) : 0;
-  int ox = Px(c.rect.x * s), oy = Px(c.rect.y * s);
-  int top = 0;
-  if (c.valign == VAlign::Middle) top = (availH - block->height) / 2;
-  if (c.valign == VAlign::Bottom) top = availH - block->height;
-
-  // All outlines first, so that no outline covers a neighbouring letter.
-  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-    int grow = pass == 0 ? outline : 0;
-    for (size_t i = 0; i < block->lines.size(); ++i) {
-      const TextLine& line = block->lines[i];
-      int left = 0;
-      if (c.align == HAlign::Center) left = (availW - line.width) / 2;
-      if (c.align == HAlign::Right) left = availW - line.width;
-      int y = oy + top + static_cast<int>(i) * block->lineSkip - grow;
-      for (const backend::TextRun& run : line.runs) {
-        if (!HasInk(run.text)) continue;
-        const Texture* t = RunTexture(c.font, run.font, block->px, grow, run.text);
-        if (!t) continue;
-        Color col = c.color;
-        if (pass == 0) {
-          col = c.textOutlineColor;
-        } else if (const RichSpan& span = block->spans[static_cast<size_t>(run.span)]; span.hasColor) {
-          col = span.color.WithAlpha(span.color.a * c.color.a);
-        }
-        if (col.a <= 0.0f) continue;
-        SDL_SetTextureColorMod(t->tex, Byte(col.r), Byte(col.g), Byte(col.b));
-        SDL_SetTextureAlphaMod(t->tex, Byte(col.a));
-        int x = ox + left + run.x - grow;
-        SDL_Rect from{t->x, t->y, t->w, t->h};
-        SDL_FRect d{static_cast<float>(x) / s, static_cast<float>(y) / s, static_cast<float>(t->w) / s,
-                    static_cast<float>(t->h) / s};
-        SDL_RenderCopyF(renderer_, t->tex, &from, &d);
-      }
-    }
-  }
+  backend::PlaceText(c, *block, s, px, [&](const backend::PlacedRun& r) {
+    // An outlined run is a bigger picture, reaching `outline` beyond the letters.
+    const Texture* t = RunTexture(c.font, r.run->font, block->px, r.outline, r.run->text);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->tex, Byte(r.color.r), Byte(r.color.g), Byte(r.color.b));
+    SDL_SetTextureAlphaMod(t->tex, Byte(r.color.a));
+    SDL_Rect from{t->x, t->y, t->w, t->h};
+    SDL_FRect d{static_cast<float>(r.x - r.outline) / s, static_cast<float>(r.y - r.outline) / s,
+                static_cast<float>(t->w) / s, static_cast<float>(t->h) / s};
+    SDL_RenderCopyF(renderer_, t->tex, &from, &d);
+  });
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include "engine/Render.h"
 #include "engine/backend/common/LruCache.h"
 #include "engine/backend/common/RichText.h"
+#include "engine/backend/common/TextBlock.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -19,8 +20,6 @@ namespace engine::sdl {
 
 // Text layout and caches shared with the other backends.
 using backend::LruCache;
-using backend::RichSpan;
-using backend::TextLine;
 
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const;
@@ -80,13 +79,6 @@ class Canvas {
     std::string svg;
     float width = 0.0f, height = 0.0f;
   };
-  struct TextBlock {
-    int px = 0;
-    int lineSkip = 0;
-    int height = 0;
-    std::vector<TextLine> lines;
-    std::vector<RichSpan> spans;  // colours only
-  };
   struct Layer {
     SDL_Texture* tex;
     unsigned long long id;
@@ -108,7 +100,7 @@ class Canvas {
   const Texture* ShapeTexture(const DrawCommand& c, int w, int h, float& alpha);
   _TTF_Font* Font(FontKind kind, int slot, int px, int outline);
   const Texture* RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text);
-  const TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
+  const backend::TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
   // Takes the surface; small ones go into the atlas when `packable`.
   Texture MakeTexture(SDL_Surface* surface, bool packable);
   void WarnOnce(const std::string& what, const std::string& message);
@@ -133,7 +125,7 @@ class Canvas {
   LruCache<FontPtr> fonts_;
   LruCache<Texture> turned_;  // software renderer only
   LruCache<Texture> runs_;
-  LruCache<TextBlock> blocks_;
+  LruCache<backend::TextBlock> blocks_;
 };
 
 }  // namespace engine::sdl

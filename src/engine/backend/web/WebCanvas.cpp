@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/backend/common/DrawBounds.h"
+#include "engine/backend/common/TextBlock.h"
 
 // The browser half lives in canvas.js (LemonadeWeb.canvas).
 EM_JS(float, lemonade_js_canvas_scale, (), { return LemonadeWeb.canvas.scale(); });
@@ -31,8 +32,6 @@ constexpr size_t kMaxStrings = 8192;
 int Px(float v) { return static_cast<int>(std::lround(v)); }
 
 float Flag(bool b) { return b ? 1.0f : 0.0f; }
-
-bool HasInk(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
 
 }  // namespace
 
@@ -109,36 +108,23 @@ void Canvas::ShapeOp(const DrawCommand& c) {
 
 // Lines are broken and shrunk as on the desktop, in output pixels, so text keeps its
 // place at every device pixel ratio.
-const Canvas::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
-  std::string key = std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(px) + ' ' + std::to_string(availW) +
-                    ' ' + std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + '\n' +
-                    c.text;
-  if (TextBlock* b = blocks_.Find(key)) return b;
-  TextBlock block;
-  block.spans = backend::ParseRichText(c.text);
-  bool wrap = c.wrap && availW > 0;
+const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
+  std::string key = backend::TextBlockKey(c, px, availW, availH);
+  if (backend::TextBlock* b = blocks_.Find(key)) return b;
   int font = static_cast<int>(c.font);
-  int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
-  for (int size = px;;) {
-    backend::MeasureFn measure = [&](std::string_view text, int) {
+  auto fontAt = [font](int size, backend::FontAtSize& f) {
+    f.measure = [font, size](std::string_view text, int) {
       return lemonade_js_canvas_measure(font, size, text.data(), static_cast<int>(text.size()));
     };
     // The browser falls back to other fonts by itself.
-    backend::CoverFn covered = [](char32_t) { return true; };
-    block.lines = backend::LayoutText(block.spans, wrap, availW, measure, covered);
+    f.covered = [](char32_t) { return true; };
     int box[2] = {0, 0};
     lemonade_js_canvas_font_box(font, size, box);
-    block.px = size;
-    block.ascent = box[0];
-    block.lineSkip = box[0] + box[1];
-    block.height = static_cast<int>(block.lines.size()) * block.lineSkip;
-    int width = 0;
-    for (const backend::TextLine& l : block.lines) width = std::max(width, l.width);
-    bool fits = (availW <= 0 || width <= availW) && (availH <= 0 || block.height <= availH);
-    if (!c.shrinkToFit || fits || size <= minPx) break;
-    size = std::max(minPx, size - std::max(1, size / 20));
-  }
-  for (backend::RichSpan& s : block.spans) s.text.clear();
+    f.lineSkip = f.lineHeight = box[0] + box[1];
+    return true;
+  };
+  backend::TextBlock block;
+  backend::LayOutText(c, px, availW, availH, fontAt, block);
   return &blocks_.Insert(key, std::move(block), 1);
 }
 
@@ -146,40 +132,15 @@ void Canvas::TextOp(const DrawCommand& c) {
   if (c.text.empty() || c.fontSize <= 0.0f) return;
   float s = scale_;
   int px = std::clamp(Px(c.fontSize * s), 1, 512);
-  int availW = Px(c.rect.w * s), availH = Px(c.rect.h * s);
-  const TextBlock* block = Block(c, px, availW, availH);
-  if (!block) return;
-  int outline = c.textOutline > 0.0f ? std::max(1, Px(c.textOutline * s * block->px / static_cast<float>(px))) : 0;
-  int ox = Px(c.rect.x * s), oy = Px(c.rect.y * s);
-  int top = 0;
-  if (c.valign == VAlign::Middle) top = (availH - block->height) / 2;
-  if (c.valign == VAlign::Bottom) top = availH - block->height;
-
-  // All outlines first, so that no outline covers a neighbouring letter.
-  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
-    int grow = pass == 0 ? outline : 0;
-    for (size_t i = 0; i < block->lines.size(); ++i) {
-      const backend::TextLine& line = block->lines[i];
-      int left = 0;
-      if (c.align == HAlign::Center) left = (availW - line.width) / 2;
-      if (c.align == HAlign::Right) left = availW - line.width;
-      int baseline = oy + top + static_cast<int>(i) * block->lineSkip + block->ascent;
-      for (const backend::TextRun& run : line.runs) {
-        if (!HasInk(run.text)) continue;
-        Color col = c.color;
-        if (pass == 0) {
-          col = c.textOutlineColor;
-        } else if (const backend::RichSpan& span = block->spans[static_cast<size_t>(run.span)]; span.hasColor) {
-          col = span.color.WithAlpha(span.color.a * c.color.a);
-        }
-        if (col.a <= 0.0f) continue;
-        Push({static_cast<float>(Op::Text), static_cast<float>(Intern(run.text)), static_cast<float>(c.font),
-              static_cast<float>(block->px), static_cast<float>(ox + left + run.x), static_cast<float>(baseline)});
-        PushColor(ops_, col);
-        Push({static_cast<float>(grow)});
-      }
-    }
-  }
+  const backend::TextBlock* block = Block(c, px, Px(c.rect.w * s), Px(c.rect.h * s));
+  int box[2] = {0, 0};
+  lemonade_js_canvas_font_box(static_cast<int>(c.font), block->px, box);
+  backend::PlaceText(c, *block, s, px, [&](const backend::PlacedRun& r) {
+    Push({static_cast<float>(Op::Text), static_cast<float>(Intern(r.run->text)), static_cast<float>(c.font),
+          static_cast<float>(block->px), static_cast<float>(r.x), static_cast<float>(r.y + box[0])});
+    PushColor(ops_, r.color);
+    Push({static_cast<float>(r.outline)});
+  });
 }
 
 }  // namespace engine::web

@@ -6,7 +6,7 @@
 
 #include "engine/Render.h"
 #include "engine/backend/common/LruCache.h"
-#include "engine/backend/common/RichText.h"
+#include "engine/backend/common/TextBlock.h"
 #include "engine/backend/web/WebOps.h"
 
 namespace engine::web {
@@ -22,19 +22,10 @@ class Canvas {
   void Draw(const DrawList& list);
 
  private:
-  struct TextBlock {
-    int px = 0;
-    int lineSkip = 0;
-    int ascent = 0;
-    int height = 0;
-    std::vector<backend::TextLine> lines;
-    std::vector<backend::RichSpan> spans;  // colours only
-  };
-
   void Picture(const DrawCommand& c);
   void ShapeOp(const DrawCommand& c);
   void TextOp(const DrawCommand& c);
-  const TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
+  const backend::TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
   void Clip(const DrawCommand& c);
   int Intern(const std::string& s);
   void Push(std::initializer_list<float> values) { ops_.insert(ops_.end(), values); }
@@ -45,7 +36,7 @@ class Canvas {
   bool clipping_ = false;
   Rect clip_;
   std::unordered_map<std::string, int> ids_;
-  backend::LruCache<TextBlock> blocks_;
+  backend::LruCache<backend::TextBlock> blocks_;
 };
 
 }  // namespace engine::web
