@@ -81,7 +81,7 @@ export async function launch() {
     headless: true,
     // The machine's network is closed: no background connections, no component updates.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+      '--disable-component-update', '--disable-sync'],
   });
 }
 

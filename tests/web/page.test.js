@@ -79,6 +79,8 @@ describe('the page on a phone', () => {
     await shot(page, 'language');
     await tap(page, 'Canvas/LanguageMenu/en');
     await page.waitForFunction(() => window.lemonade.rect('Canvas/LanguageMenu/en') === null);
+    // The menu's music sounds through Web Audio once the page has been touched.
+    await page.waitForFunction(() => window.lemonade.sound().playing >= 1);
     await shot(page, 'main-menu');
     await tap(page, 'Canvas/MainMenu/NewGame');
     await tap(page, 'Canvas/SeasonMenu/Choose');

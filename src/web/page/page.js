@@ -87,6 +87,8 @@
       return answer;
     },
     canvas: function () { return LemonadeWeb.canvas.stats(); },
-    sound: function () { return {state: LemonadeWeb.audio.state(), voices: LemonadeWeb.audio.voices()}; }
+    sound: function () {
+      return {state: LemonadeWeb.audio.state(), voices: LemonadeWeb.audio.voices(), playing: LemonadeWeb.audio.playing()};
+    }
   };
 })();

@@ -15,7 +15,7 @@ class Audio : public AudioBackend {
   explicit Audio(const std::string& base);
 
   int Play(const std::string& clip, float volume, bool loop) override;
-  int PlayStream(const std::string& clip, float volume, bool loop);
+  int PlayStream(const std::string& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;

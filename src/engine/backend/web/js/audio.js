@@ -147,6 +147,12 @@ LemonadeWeb.audio = (function () {
     setVolume: setVolume,
     isPlaying: isPlaying,
     voices: function () { return voices.size; },
+    // Voices sounding now (not waiting for their clip).
+    playing: function () {
+      var n = 0;
+      voices.forEach(function (v) { if (v.state === 'playing') ++n; });
+      return n;
+    },
     state: function () { return context ? context.state : 'none'; }
   };
 })();
