@@ -1,14 +1,18 @@
 #include "app/App.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
 #include "devtools/CheatConsole.h"
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
@@ -79,8 +83,36 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
   return runner.Run(*source);
 }
 
+double LaunchTime() {
+  if (const char* ns = std::getenv("LEMONADE_LAUNCHED_NS")) {
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(ns, &end, 10);
+    if (end && *end == '\0' && v > 0) return static_cast<double>(v) / 1e9;
+  }
+  return engine::MonotonicSeconds();
+}
+
+namespace {
+
+// Runs the setup lines before the window plays; their output is not wanted.
+bool RunSetup(engine::Engine& engine, const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    std::cerr << "cannot read setup script " << file << "\n";
+    return false;
+  }
+  std::ostringstream out;
+  ScriptRunner runner(engine, nullptr, out, std::cerr);
+  return runner.Run(in) == 0;
+}
+
+}  // namespace
+
 int RunWindowed(const AppOptions& options) {
   engine::SdlOptions sdl;
+  const bool measuring = options.benchFrames > 0;
+  sdl.vsync = !measuring;
+  sdl.overlay = options.overlay;
   engine::EngineConfig config = ConfigFrom(options);
   auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Exclusive, std::cerr, true);
   if (!lock) return kFolderInUse;
@@ -98,11 +130,43 @@ int RunWindowed(const AppOptions& options) {
     std::cerr << "no scene to start with\n";
     return 1;
   }
+  if (!options.setupFile.empty() && !RunSetup(engine, options.setupFile)) return 2;
+  // Measured frames come after a few to warm the picture caches up; they run at the
+  // game's pace of 60 frames a second whatever their real speed, so that every run plays
+  // the same frames.
+  constexpr int kWarmFrames = 30;
+  engine::FrameTimes measured;
+  long frames = 0;
   float dt = 1.0f / 60.0f;
   while (platform.PollEvents(engine.input())) {
+    double start = engine::MonotonicSeconds();
     engine.Frame(dt);
-    platform.Present(engine.BuildDrawList());
-    dt = platform.PaceFrame();
+    double stepped = engine::MonotonicSeconds();
+    engine::DrawList list = engine.BuildDrawList();
+    double built = engine::MonotonicSeconds();
+    platform.Present(list);
+    engine::FrameSample sample{stepped - start, built - stepped + platform.LastDrawSeconds(),
+                               platform.LastPresentSeconds(), engine::MonotonicSeconds() - start};
+    platform.NoteFrame(sample);
+    ++frames;
+    if (options.exitAfterFirstFrame && frames == 1) {
+      std::printf("first-frame seconds=%.4f renderer=%s peak_rss_kib=%ld\n",
+                  engine::MonotonicSeconds() - options.startedAt, platform.RendererName().c_str(),
+                  engine::PeakMemoryKiB());
+      std::fflush(stdout);
+      return 0;
+    }
+    if (measuring) {
+      if (frames > kWarmFrames) measured.Add(sample);
+      if (static_cast<int>(measured.size()) >= options.benchFrames) {
+        std::printf("bench-frames renderer=%s %s peak_rss_kib=%ld\n", platform.RendererName().c_str(),
+                    measured.Summary().c_str(), engine::PeakMemoryKiB());
+        std::fflush(stdout);
+        return 0;
+      }
+    }
+    float real = platform.PaceFrame();
+    dt = measuring ? 1.0f / 60.0f : real;
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 
 int main(int argc, char** argv) {
+  const double startedAt = LaunchTime();
   CLI::App cli{
       "Lemonade: run a lemonade stand, one sunny street at a time.\n"
       "With no subcommand it opens the window and plays."};
@@ -28,6 +29,16 @@ int main(int argc, char** argv) {
                               "Seed of the random generators (default: a fresh seed each start of the window; "
                               "1 for a script)")
                    ->type_name("N");
+
+  cli.add_flag("--exit-after-first-frame", options.exitAfterFirstFrame,
+               "Quit once the first frame is shown and print the time it took since the start");
+  cli.add_option("--bench-frames", options.benchFrames,
+                 "Run N frames with vsync and the frame cap off, then print the median and 95th percentile of "
+                 "update, draw and present")
+      ->type_name("N");
+  cli.add_option("--setup", options.setupFile, "Script lines that set the game up before the window plays")
+      ->type_name("FILE");
+  cli.add_flag("--frame-times", options.overlay, "Show the frame-time panel from the start (F3 toggles it)");
 
   auto* script = cli.add_subcommand("script", "Run the game headless from a script (one command per line)");
   std::string file = "-";
@@ -63,6 +74,7 @@ int main(int argc, char** argv) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
   options.seedGiven = seed->count() > 0;
+  options.startedAt = startedAt;
   if (options.assetRoot.empty()) options.assetRoot = foundAssets;
   if (!engine::Resources::LooksLikeAssetRoot(options.assetRoot)) {
     std::cerr << "no game assets in " << options.assetRoot << " (a folder with I18n/ and sprites/ is needed; "

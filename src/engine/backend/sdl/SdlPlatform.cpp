@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -79,6 +80,14 @@ struct SdlPlatform::Impl {
   SDL_FingerID finger = 0;
   Uint64 lastFrame = 0;
   int askedWidth = 0, askedHeight = 0;
+  double lastDraw = 0.0, lastPresent = 0.0;
+  // The frame-time panel: the last second of frames, its text made twice a second.
+  bool overlay = false;
+  FrameTimes recent;
+  double overlayMadeAt = -1.0;
+  std::vector<std::string> overlayLines;
+
+  void AddOverlay(DrawList& list);
 
   ~Impl() {
     canvas.reset();
@@ -123,7 +132,9 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
     Log().error("Cannot open a window: {}", SDL_GetError());
     return;
   }
-  m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  m.overlay = m.options.overlay;
+  m.renderer =
+      SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | (m.options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!m.renderer) {
     Log().warn("No hardware renderer ({}); drawing in software", SDL_GetError());
     m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
@@ -159,6 +170,11 @@ bool SdlPlatform::PollEvents(Input& input) {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        // F3 shows or hides the frame-time panel; the game never sees it.
+        if (e.key.keysym.sym == SDLK_F3) {
+          if (e.type == SDL_KEYDOWN && !e.key.repeat) m.overlay = !m.overlay;
+          break;
+        }
         Key k;
         if (MapKey(e.key.keysym, k)) input.QueueKey(k, e.type == SDL_KEYDOWN);
         break;
@@ -208,14 +224,75 @@ bool SdlPlatform::PollEvents(Input& input) {
 void SdlPlatform::Present(const DrawList& list) {
   Impl& m = *impl_;
   if (!Ok()) return;
+  double start = MonotonicSeconds();
   SDL_RenderSetClipRect(m.renderer, nullptr);
   // The bars around the view when the window's shape differs from the phone's.
   SDL_SetRenderDrawColor(m.renderer, 0x24, 0x1D, 0x1D, 255);
   SDL_RenderClear(m.renderer);
   float sx = 1.0f, sy = 1.0f;
   SDL_RenderGetScale(m.renderer, &sx, &sy);
-  m.canvas->Draw(list, std::min(sx, sy));
+  if (m.overlay) {
+    DrawList withPanel = list;
+    m.AddOverlay(withPanel);
+    m.canvas->Draw(withPanel, std::min(sx, sy));
+  } else {
+    m.canvas->Draw(list, std::min(sx, sy));
+  }
+  double drawn = MonotonicSeconds();
   SDL_RenderPresent(m.renderer);
+  m.lastDraw = drawn - start;
+  m.lastPresent = MonotonicSeconds() - drawn;
+}
+
+double SdlPlatform::LastDrawSeconds() const { return impl_->lastDraw; }
+double SdlPlatform::LastPresentSeconds() const { return impl_->lastPresent; }
+
+void SdlPlatform::NoteFrame(const FrameSample& sample) {
+  Impl& m = *impl_;
+  m.recent.Add(sample);
+  m.recent.KeepLast(60);
+}
+
+void SdlPlatform::Impl::AddOverlay(DrawList& list) {
+  double now = MonotonicSeconds();
+  if (overlayLines.empty() || now - overlayMadeAt >= 0.5) {
+    // Median and worst of the last second; text renewed twice a second stays readable.
+    overlayMadeAt = now;
+    FrameSample med = recent.Percentile(0.5), worst = recent.Percentile(1.0);
+    auto line = [](const char* name, double a, double b) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%-8s%6.2f %6.2f", name, a * 1e3, b * 1e3);
+      return std::string(buf);
+    };
+    SDL_RendererInfo info;
+    std::string driver = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "";
+    overlayLines = {"ms      median  max",
+                    line("frame", med.frame, worst.frame),
+                    line("update", med.update, worst.update),
+                    line("draw", med.draw, worst.draw),
+                    line("present", med.present, worst.present),
+                    std::to_string(static_cast<int>(list.commands.size())) + " draws, " + driver};
+  }
+  DrawCommand panel;
+  panel.kind = DrawKind::Shape;
+  panel.shape = Shape::RoundRect;
+  panel.rect = {6.0f, 6.0f, 210.0f, 12.0f + 20.0f * static_cast<float>(overlayLines.size())};
+  panel.radius = 8.0f;
+  panel.color = Color{0.0f, 0.0f, 0.0f, 0.7f};
+  list.commands.push_back(panel);
+  for (size_t i = 0; i < overlayLines.size(); ++i) {
+    DrawCommand t;
+    t.kind = DrawKind::Text;
+    t.rect = {14.0f, 12.0f + 20.0f * static_cast<float>(i), 196.0f, 20.0f};
+    t.text = overlayLines[i];
+    t.fontSize = 14.0f;
+    t.font = FontKind::Body;
+    t.align = HAlign::Left;
+    t.wrap = false;
+    t.shrinkToFit = false;
+    t.color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    list.commands.push_back(std::move(t));
+  }
 }
 
 AudioBackend& SdlPlatform::Audio() { return *impl_->audio; }
@@ -255,6 +332,12 @@ void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
 
 float SdlPlatform::PaceFrame() {
   Impl& m = *impl_;
+  if (!m.options.vsync) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double frame = static_cast<double>(now - m.lastFrame) / static_cast<double>(SDL_GetPerformanceFrequency());
+    m.lastFrame = now;
+    return static_cast<float>(std::min(frame, 0.1));
+  }
   int hz = 60;
   SDL_DisplayMode mode;
   if (m.window && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &mode) == 0 &&

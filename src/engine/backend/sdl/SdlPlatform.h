@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FrameTimes.h"
 #include "engine/Platform.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ struct SdlOptions {
   std::string title = "Lemonade";
   int windowWidth = 480;
   int windowHeight = 800;
+  // Off for measurements: frames then follow each other as fast as they can.
+  bool vsync = true;
+  // The frame-time panel shows from the start (F3 toggles it either way).
+  bool overlay = false;
 };
 
 // The windowed backend: an SDL2 window showing the 480 x 800 view letterboxed, SVG
@@ -33,9 +38,14 @@ class SdlPlatform : public Platform {
   // again (each main menu start) leaves the window as the player made it. A desktop window
   // stays a window: full-screen means the whole of a phone's screen.
   void SetResolution(int width, int height, bool fullScreen) override;
-  // Waits so that frames do not exceed the display rate; returns the real frame time in
-  // seconds, at most 0.1.
+  // Waits so that frames do not exceed the display rate (unless vsync is off); returns the
+  // real frame time in seconds, at most 0.1.
   float PaceFrame();
+  // The renderer's part of the last Present (drawing the list) and the present itself.
+  double LastDrawSeconds() const;
+  double LastPresentSeconds() const;
+  // A finished frame for the frame-time panel.
+  void NoteFrame(const FrameSample& sample);
   // The SDL render driver in use ("opengl", "software", ...); empty without a window.
   std::string RendererName() const;
 
