@@ -96,6 +96,13 @@ describe('the page on a phone', () => {
     assert.equal(start.Spieltag, 1);
     await shot(page, 'management');
 
+    // An advert video booked for the day (it plays when the street opens).
+    await tap(page, 'Canvas/Button_task/Marketing');
+    await tap(page, 'Canvas/MarketingMenu/InADD/Book');
+    await tap(page, 'Infobox/Advertising/Card/OK');
+    await page.keyboard.press('Escape');
+    await until(page, 'InADD', 'v === 1');
+
     // Shopping: one pack of each supply.
     await tap(page, 'Canvas/Button_task/Kaufen');
     await tap(page, 'Canvas/KaufMenu/Zitronen_Menu/Zitronen1/more');
@@ -115,9 +122,13 @@ describe('the page on a phone', () => {
     await page.goBack();
     await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') === null);
 
-    // The street: customers come, the day runs faster; then the rest of it is skipped.
+    // The street opens with the sponsor card: it counts down, then pays the day's bonus.
     await tap(page, 'Canvas/Button_task/StartDay');
     await page.waitForFunction(() => { const s = window.lemonade.scene(); return s && s.index >= 3 && s.index <= 9; });
+    await shot(page, 'advert');
+    await tap(page, 'AdCard/Collect', 15000);
+    await until(page, 'InADDBoni', 'v > 0');
+    // Customers come, the day runs faster; then the rest of it is skipped.
     await tap(page, 'Canvas/Buttons/GameSpeed');
     await page.waitForTimeout(6000);
     await shot(page, 'street');

@@ -43,6 +43,7 @@ bool MapKey(std::string_view name, Key& out) {
   if (name == "Enter") return ParseKey("return", out);
   if (name == "Backspace") return ParseKey("backspace", out);
   if (name == " ") return ParseKey("space", out);
+  if (name == "`") return ParseKey("backquote", out);
   if (name.size() != 1 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
   char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
   return ParseKey(std::string_view(&letter, 1), out);

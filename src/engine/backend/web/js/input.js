@@ -76,18 +76,20 @@ LemonadeWeb.input = (function () {
     });
     document.addEventListener('wheel', function (e) { if (e.ctrlKey) e.preventDefault(); }, {passive: false});
 
+    // The key left of 1 opens the developer console, whatever the keyboard's layout prints.
+    var nameOf = function (e) { return e.code === 'Backquote' ? '`' : e.key; };
     window.addEventListener('keydown', function (e) {
       LemonadeWeb.audio.unlock();
       if (e.isComposing) return;
       // Typing goes through the text field's input events, except the keys the game uses.
       if (e.target === typing && e.key.length === 1) return;
       if (e.ctrlKey || e.metaKey || e.altKey) return;
-      if (key(e.key, true)) e.preventDefault();
+      if (key(nameOf(e), true)) e.preventDefault();
     });
     window.addEventListener('keyup', function (e) {
       if (e.target === typing && e.key.length === 1) return;
       if (e.ctrlKey || e.metaKey || e.altKey) return;
-      if (key(e.key, false)) e.preventDefault();
+      if (key(nameOf(e), false)) e.preventDefault();
     });
 
     if (typing) {
