@@ -213,6 +213,20 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('a second tab waits until the first is closed, so two games never share the saves', async () => {
+    const context = await browser.newContext(phone);
+    const first = await open(context, server.url);
+    const second = await context.newPage();
+    await second.goto(server.url);
+    await second.waitForFunction(() => /another tab/.test(document.getElementById('splash-text').textContent));
+    await second.waitForTimeout(1000);
+    assert.equal(await second.evaluate(() => window.lemonade.firstFrame()), null);
+    await first.close();
+    await second.waitForFunction(() => window.lemonade.firstFrame() !== null, null, {timeout: 30000});
+    assert.equal((await scene(second)).index, 0);
+    await context.close();
+  });
+
   test('once loaded, the page starts and plays without a network', async () => {
     const context = await browser.newContext(phone);
     const page = await open(context, server.url);
