@@ -114,9 +114,9 @@ export function frames(page, n = 2) {
 }
 
 // Waits until a finger can reach the control (it may be fading in or covered) and it has
-// stopped moving (panels slide and grow as they open), then taps its centre and lets the
-// game see the tap.
-export async function tap(page, path, timeout = 10000) {
+// stopped moving (panels slide and grow as they open), then taps its centre (or clicks it
+// with the mouse) and lets the game see the tap.
+export async function tap(page, path, timeout = 10000, {mouse = false} = {}) {
   const handle = await page.waitForFunction((p) => {
     const r = window.lemonade.rect(p);
     const key = r ? [r.x, r.y, r.width, r.height].map((v) => v.toFixed(1)).join() : null;
@@ -126,7 +126,8 @@ export async function tap(page, path, timeout = 10000) {
     return r && still >= 3 ? r : null;
   }, path, {timeout, polling: 'raf'});
   const r = await handle.jsonValue();
-  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  if (mouse) await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2);
+  else await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
   await frames(page);
   return r;
 }

@@ -41,7 +41,7 @@ function realProblems(page) {
 }
 
 describe('the page on a phone', () => {
-  test('fills the screen sharply, letterboxed, and does not scroll', async () => {
+  test('fills the screen sharply, letterboxed, does not scroll, and takes clicks', async () => {
     const context = await browser.newContext(phone);
     const page = await open(context, server.url);
     const m = await page.evaluate(() => {
@@ -64,9 +64,11 @@ describe('the page on a phone', () => {
     assert.deepEqual(m.scroll, m.view);
     assert.equal(m.selectable, 'none');
     assert.equal(m.touch, 'none');
-    // A wide window keeps the view's shape.
+    // A wide window keeps the view's shape, and a mouse click is a tap too.
     await page.setViewportSize({width: 1200, height: 800});
     await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width === 480);
+    await tap(page, 'Canvas/LanguageMenu/de', 10000, {mouse: true});
+    await page.waitForFunction(() => window.lemonade.state().Language === 'de');
     assert.deepEqual(realProblems(page), []);
     await context.close();
   });
