@@ -46,6 +46,7 @@ class I18nTextTranslator : public engine::Component {
   std::string TextId;
   std::string TextSprache;
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 
