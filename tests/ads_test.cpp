@@ -58,7 +58,7 @@ TEST_F(AdvertTest, EveryThirdSkipShowsOneInterstitial) {
     EXPECT_EQ(CardOpen(), press == 2) << press;
   }
   // An interstitial: no reward to wait for, and closing it pays nothing.
-  EXPECT_EQ(TextAt("AdCard/Card/Strip/Title"), I18n::T("adCardAdvert"));
+  EXPECT_EQ(TextAt("AdCard/Card/Strip/Title"), I18n::T("adCardAdvert"_k));
   EXPECT_FALSE(Shown("AdCard/Card/Hint"));
   float money = GV::Geld;
   WatchToTheEnd();
@@ -156,7 +156,7 @@ TEST_F(AdvertTest, TheMoneyVideoAddsExactlyFifteenAndLeavesTheBonus) {
   EXPECT_FALSE(Shown("Canvas/TopBar/MoneyPlusButton"));
 
   // One video per visit: a second request in the same scene shows nothing and pays nothing.
-  S().FindObjectOfType<Infobox>(true)->AdvertisingMain("boxMoneyAdText");
+  S().FindObjectOfType<Infobox>(true)->AdvertisingMain("boxMoneyAdText"_k);
   Tap("Infobox/AdvertisingMainMenu/Card/Watch");
   Frames(400);
   EXPECT_FALSE(CardOpen());

@@ -96,9 +96,9 @@ TEST_F(MainMenuTest, ASlotIsSummarisedWithOrWithoutItsSeasonLine) {
   };
   const std::string full = SaveOf("Lucy", 1, 12, 40, 57.5f);
   for (const Case& c : {
-           Case{"a whole save", 120, SlotStatus::Stored, "Season : 2\nDay : 12 / Reputation: 40% \nMoney : 57.50"},
-           Case{"a second-generation save", 98, SlotStatus::Stored, "Day : 12 / Reputation: 40% \nMoney : 57.50"},
-           Case{"a first-generation save", 97, SlotStatus::Stored, "Day : 12 / Reputation: 40% \nMoney : 57.50"},
+           Case{"a whole save", 120, SlotStatus::Stored, "Season: 2\nDay: 12 / Reputation: 40%\nMoney: 57.50$"},
+           Case{"a second-generation save", 98, SlotStatus::Stored, "Day: 12 / Reputation: 40%\nMoney: 57.50$"},
+           Case{"a first-generation save", 97, SlotStatus::Stored, "Day: 12 / Reputation: 40%\nMoney: 57.50$"},
            Case{"a save cut short", 110, SlotStatus::Damaged, ""},
            Case{"too few pieces for a name", 40, SlotStatus::Damaged, ""},
        }) {
@@ -137,7 +137,7 @@ TEST_F(MainMenuTest, ADamagedSlotShowsAsDamagedAndTheOthersStillFill) {
     std::string at = std::string("Canvas/") + list;
     EXPECT_EQ(TextOf(at + "/Slot1/Name"), "Damaged save");
     EXPECT_EQ(TextOf(at + "/Slot2/Name"), "Second");
-    EXPECT_EQ(TextOf(at + "/Slot2/Summary"), "Season : 1\nDay : 7 / Reputation: 55% \nMoney : 12.00");
+    EXPECT_EQ(TextOf(at + "/Slot2/Summary"), "Season: 1\nDay: 7 / Reputation: 55%\nMoney: 12.00$");
     EXPECT_EQ(TextOf(at + "/Slot3/Name"), "Empty slot");
   }
   auto lists = S().FindObjectsOfType<LoadButtonScript>();
@@ -196,13 +196,13 @@ TEST_F(MainMenuTest, TheListsFillAgainWhenTheLanguageChanges) {
   GV::Language = "en";
   WriteSlot(3, SaveOf("Drei", 1, 4, 20, 99.0f));
   OpenMenu();
-  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot3/Summary"), "Season : 2\nDay : 4 / Reputation: 20% \nMoney : 99.00");
+  EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot3/Summary"), "Season: 2\nDay: 4 / Reputation: 20%\nMoney: 99.00$");
   GV::Language = "de";
   I18n::Laden();
   Frames(1);
   for (const char* list : {"LoadMenu", "NewGameMenu"})
     EXPECT_EQ(TextOf(std::string("Canvas/") + list + "/Slot3/Summary"),
-              "Season : 2\nTag : 4 / Ansehen: 20% \nGeld : 99.00");
+              "Saison: 2\nTag: 4 / Ansehen: 20%\nGeld: 99.00$");
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "Freier Platz");
 }
 
@@ -311,7 +311,7 @@ TEST_F(MainMenuTest, AModeMovedPastTheLastStartsAsTheModeShown) {
   Script("tap Canvas/MainMenu/NewGame\ntap Canvas/SeasonMenu/Choose\ntap Canvas/NewGameMenu/Slot1\n");
   EXPECT_EQ(GV::Spielmodi, 0);
   EXPECT_EQ(S().Find("Canvas/NameMenu/Mode")->GetComponent<engine::Dropdown>()->value, 0);
-  EXPECT_EQ(TextOf("Canvas/NameMenu/WinningText"), I18n::T("winningRep"));
+  EXPECT_EQ(TextOf("Canvas/NameMenu/WinningText"), I18n::T("winningRep"_k));
 }
 
 TEST_F(MainMenuTest, TheLoadCommandLoadsASlotAsItsButtonDoes) {
@@ -407,7 +407,7 @@ TEST_F(MainMenuTest, FromAFreshDataFolderAGameGoesThroughTheMenuAndBack) {
       "tap Canvas/MainMenu/Load\nframes 30\nui Canvas/LoadMenu/Slot2/\n");
   EXPECT_NE(back.find("scene=0 MainMenu\n"), std::string::npos) << back;
   EXPECT_NE(back.find("Canvas/LoadMenu/Slot2/Name\ttext\t-\tLucy's Lemons\n"), std::string::npos) << back;
-  EXPECT_NE(back.find("Canvas/LoadMenu/Slot2/Summary\ttext\t-\tSeason : 1\\nDay : 1 / Reputation: "), std::string::npos)
+  EXPECT_NE(back.find("Canvas/LoadMenu/Slot2/Summary\ttext\t-\tSeason: 1\\nDay: 1 / Reputation: "), std::string::npos)
       << back;
   EXPECT_EQ(GV::Geld, 30.0f) << "the closed game was reset";
 
@@ -460,7 +460,7 @@ TEST_F(MainMenuTest, TheFirstStartShowsTheLanguageMenuOnceAndRecordsIt) {
   EXPECT_EQ(GV::Language, "pl");
   OpenMenu();
   EXPECT_FALSE(Shown("Canvas/LanguageMenu"));
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Load/Label"), I18n::T("mmLoad"));
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Load/Label"), I18n::T("mmLoad"_k));
 }
 
 TEST_F(MainMenuTest, SayingsAreOneToFourteenAndFollowTheLanguage) {
@@ -476,18 +476,25 @@ TEST_F(MainMenuTest, SayingsAreOneToFourteenAndFollowTheLanguage) {
   EXPECT_EQ(*seen.begin(), 1);
   EXPECT_EQ(*seen.rbegin(), 14);
 
+  // The saying stays and speaks the language the table was loaded for.
   joke->Zufallspruch = 13;
+  for (const auto& [code, line] : {std::pair<const char*, const char*>{"de", "Saure Edition"},
+                                   {"en", "Sour edition"},
+                                   {"fr", "Édition acidulée"},
+                                   {"pl", "Edycja kwaśna"}}) {
+    GV::Language = code;
+    I18n::Laden();
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), line) << code;
+  }
+  // The one saying with a number shows it as every percentage is shown.
+  GV::Language = "en";
+  I18n::Laden();
+  joke->Zufallspruch = 9;
   GV::Language = "de";
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Saure Edition");
-  GV::Language = "en";
-  Frames(1);
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Sour edition");
-  GV::Language = "fr";
-  Frames(1);
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "Sour edition") << "other languages keep the line";
-  EXPECT_EQ(DummerText::Saying(1, "en"), std::string("It´s not too much green !"));
-  EXPECT_EQ(DummerText::Saying(15, "en"), nullptr);
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Saying/Text"), "100% real world economy :)");
+  EXPECT_TRUE(DummerText::SayingKey(15).empty());
   EXPECT_EQ(TextOf("Canvas/MainMenu/Version").rfind("V.", 0), 0u);
 }
 

@@ -117,7 +117,7 @@ TEST_F(FlowTest, AFailedSaveIsToldAndThePlayerMayGoOn) {
       Tap("Canvas/SaveMenu/Save");
     }
     EXPECT_TRUE(Shown("Infobox/Warning"));
-    EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warnungSpeichernFehlgeschlagen"));
+    EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warnungSpeichernFehlgeschlagen"_k));
     Frames(60);
     EXPECT_EQ(S().buildIndex(), 2);  // nothing moves on by itself
     Tap("Infobox/Warning/Card/OK");

@@ -5,6 +5,7 @@
 #include "MgmtFixture.h"
 #include "day/GameStats.h"
 #include "day/Wetter.h"
+#include "text/I18n.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(MgmtTest, StartingTheSceneCountsTheDayAndTakesItsSeason) {
   // The reputation is read with the season that was current before the scene set its own.
   EXPECT_EQ(GV::Reputation, 7);
   EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Day"), "Day 5");
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "you are 7 % poular !");
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "You are 7% popular!");
 }
 
 TEST_F(MgmtTest, WeatherKindsStayInTheirRanges) {
@@ -44,44 +45,52 @@ TEST_F(MgmtTest, WeatherKindsStayInTheirRanges) {
   EXPECT_EQ(kinds.size(), 6u);
 }
 
-TEST_F(MgmtTest, ForecastTextInEitherLanguageAndUnit) {
+TEST_F(MgmtTest, ForecastTextInEveryLanguageAndUnit) {
   Open();
   Wetter& w = Find<Wetter>();
-  struct Case {
+  struct Unit {
     bool fahrenheit;
     int celsius;
     const char* shown;
-  } cases[] = {{true, 15, "59 °f"}, {true, 24, "75 °f"},  {true, 10, "50 °f"},
-               {true, 30, "86 °f"}, {false, 24, "24 °c"}, {false, -3, "-3 °c"}};
-  for (const Case& c : cases) {
+  } units[] = {{true, 15, "59\u00A0°F"}, {true, 24, "75\u00A0°F"},  {true, 10, "50\u00A0°F"},
+               {true, 30, "86\u00A0°F"}, {false, 24, "24\u00A0°C"}, {false, -3, "-3\u00A0°C"}};
+  for (const Unit& c : units) {
     GV::FahrenheitUnit = c.fahrenheit;
     EXPECT_EQ(Wetter::tempUnit(c.celsius), c.shown);
   }
   GV::FahrenheitUnit = false;
-  w.WetterArt = "hot";
+  GV::WetterArt = 5;
+  GV::Reputation = 0;
   w.temperatur = 28;
-  w.ShowText();
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Text"), "today is a hot day \nwith temperatures up to \n28 °c");
-  GV::Language = "de";
-  w.WetterArt = "heißer";
-  w.ShowText();
-  w.Tagesanzeige();
-  w.ReputationsAnzeige();
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Text"), "Heute wird ein heißer Tag \nmit Temperaturen bis zu \n28 °c");
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Day"), "Tag " + std::to_string(GV::Spieltag));
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "Du bist zu 0 % Beliebt !");
-  // Other languages leave the texts as they were.
-  GV::Language = "fr";
-  w.WetterArt = "x";
-  w.ShowText();
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Text"), "Heute wird ein heißer Tag \nmit Temperaturen bis zu \n28 °c");
+  struct Case {
+    const char* language;
+    const char* forecast;
+    const char* day;
+    const char* reputation;
+  } cases[] = {
+      {"en", "Today is a hot day\nwith temperatures up to\n28\u00A0°C", "Day ", "You are 0% popular!"},
+      {"de", "Heute wird ein heißer Tag\nmit Temperaturen bis zu\n28\u00A0°C", "Tag ", "Du bist zu 0% beliebt!"},
+      {"pl", "Dziś będzie upalny dzień\nz temperaturą do\n28\u00A0°C", "Dzień ", "Popularność: 0%!"},
+      {"fr", "Aujourd'hui, journée chaude\navec des températures jusqu'à\n28\u00A0°C", "Jour ",
+       "Tu es populaire à 0%\u00A0!"},
+  };
+  for (const Case& c : cases) {
+    GV::Language = c.language;
+    I18n::Laden();
+    w.ShowText();
+    w.Tagesanzeige();
+    w.ReputationsAnzeige();
+    EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Text"), c.forecast) << c.language;
+    EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Day"), c.day + std::to_string(GV::Spieltag)) << c.language;
+    EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), c.reputation) << c.language;
+  }
 }
 
 TEST_F(MgmtTest, GoalLineFollowsTheCounter) {
   Open();
   GV::GameGoalsCounter = 7;
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Goals/Label"), "Goals 7 / 20");
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Goals/Label"), "Goals 7\u00A0/\u00A020");
 }
 
 TEST(GameStatsText, SatisfactionAndPanel) {
@@ -111,13 +120,13 @@ TEST_F(MgmtTest, StatisticsAndReputationPanels) {
   TapAndWait("Canvas/Button_task/Stats");
   const std::string stats = TextOf("Canvas/StatsMenu/Card/Statistikanzeige");
   EXPECT_NE(stats.find("Customers served: 10\n"), std::string::npos) << stats;
-  EXPECT_NE(stats.find("Total takings: 05.50$\n"), std::string::npos) << stats;
-  EXPECT_NE(stats.find("Customer satisfaction: 83% \n"), std::string::npos) << stats;
-  EXPECT_NE(stats.find("\n \nPoints : 120"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("Total takings: 5.50$\n"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("Customer satisfaction: 83%\n"), std::string::npos) << stats;
+  EXPECT_NE(stats.find("\n\nPoints: 120"), std::string::npos) << stats;
 
   TapAndWait("Canvas/StatsMenu/Reputation");
-  EXPECT_EQ(TextOf("Canvas/ReputationMenu/Row0/Text"), "20% Reputation");
-  EXPECT_EQ(TextOf("Canvas/ReputationMenu/Row4/Text"), "100% Reputation");
+  EXPECT_EQ(TextOf("Canvas/ReputationMenu/Row0/Text"), "20% reputation");
+  EXPECT_EQ(TextOf("Canvas/ReputationMenu/Row4/Text"), "100% reputation");
   auto face = [&](int row) {
     return S().Find("Canvas/ReputationMenu/Row" + std::to_string(row) + "/Face")->GetComponent<engine::Image>()->sprite;
   };

@@ -4,6 +4,7 @@
 #include "menus/BuyMenu_Logik.h"
 #include "menus/Rezept_Menu.h"
 #include "state/NumberText.h"
+#include "text/I18n.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(PurchaseTest, TabsAndCapacityBars) {
   EXPECT_FALSE(Shown("Canvas/KaufMenu/Zitronen_Menu"));
   More("Eis1", "Eiswuerfel_Menu");
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/KaufMenu/Capacity/Text"), "Storage 45 / 90");
+  EXPECT_EQ(TextOf("Canvas/KaufMenu/Capacity/Text"), "Storage 45\u00A0/\u00A090");
   auto fill = [&](const char* bar) {
     return S()
         .Find(std::string("Canvas/KaufMenu/Capacity/") + bar + "/Fill")
@@ -178,7 +179,7 @@ TEST_F(PurchaseTest, TabsAndCapacityBars) {
   EXPECT_FLOAT_EQ(fill("Slider"), 0.5f);
   EXPECT_FLOAT_EQ(fill("PreSlider"), 75.0f / 90.0f);
   TapAndWait("Canvas/KaufMenu/Tabs/Becher", 2);
-  EXPECT_EQ(TextOf("Canvas/KaufMenu/Capacity/Text"), "Storage 0 / 50");
+  EXPECT_EQ(TextOf("Canvas/KaufMenu/Capacity/Text"), "Storage 0\u00A0/\u00A050");
 }
 
 TEST_F(MgmtTest, RecipeStepsStayWithinOneToTen) {
@@ -222,20 +223,24 @@ TEST(PriceSteps, UpperAndLowerBounds) {
 TEST_F(MgmtTest, CostAndProfitLines) {
   Open();
   TapAndWait("Canvas/Button_task/Rezept");
-  EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "0.90€");
+  // The price is money like every other amount.
+  EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "0.90$");
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Description"),
-            "material costs per Pitcher : 3.10 $\nprofit per pitcher : 1.40 $\nmaterial costs per cup : 0.62 $\n"
-            "profit per cup : 0.28 $");
+            "Material costs per pitcher: 3.10$\nProfit per pitcher: 1.40$\nMaterial costs per cup: 0.62$\n"
+            "Profit per cup: 0.28$");
   GV::Language = "de";
+  I18n::Laden();
   Tap("Canvas/RezeptMenu/Price/more");
   Frames(1);
-  EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "1.00€");
+  EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "1.00$");
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Description"),
-            "Materialkosten pro Kanne : 3.10 $\nProfit pro Kanne : 1.90 $\nMaterialkosten pro Becher : 0.62 $\n"
-            "Profit pro Becher : 0.38 $");
+            "Materialkosten pro Krug: 3.10$\nProfit pro Krug: 1.90$\nMaterialkosten pro Becher: 0.62$\n"
+            "Profit pro Becher: 0.38$");
+  // Every language has the lines.
   GV::Language = "pl";
+  I18n::Laden();
   Tap("Canvas/RezeptMenu/Recipe/Zitrone/more");
-  EXPECT_NE(TextOf("Canvas/RezeptMenu/Price/Description").find("Profit pro Kanne : 1.90"), std::string::npos);
+  EXPECT_NE(TextOf("Canvas/RezeptMenu/Price/Description").find("Zysk na dzbanku: 1.40$"), std::string::npos);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(StandTest, BuyingThePavilion) {
   Tap("Canvas/UpgradeMenu/Stands/Next");
   Tap("Canvas/UpgradeMenu/Stands/Next");
   EXPECT_TRUE(Shown(Page("PavillonStand")));
-  EXPECT_EQ(TextOf(Page("PavillonStand/Buy")), "$699");
+  EXPECT_EQ(TextOf(Page("PavillonStand/Buy")), "699.00$");
   Tap(Page("PavillonStand/Buy"));
   EXPECT_FLOAT_EQ(GV::Geld, 1.0f);
   EXPECT_TRUE(GV::PavillonStand);
@@ -103,7 +103,7 @@ TEST_F(StandTest, TooMuchStockForASmallerStand) {
     EXPECT_TRUE(Shown(Page("BretterStand")));
     Tap(Page("BretterStand/Choose"));
     ASSERT_TRUE(Shown("Infobox/ZuViel"));
-    EXPECT_EQ(TextOf("Infobox/ZuViel/Card/Text"), I18n::T("WarningItemszuViel") + "- 70 lemons\n- 12 cups\n");
+    EXPECT_EQ(TextOf("Infobox/ZuViel/Card/Text"), I18n::T("WarningItemszuViel"_k) + "- 70 lemons\n- 12 cups\n");
     Tap(wechsel ? "Infobox/ZuViel/Card/Switch" : "Infobox/ZuViel/Card/Keep");
     EXPECT_FALSE(Shown("Infobox/ZuViel"));
     if (wechsel) {
@@ -161,12 +161,11 @@ TEST_F(MgmtTest, DayStartChecks) {
     GV::WelcherStand = c.stand;
     GV::Menge_Zitronen = c.lemons;
     GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 1;
-    const char* why = Start_Day::Hindernis();
+    const TextKey why = Start_Day::Hindernis();
     if (c.warning) {
-      ASSERT_NE(why, nullptr) << c.season << "/" << c.place << "/" << c.stand;
-      EXPECT_STREQ(why, c.warning);
+      EXPECT_EQ(why.name(), c.warning) << c.season << "/" << c.place << "/" << c.stand;
     } else {
-      EXPECT_EQ(why, nullptr) << c.season << "/" << c.place << "/" << c.stand;
+      EXPECT_TRUE(why.empty()) << c.season << "/" << c.place << "/" << c.stand;
     }
   }
 }
@@ -198,19 +197,19 @@ TEST_F(MgmtTest, InfoBoxRules) {
     float height;
   } cases[] = {{600, 400.0f}, {601, 200.0f}, {1000, 400.0f}, {1200, 500.0f}};
   for (const Case& c : cases) {
-    I18n::Fields()["testLong"] = std::string(c.length, 'a');
+    I18n::Fields()["qShop"] = std::string(c.length, 'a');
     box.Scrollsize.y = 400.0f;
     box.ScrollviewContent->size.y = 400.0f;
-    box.ResizeScrollView("testLong");
+    box.ResizeScrollView("qShop"_k);
     EXPECT_EQ(box.ScrollviewContent->size.y, c.height) << c.length;
   }
-  EXPECT_EQ(Infobox::ZuVielText(0, 5, 0, 12), I18n::T("WarningItemszuViel") + "- 5 ice cubes\n- 12 cups\n");
+  EXPECT_EQ(Infobox::ZuVielText(0, 5, 0, 12), I18n::T("WarningItemszuViel"_k) + "- 5 ice cubes\n- 12 cups\n");
   GV::WerbungsWarnungsAnzeigeDeaktivieren = true;
-  box.Advertising("boxAdText");
+  box.Advertising("boxAdText"_k);
   EXPECT_FALSE(Shown("Infobox/Advertising"));
   // The back key closes the top box first, and only then the menus.
   TapAndWait("Canvas/Button_task/Rezept");
-  box.Warning("warnungRessourcen");
+  box.Warning("warnungRessourcen"_k);
   E().input().QueueKey(engine::Key::Escape, true);
   E().input().QueueKey(engine::Key::Escape, false);
   Frames(30);
@@ -222,7 +221,7 @@ TEST_F(MgmtTest, TheGameEndNoticeShowsOnce) {
   GV::WinningAnzeige = true;
   Open();
   EXPECT_TRUE(Shown("Infobox/Warning"));
-  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warningSpielEnde"));
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), I18n::T("warningSpielEnde"_k));
   EXPECT_FALSE(GV::WinningAnzeige);
   Open();
   EXPECT_FALSE(Shown("Infobox/Warning"));
@@ -242,24 +241,24 @@ TEST_F(MgmtTest, PlacesLockedAndSecret) {
   Tap(p + "SelectButton");
   EXPECT_EQ(GV::WelchesLVL, 4);
   EXPECT_EQ(GV::Reputation, 64);
-  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "you are 64 % poular !");
+  EXPECT_EQ(TextOf("Canvas/MainMenu/Forecast/Reputation/Label"), "You are 64% popular!");
   EXPECT_FALSE(Shown(p + "SelectButton"));
   Frames(1);
   EXPECT_EQ(TextOf("Canvas/MainMenu/Location/Name"), "Skate Park");
   Tap(p + "Next");  // the third place is locked
   EXPECT_TRUE(Shown(p + "View/Content/Picture/LockedText"));
   EXPECT_FALSE(Usable(p + "SelectButton"));
-  EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVLLockedDesc"));
+  EXPECT_EQ(TextOf(p + "View/Content/Stats"), "Reach 80% reputation at the place before this one to unlock it.");
   EXPECT_EQ(TextOf(p + "View/Content/Description"), "");
   Tap(p + "Prev");
   Tap(p + "Prev");
   Tap(p + "Prev");  // back past the first: the last, a secret place
   EXPECT_EQ(TextOf(p + "View/Content/TitleName"), "? ? ?");
-  EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVL7Secret"));
+  EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVL7Secret"_k));
   GV::LVL_Freigeschalten = 7;
   Tap(p + "Next");
   Tap(p + "Prev");
-  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), I18n::T("LVL7Name"));
+  EXPECT_EQ(TextOf(p + "View/Content/TitleName"), I18n::T("LVL7Name"_k));
 }
 
 TEST(GoalChecklist, ConditionsOfBothSeasons) {
@@ -332,7 +331,7 @@ TEST_F(MgmtTest, SettingsStoreTheUnitAndTheBackground) {
   EXPECT_FALSE(GV::FahrenheitUnit);
   EXPECT_EQ(TextOf("Canvas/SettingsMenu/TemperatureRow/Temperature/Label"), "°C");
   // The forecast follows at once.
-  EXPECT_NE(TextOf("Canvas/MainMenu/Forecast/Text").find(" °c"), std::string::npos);
+  EXPECT_NE(TextOf("Canvas/MainMenu/Forecast/Text").find("\u00A0°C"), std::string::npos);
   // A stored value above 0 is Celsius, and the next toggle stores 0.
   E().settings().SetInt("Fahrenheit", 5);
   Tap("Canvas/SettingsMenu/TemperatureRow/Temperature");

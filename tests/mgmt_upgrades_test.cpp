@@ -30,7 +30,7 @@ TEST_F(UpgradeTest, BuyingTheJuicer) {
   OpenUpgrades();
   PageTo(3);
   EXPECT_EQ(TextOf(std::string(kScreen) + "/Title"), "Juicer");
-  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "199");
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "199.00$");
   Tap(std::string(kScreen) + "/BuyButton");
   EXPECT_FLOAT_EQ(GV::Geld, 51.0f);
   EXPECT_TRUE(GV::Entsafter);
@@ -112,7 +112,7 @@ TEST_F(UpgradeTest, LockedItemsAndPaging) {
   OpenUpgrades();
   PageTo(4);  // the filling system needs level 2
   EXPECT_EQ(TextOf(std::string(kScreen) + "/Title"), "Locked");
-  EXPECT_EQ(TextOf(std::string(kScreen) + "/Description"), I18n::T("lockedtext"));
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Description"), I18n::T("lockedtext"_k));
   EXPECT_TRUE(Shown(std::string(kScreen) + "/lockedPic"));
   EXPECT_FALSE(Shown(std::string(kScreen) + "/BuyButton"));
   EXPECT_FALSE(Shown(std::string(kScreen) + "/boughtButton"));
@@ -121,7 +121,7 @@ TEST_F(UpgradeTest, LockedItemsAndPaging) {
   EXPECT_FALSE(Shown(std::string(kScreen) + "/lockedPic"));  // level 0 is never locked
   Tap("Canvas/UpgradeMenu/Equipment/Prev");
   EXPECT_EQ(Find<EquipMenü>().index, 8);
-  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "800");
+  EXPECT_EQ(TextOf(std::string(kScreen) + "/Money"), "800.00$");
 }
 
 TEST(EquipmentCatalogue, PricesAndLevelsMatchTheShop) {
@@ -134,9 +134,9 @@ TEST(EquipmentCatalogue, PricesAndLevelsMatchTheShop) {
     EXPECT_EQ(Catalogue::Upgrades(0)[i].costs, prices1[i]);
     // Season 2 has the same items after the neon sign.
     const SO_Upgrades& s2 = Catalogue::Upgrades(1)[i < 2 ? i : i + 1];
-    EXPECT_EQ(s2.NameKey, Catalogue::Upgrades(0)[i].NameKey);
+    EXPECT_EQ(s2.NameKey.name(), Catalogue::Upgrades(0)[i].NameKey.name());
   }
-  EXPECT_EQ(Catalogue::Upgrades(1)[2].NameKey, "upgNeonSign");
+  EXPECT_EQ(Catalogue::Upgrades(1)[2].NameKey.name(), "upgNeonSign");
 }
 
 // ------------------------------------------------------------------ research
@@ -147,7 +147,7 @@ TEST_F(UpgradeTest, BuyingTheFirstProductivityStep) {
   const std::string card = "Canvas/UpgradeMenu/Research/Options/Card";
   EXPECT_EQ(TextOf(card + "/Title"), "Productivity");
   EXPECT_EQ(TextOf(card + "/Stage"), "0 / 4");
-  EXPECT_EQ(TextOf(card + "/Coast"), "25");
+  EXPECT_EQ(TextOf(card + "/Coast"), "25.00$");
   EXPECT_EQ(TextOf(card + "/Duration"), "2 days");
   Tap(card + "/BuyButton");
   EXPECT_FLOAT_EQ(GV::Geld, 5.0f);
@@ -160,7 +160,7 @@ TEST_F(UpgradeTest, BuyingTheFirstProductivityStep) {
   EXPECT_FALSE(Shown("Canvas/UpgradeMenu/Research/Options"));
   EXPECT_TRUE(Shown("Canvas/UpgradeMenu/Research/Running"));
   EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Title"), "Productivity");
-  EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Name"), "You are researching \nProductivity level 1");
+  EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Name"), "You are researching\nProductivity level 1");
   EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Running/Restzeit"), "2 days left");
 }
 
@@ -182,7 +182,9 @@ TEST_F(UpgradeTest, ResearchMenuPagesAndCompleteLines) {
   EXPECT_EQ(TextOf(card + "/Title"), "Sales");
 }
 
-TEST(ResearchCatalogue, LinesStepsAndIdentifiers) {
+class ResearchCatalogue : public GameTest {};
+
+TEST_F(ResearchCatalogue, LinesStepsAndIdentifiers) {
   const auto& lines = Catalogue::Research();
   ASSERT_EQ(lines.size(), 4u);
   struct Line {
@@ -201,8 +203,7 @@ TEST(ResearchCatalogue, LinesStepsAndIdentifiers) {
       EXPECT_EQ(step.Game_Var_Welche_Forschung, expected[l].firstId + static_cast<int>(s));
       EXPECT_EQ(step.coast, expected[l].prices[s]);
       EXPECT_EQ(step.duration, expected[l].days[s]);
-      EXPECT_FALSE(step.BonusDE.empty());
-      EXPECT_FALSE(step.BonusENG.empty());
+      EXPECT_FALSE(Forschung_Menu::BonusText(step).empty());
       // The days the progress display expects.
       Game_Variables::WelcheForschung = step.Game_Var_Welche_Forschung;
       EXPECT_EQ(laufende_Forschung_Script::WieLangeForschen(0), step.duration);
@@ -237,10 +238,10 @@ TEST_F(UpgradeTest, FixedTextResearchMenuOfTheSecondSeason) {
   const std::string options = "Canvas/UpgradeMenu/Research/Options";
   EXPECT_TRUE(Shown(options + "/Productivity"));
   // The price shown is the price charged (step 3: 75).
-  EXPECT_EQ(TextOf(options + "/Productivity/Beschreibung"), "price : 75$ \nDuration: 6 days \nBonus : new Upgrades");
-  EXPECT_EQ(TextOf(options + "/Productivity/Title"), "level 3 / 4");
+  EXPECT_EQ(TextOf(options + "/Productivity/Beschreibung"), "Price: 75.00$\nDuration: 6 days\nBonus: new upgrades");
+  EXPECT_EQ(TextOf(options + "/Productivity/Title"), "Level 3 / 4");
   EXPECT_EQ(TextOf(options + "/Verhandlung/Beschreibung"),
-            "price : 300$ \nDuration: 12 days \nBonus : higher costumer price 15%");
+            "Price: 300.00$\nDuration: 12 days\nBonus: higher customer price 15%");
   // Short of money: productivity warns, the other lines stay silent.
   Tap(options + "/Productivity/Buy");
   EXPECT_TRUE(Shown("Infobox/Warning"));
@@ -262,28 +263,34 @@ TEST_F(UpgradeTest, FixedTextResearchMenuOfTheSecondSeason) {
   EXPECT_EQ(GV::Geld, 0.0f);
 }
 
-TEST(FixedTextResearch, TextsByLevel) {
+class FixedTextResearch : public GameTest {};
+
+TEST_F(FixedTextResearch, TextsByLevel) {
   struct Case {
     int line, level;
-    bool german;
+    const char* language;
     const char* title;
     const char* text;
   } cases[] = {
-      {0, 0, true, "Stufe 1 / 4", "Preis : 25$ \nDauer: 2 Tage \nBonus : neue Upgrades"},
-      {1, 0, false, "level 1 / 6", "price : 25$ \nDuration: 2 days \nBonus : purchasing price 10%"},
-      {1, 1, false, "level 2 / 6", "price : 50$ \nDuration: 4 days \nBonus :higher costumer price 5%"},
-      {1, 4, true, "Stufe 5 / 6", "Preis : 200$ \nDauer: 10 Tage \nBonus : Einkaufspreis 25%"},
-      {1, 6, false, "level 6 / 6", "Negotiation skills completely researched"},
-      {2, 4, true, "Stufe 4 / 4", "Vermarktung vollständig erforscht"},
-      {3, 2, true, "Stufe 3 / 4", "Preis : 200$ \nDauer: 6 Tage \nBonus : einen Becher \npro Krug mehr"},
-      {3, 3, false, "level 4 / 4", "price : 500$ \nDuration: 8 days \nBonus : one cup per \npro Pitcher more"},
+      {0, 0, "de", "Stufe 1 / 4", "Preis: 25.00$\nDauer: 2 Tage\nBonus: neue Upgrades"},
+      {1, 0, "en", "Level 1 / 6", "Price: 25.00$\nDuration: 2 days\nBonus: purchasing price 10%"},
+      {1, 1, "en", "Level 2 / 6", "Price: 50.00$\nDuration: 4 days\nBonus: higher customer price 5%"},
+      {1, 4, "de", "Stufe 5 / 6", "Preis: 200.00$\nDauer: 10 Tage\nBonus: Einkaufspreis 25%"},
+      {1, 6, "en", "Level 6 / 6", "Negotiation completely researched"},
+      {2, 4, "de", "Stufe 4 / 4", "Vermarktung vollständig erforscht"},
+      {3, 2, "de", "Stufe 3 / 4", "Preis: 200.00$\nDauer: 6 Tage\nBonus: einen Becher\npro Krug mehr"},
+      {3, 3, "en", "Level 4 / 4", "Price: 500.00$\nDuration: 8 days\nBonus: one more cup\nper pitcher"},
+      {0, 1, "pl", "Poziom 2 / 4", "Cena: 50.00$\nCzas: 4 dni\nBonus: nowe ulepszenia"},
+      {1, 1, "fr", "Niveau 2 / 6", "Prix\u00A0: 50.00$\nDurée\u00A0: 4 jours\nBonus\u00A0: prix client plus élevé 5%"},
   };
   for (const Case& c : cases) {
+    Game_Variables::Language = c.language;
+    I18n::Laden();
     int* levels[] = {&Game_Variables::Forschung_Produktivität, &Game_Variables::Forschung_Verhandlungsgeschick,
                      &Game_Variables::Forschung_Vermarktung, &Game_Variables::Forschung_Verkauf};
     *levels[c.line] = c.level;
     std::string title, text;
-    Forschungs_Optionen::LineTexts(c.line, c.german, title, text);
+    Forschungs_Optionen::LineTexts(c.line, title, text);
     EXPECT_EQ(title, c.title) << c.line << "/" << c.level;
     EXPECT_EQ(text, c.text) << c.line << "/" << c.level;
     *levels[c.line] = 0;

@@ -100,8 +100,8 @@ TEST_F(GamesTest, FiveAreasAtFullReputationOpenTheFirstSecretLocation) {
     days.push_back(Pages());
     SaveAndGoOn();
   }
-  for (int day = 0; day < 4; ++day) EXPECT_EQ(days[static_cast<size_t>(day)], Titles{"Reward:  250$"}) << day;
-  EXPECT_EQ(days[4], (Titles{"Reward:  250$", "Spooky Town"}));
+  for (int day = 0; day < 4; ++day) EXPECT_EQ(days[static_cast<size_t>(day)], Titles{"Reward: 250.00$"}) << day;
+  EXPECT_EQ(days[4], (Titles{"Reward: 250.00$", "Spooky Town"}));
   EXPECT_EQ(GV::Goal1_6, 5);
   EXPECT_EQ(GV::LVL_Freigeschalten, 6);
 }
@@ -113,7 +113,7 @@ TEST_F(GamesTest, IncomePastTwoGoalsInOneDayPaysTheFinalAmountTwice) {
   ASSERT_EQ(S().buildIndex(), 2);
   const float takings = GV::Einnahmen;
   ASSERT_GE(2490.0f + takings, 2500.0f);
-  EXPECT_EQ(Pages(), (Titles{"Reward:  100$", "Reward:  100$"}));
+  EXPECT_EQ(Pages(), (Titles{"Reward: 100.00$", "Reward: 100.00$"}));
   EXPECT_EQ(GV::Goal9_12, 2);
   EXPECT_FLOAT_EQ(GV::Gesammteinnahmen, 2490.0f + takings + 200.0f);
 }
@@ -123,7 +123,7 @@ TEST_F(GamesTest, ResearchOfTheFirstStepEndsWithTwoPages) {
       "seed 7\nset laufende_Forschung True\nset WelcheForschung 1\nset RestForschungsTage 1\n"
       "set Allezufrieden True\n");
   Script(kPlayDay);
-  EXPECT_EQ(Pages(), (Titles{"Juicer", "BoomBox Sound System"}));
+  EXPECT_EQ(Pages(), (Titles{"Juicer", "Music box"}));
   EXPECT_EQ(GV::Forschung_Produktivität, 1);
   EXPECT_EQ(GV::AbgeschlosseneForschung, 2);
   EXPECT_FALSE(GV::laufende_Forschung);

@@ -73,13 +73,13 @@ TEST_F(HighscoreTest, AFreshDataFolderGetsTheBuiltInListsByteForByte) {
   EXPECT_EQ(File(), kBuiltInFile);
   EXPECT_EQ(HighscoreScript::FileText(HighscoreScript::Listen), kBuiltInFile);
   hs.Highscoreanzeige(0);
-  EXPECT_EQ(hs.Title->text, "Top 5 100 days");
+  EXPECT_EQ(hs.Title->text, "Top 5 · 100 days");
   EXPECT_EQ(hs.Namen[0]->text, "Sveno");
-  EXPECT_EQ(hs.Punkte[0]->text, "Points: \n19871");
+  EXPECT_EQ(hs.Punkte[0]->text, "Points:\n19871");
   EXPECT_EQ(hs.Namen[4]->text, "Wendla");
   hs.Highscoreanzeige(1);
-  EXPECT_EQ(hs.Title->text, "Top 5 200 days");
-  EXPECT_EQ(hs.Punkte[4]->text, "Points: \n209");
+  EXPECT_EQ(hs.Title->text, "Top 5 · 200 days");
+  EXPECT_EQ(hs.Punkte[4]->text, "Points:\n209");
 }
 
 TEST_F(HighscoreTest, TheMainMenuCreatesTheFileInAFreshDataFolder) {
@@ -171,7 +171,7 @@ TEST_F(HighscoreTest, ThePlaceLine) {
   GV::GamePoints = 18000;
   GV::Spieltag = 64;
   hs.HighscoreListeEintragen();
-  EXPECT_EQ(hs.HighscoreText->text, "You took place 2 of the highscore list after 64 days - well done!");
+  EXPECT_EQ(hs.HighscoreText->text, "You took place 2 of the highscore list after 64 days – well done!");
   GV::GamePoints = 3;
   hs.HighscoreListeEintragen();
   EXPECT_EQ(hs.HighscoreText->text, "Not enough points for the highscore list this time.");

@@ -4,6 +4,7 @@
 
 #include "ProgressFixture.h"
 #include "engine/Log.h"
+#include "state/Catalogue.h"
 #include "text/I18n.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
          EXPECT_FALSE(GV::laufende_Forschung);
          EXPECT_EQ(GV::AbgeschlosseneForschung, 1);
        }},
-      {2, {}, "equip/boombox", "Research completed!", "BoomBox Sound System", 0, 0, {}},
+      {2, {}, "equip/boombox", "Research completed!", "Music box", 0, 0, {}},
       {9, {}, "announce/customer_price", "Research completed!", "Customers pay 5% more", 0, 0, {}},
       {17, {}, "ad/tv", "Research completed!", "TV advert", 0, 0, {}},
       {18,
@@ -103,7 +104,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
        [] { GV::Rep_Skatepark = 100; },
        "announce/trophy",
        "Goal reached!\nFull reputation in 1 area",
-       "Reward:  50$",
+       "Reward: 50.00$",
        50,
        50,
        {}},
@@ -111,7 +112,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
        [] { GV::Rep_Skatepark = GV::Rep_Strand = 100; },
        "announce/trophy",
        "Goal reached!\nFull reputation in 2 areas",
-       "Reward:  100$",
+       "Reward: 100.00$",
        100,
        100,
        {}},
@@ -122,15 +123,15 @@ TEST_F(ReportTest, EveryKindOfPage) {
        },
        "announce/trophy",
        "Goal reached!\nFull reputation in 3 areas",
-       "Reward:  150$",
+       "Reward: 150.00$",
        150,
        150,
        {}},
       {28,
        [] { GV::Goal9_12 = 3; },
        "announce/trophy",
-       "Goal reached!\nEarn $5000 in total",
-       "Reward:  150$",
+       "Goal reached!\nEarn 5000.00$ in total",
+       "Reward: 150.00$",
        150,
        150,
        {}},
@@ -138,7 +139,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
        [] { GV::Goal14_16 = 2; },
        "announce/trophy",
        "Goal reached!\nServe 500 customers",
-       "Reward: 100$",
+       "Reward: 100.00$",
        100,
        100,
        {}},
@@ -146,16 +147,23 @@ TEST_F(ReportTest, EveryKindOfPage) {
        [] { GV::Goal17_19 = 1; },
        "announce/trophy",
        "Goal reached!\n100 delighted customers",
-       "Reward: 50$",
+       "Reward: 50.00$",
        50,
        50,
        {}},
-      {31, {}, "announce/trophy", "Goal reached!\nA day with only delighted customers", "Reward: 100$", 100, 100, {}},
-      {32, {}, "announce/trophy", "Goal reached!\nOwn every piece of equipment", "Reward: 100$", 100, 100, {}},
+      {31,
+       {},
+       "announce/trophy",
+       "Goal reached!\nA day with only delighted customers",
+       "Reward: 100.00$",
+       100,
+       100,
+       {}},
+      {32, {}, "announce/trophy", "Goal reached!\nOwn every piece of equipment", "Reward: 100.00$", 100, 100, {}},
       {35, [] { GV::PerfekteRezeptbool = true; }, "announce/perfect_recipe", "You found a perfect recipe!",
        "Well done!", 0, 0, [] { EXPECT_FALSE(GV::PerfekteRezeptbool); }},
       {36, [] { GV::PerfekteRezeptbool = true; }, "announce/trophy", "You found all six perfect recipes!",
-       "Reward: 500$", 500, 100,
+       "Reward: 500.00$", 500, 100,
        [] {
          EXPECT_FALSE(GV::PerfekteRezeptbool);
          EXPECT_TRUE(GV::alleRezepte);
@@ -164,7 +172,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
       {110,
        [] { GV::GoalS2_13_15 = 2; },
        "announce/trophy",
-       "Goal reached!\nEarn $5000 in total",
+       "Goal reached!\nEarn 5000.00$ in total",
        "Congratulations!",
        0,
        0,
@@ -173,15 +181,15 @@ TEST_F(ReportTest, EveryKindOfPage) {
        [] { GV::GoalS2_16_18 = 3; },
        "announce/trophy",
        "Goal reached!\n1000 delighted customers",
-       "Reward: 150$",
+       "Reward: 150.00$",
        150,
        150,
        {}},
-      {113, {}, "announce/trophy", "Goal reached!\nBuy your first upgrade", "Reward:  $50", 50, 50, {}},
-      {116, {}, "announce/trophy", "Goal reached!\nBuy 3 stands", "Reward:  $250", 250, 250, {}},
-      {119, {}, "announce/trophy", "Goal reached!\nA day with only delighted customers", "Reward:  $25", 25, 25, {}},
-      {121, {}, "announce/trophy", "Goal reached!\nPlay a day at the secret location", "Reward:  $100", 100, 100, {}},
-      {122, {}, "announce/trophy", "Goal reached!\nReach every goal of the season", "Reward:  $500", 500, 500, {}},
+      {113, {}, "announce/trophy", "Goal reached!\nBuy your first upgrade", "Reward: 50.00$", 50, 50, {}},
+      {116, {}, "announce/trophy", "Goal reached!\nBuy 3 stands", "Reward: 250.00$", 250, 250, {}},
+      {119, {}, "announce/trophy", "Goal reached!\nA day with only delighted customers", "Reward: 25.00$", 25, 25, {}},
+      {121, {}, "announce/trophy", "Goal reached!\nPlay a day at the secret location", "Reward: 100.00$", 100, 100, {}},
+      {122, {}, "announce/trophy", "Goal reached!\nReach every goal of the season", "Reward: 500.00$", 500, 500, {}},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -208,13 +216,13 @@ TEST_F(ReportTest, TwoIncomePagesOfOneDayBothCreditTheFinalAmount) {
   GV::Geld = 10.0f;
   freigeschalten_Logik& logic = DayEnd();
   ASSERT_EQ(Codes(logic), (std::vector<int>{28, 28}));
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn $2500 in total");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500.00$ in total");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Pager"), "1 / 2");
   EXPECT_FLOAT_EQ(GV::Geld, 110.0f);
   Tap("Report/BenefitsMenu/Continue");
   Frames(1);
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn $2500 in total");
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Reward:  100$");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500.00$ in total");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Reward: 100.00$");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Pager"), "2 / 2");
   EXPECT_FLOAT_EQ(GV::Geld, 210.0f);
   EXPECT_FLOAT_EQ(GV::Gesammteinnahmen, 2800.0f);
@@ -246,11 +254,33 @@ TEST_F(ReportTest, ACodeWithoutARowKeepsTheLastPictureAndTitle) {
   EXPECT_EQ(PictureOf("Report/BenefitsMenu/Icon"), "location/skatepark");
 }
 
-TEST_F(ReportTest, TheBoomBoxTitleIsTheSameInGerman) {
+// The announcement of a negotiation result names what the purchase and the price check
+// give at the level reached, in every language, as every percentage is shown.
+TEST_F(ReportTest, NegotiationAnnouncementsNameTheBonusOfTheirLevel) {
+  const struct {
+    int code, level;
+    bool discount;
+  } kSteps[] = {{8, 1, true}, {9, 2, false}, {10, 3, true}, {11, 4, false}, {12, 5, true}, {13, 6, false}};
+  for (const char* language : {"en", "de", "in", "es", "it", "pl", "fr"}) {
+    GV::Language = language;
+    I18n::Laden();
+    freigeschalten_Logik& logic = DayEnd();
+    for (const auto& step : kSteps) {
+      ShowCodes(logic, {step.code});
+      const NegotiationBonus bonus = Catalogue::Negotiation(step.level);
+      const std::string percent = I18n::Percent(step.discount ? bonus.purchaseDiscount : bonus.priceTolerance);
+      EXPECT_NE(TextOf("Report/BenefitsMenu/Title").find(percent), std::string::npos)
+          << language << " " << step.code << ": " << TextOf("Report/BenefitsMenu/Title");
+    }
+  }
+}
+
+// The music box is announced by the name the equipment menu gives it, in every language.
+TEST_F(ReportTest, TheMusicBoxTitleComesFromTheTable) {
   GV::Language = "de";
   I18n::Laden();
   Report({2, 1});
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "BoomBox Sound System");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Musikbox");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Forschung abgeschlossen!");
   Tap("Report/BenefitsMenu/Continue");
   Frames(1);

@@ -160,22 +160,22 @@ TEST_F(WinningTest, TheHundredDayEndShowsTheSummaryAndEntersTheGame) {
   Frames(1);
   EXPECT_EQ(TextOf("Report/SpielfazitBox/Heading"), "100 days at a glance");
   EXPECT_EQ(TextOf("Report/SpielfazitBox/Stats"),
-            "- Money earned:  1234.5\n"
-            "- Customers served:  100\n"
-            "- Delighted customers:  40\n"
-            "- Locations unlocked:  3\n"
-            "- Research finished:  0\n"
-            "- Upgrades bought:  0\n"
-            "- Stands bought:  0\n"
-            "- Average satisfaction:  50%\n"
-            "- Ice melted:  0\n"
-            "- Adverts booked:  0\n"
-            "- Advert videos watched:  0\n"
-            "- Goals reached:  7\n"
-            "- Secrets found:  0\n");
+            "- Money earned: 1234.50$\n"
+            "- Customers served: 100\n"
+            "- Delighted customers: 40\n"
+            "- Locations unlocked: 3\n"
+            "- Research finished: 0\n"
+            "- Upgrades bought: 0\n"
+            "- Stands bought: 0\n"
+            "- Average satisfaction: 50%\n"
+            "- Ice melted: 0\n"
+            "- Adverts booked: 0\n"
+            "- Advert videos watched: 0\n"
+            "- Goals reached: 7\n"
+            "- Secrets found: 0\n");
   EXPECT_EQ(TextOf("Report/SpielfazitBox/Points"), "Points: 18000");
   EXPECT_EQ(TextOf("Report/SpielfazitBox/Highscore"),
-            "You took place 2 of the highscore list after 100 days - well done!");
+            "You took place 2 of the highscore list after 100 days – well done!");
   EXPECT_EQ(HighscoreScript::HighscorePlazierung, 1);
   EXPECT_NE(
       HighscoreScript::Listen[0].find("Sveno%Wert%19871%Wert%19582%Score%Centurion%Wert%18000%Wert%432.5%Score%Lenz"),
@@ -196,7 +196,7 @@ TEST_F(WinningTest, AverageSatisfaction) {
     float value;
     const char* shown;
   };
-  for (const Case& c : {Case{0, 0, 0.0f, "00"}, Case{150, 0, 0.0f, "00"}, Case{-5, 10, 0.0f, "00"},
+  for (const Case& c : {Case{0, 0, 0.0f, "0"}, Case{150, 0, 0.0f, "0"}, Case{-5, 10, 0.0f, "0"},
                         Case{150, 100, 50.0f, "50"}, Case{300, 100, 100.0f, "100"}, Case{1, 3, 11.111112f, "11"}}) {
     float v = summaryScript::Kundenzufriedenheitsdurchschnitt(c.z, c.k);
     EXPECT_FLOAT_EQ(v, c.value) << c.z << "/" << c.k;
@@ -204,7 +204,7 @@ TEST_F(WinningTest, AverageSatisfaction) {
     GV::Kunden_Bedient = c.k;
     I18n::Fields();
     std::string stats = summaryScript::StatsLines();
-    EXPECT_NE(stats.find(std::string("Average satisfaction:  ") + c.shown + "%\n- Ice"), std::string::npos) << stats;
+    EXPECT_NE(stats.find(std::string("Average satisfaction: ") + c.shown + "%\n- Ice"), std::string::npos) << stats;
   }
 }
 

@@ -373,21 +373,27 @@ TEST_F(StreetRulesTest, TheReportTextByLanguage) {
   };
   const Case cases[] = {
       {"en", 2.5f, 1, 0.0,
-       "day 4 is over \n \nyou have made 20.00$ \nyou served 7 of  9 customers \n\nYour customers liked your "
-       "lemonade!\n \nThe day increases your \nreputation by 2"},
+       "Day 4 is over\n\nYou have made 20.00$\nYou served 7 of 9 customers\n\nYour customers liked your "
+       "lemonade!\n\nThe day increases your reputation by 2"},
       {"en", -2.5f, 2, 35.0,
-       "day 4 is over \n \nyou have made 20.00$ and through advertising you get an extra 7.00$ \nyou served 7 of  "
-       "9 customers \n\nYour customers liked your lemonade!\n \nThe day reduces your \n reputation by 2\n \nWith "
-       "your Lemonade Stand you gain extra 0 Reputation"},
+       "Day 4 is over\n\nYou have made 20.00$, and through advertising you get an extra 7.00$\nYou served 7 of 9 "
+       "customers\n\nYour customers liked your lemonade!\n\nThe day reduces your reputation by 2\n\nWith your "
+       "lemonade stand you gain an extra 0 reputation"},
       {"de", 12.0f, 2, 0.0,
-       "Tag 4 ist vorbei \n \nDu hast 20.00$ eingenommen\nVon 9 Kunden hast du 7 bedient \n"
-       "\nDeinen Kunden hat die Limonade geschmeckt!\n \nDer Tag erhöht deine \nReputation um 12\n \nDurch deinen "
-       "Limonaden Stand bekommst du extra 2 Reputation"},
+       "Tag 4 ist vorbei\n\nDu hast 20.00$ eingenommen\nVon 9 Kunden hast du 7 bedient\n"
+       "\nDeinen Kunden hat die Limonade geschmeckt!\n\nDer Tag erhöht dein Ansehen um 12\n\nDurch deinen "
+       "Limonadenstand bekommst du extra 2 Ansehen"},
       {"de", 3.5f, 5, 10.0,
-       "Tag 4 ist vorbei \n \nDu hast 20.00$ eingenommen und durch Werbeeinnahmen bekommst du extra  2.00$\nVon 9 "
-       "Kunden hast du 7 bedient \n\nDeinen Kunden hat die Limonade geschmeckt!\n \nDer Tag erhöht deine \nReputation "
-       "um 4\n \nDurch deinen Limonaden Stand bekommst du extra 0 Reputation"},
-      {"fr", 0.0f, 1, 0.0, "\nTes clients ont adoré ta limonade\u00a0!"},
+       "Tag 4 ist vorbei\n\nDu hast 20.00$ eingenommen, und durch Werbeeinnahmen bekommst du extra 2.00$\nVon 9 "
+       "Kunden hast du 7 bedient\n\nDeinen Kunden hat die Limonade geschmeckt!\n\nDer Tag erhöht dein Ansehen "
+       "um 4\n\nDurch deinen Limonadenstand bekommst du extra 0 Ansehen"},
+      // Every other language has the whole report too.
+      {"fr", 0.0f, 1, 0.0,
+       "Le jour 4 est terminé\n\nTu as gagné 20.00$\nClients servis\u00a0: 7 sur 9\n\nTes clients ont adoré ta "
+       "limonade\u00a0!\n\nLa journée augmente ta réputation de 0"},
+      {"pl", -1.0f, 3, 0.0,
+       "Dzień 4 dobiegł końca\n\nTwój utarg: 20.00$\nObsłużono 7 z 9 klientów\n\nTwoim klientom smakowała "
+       "lemoniada!\n\nDzień obniża twoją reputację o 1\n\nDzięki stoisku zyskujesz dodatkowo 0 pkt reputacji"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.saldo));

@@ -45,7 +45,7 @@ TEST_F(StreetSceneTest, FourteenStreetsShareOneLayoutAndNameTheirLocation) {
     Frames(1);
     const StreetLocation* loc = StreetLocationOf(index);
     ASSERT_NE(loc, nullptr);
-    EXPECT_EQ(TextAt("Canvas/Location/Name"), loc->fixedName ? std::string(loc->nameKey) : I18n::T(loc->nameKey));
+    EXPECT_EQ(TextAt("Canvas/Location/Name"), I18n::T(loc->nameKey));
     EXPECT_EQ(TextAt("Canvas/Location/Hint"), I18n::T(loc->hintKey));
   }
   EXPECT_EQ(E().SceneName(8), "LVL6");
@@ -94,7 +94,7 @@ TEST_F(StreetSceneTest, TheBarAndThePitcherShowTheFields) {
   Load(3);
   Frames(1);
   EXPECT_EQ(TextAt("Canvas/TopBar/MoneyChip/Money"), "-5.00$");
-  EXPECT_EQ(TextAt("Canvas/TopBar/Weather/Value"), "27°c");
+  EXPECT_EQ(TextAt("Canvas/TopBar/Weather/Value"), "27\u00A0°C");
   EXPECT_EQ(TextAt("Canvas/TopBar/Reputation/Value"), "42");
   EXPECT_EQ(TextAt("Canvas/TopBar/Lemons/Value"), "100");
   EXPECT_EQ(TextAt("Canvas/TopBar/Ice/Value"), "350");
@@ -104,7 +104,7 @@ TEST_F(StreetSceneTest, TheBarAndThePitcherShowTheFields) {
   GV::Geld = 0.0f;
   GV::Menge_Zitronen = 7;
   Frames(1);
-  EXPECT_EQ(TextAt("Canvas/TopBar/MoneyChip/Money"), ".00$");
+  EXPECT_EQ(TextAt("Canvas/TopBar/MoneyChip/Money"), "0.00$");
   EXPECT_EQ(TextAt("Canvas/TopBar/Lemons/Value"), "7");
   // While a pitcher is mixed, the bar below it shows how far.
   GV::Limonade = 0;
@@ -112,7 +112,7 @@ TEST_F(StreetSceneTest, TheBarAndThePitcherShowTheFields) {
   Frames(30);  // one second of game time
   EXPECT_TRUE(VerkaufsScript::Limomachen);
   EXPECT_NEAR(fill("Canvas/Pitcher/Mixing/Fill"), 0.1f, 0.01f);
-  EXPECT_EQ(TextAt("Canvas/Pitcher/Cups"), "mixing...");
+  EXPECT_EQ(TextAt("Canvas/Pitcher/Cups"), "Mixing...");
 }
 
 TEST_F(StreetSceneTest, TheStandShowsItsTypeAndItsExtras) {

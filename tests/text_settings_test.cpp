@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "Fixture.h"
 #include "audio/SoundManager.h"
@@ -52,25 +54,27 @@ class TextTest : public GameTest {};
 
 TEST_F(TextTest, ALanguageWithoutATableFallsBackToEnglishAndGermanLoadsGerman) {
   GV::Language = "xx";
-  EXPECT_EQ(I18n::T("Lemons"), "lemons");
+  EXPECT_EQ(I18n::T("Lemons"_k), "Lemons");
   GV::Language = "de";
   I18n::Laden();
-  EXPECT_EQ(I18n::T("Lemons"), "Zitronen");
+  EXPECT_EQ(I18n::T("Lemons"_k), "Zitronen");
   // Changing the language by other means does not reload the table.
   GV::Language = "en";
-  EXPECT_EQ(I18n::T("Lemons"), "Zitronen");
+  EXPECT_EQ(I18n::T("Lemons"_k), "Zitronen");
 }
 
 TEST_F(TextTest, AMissingKeyShowsTheEnglishTextOrTheKeyAndIsLoggedOnce) {
+  GV::Language = "en";
+  I18n::Fields().erase("boxOK");  // English itself lacks a key of the registry
   engine::LogCapture log;
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(I18n::T("no such key"), "no such key");
-  EXPECT_EQ(log.Count("no such key"), 1u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(I18n::T("boxOK"_k), "boxOK");
+  EXPECT_EQ(log.Count("boxOK"), 1u);
   // A language that lacks a key shows its English text.
   GV::Language = "de";
   I18n::Laden();
   I18n::Fields().erase("Lemons");
-  EXPECT_EQ(I18n::T("Lemons"), "lemons");
-  EXPECT_FALSE(I18n::Has("Lemons"));
+  EXPECT_EQ(I18n::T("Lemons"_k), "Lemons");
+  EXPECT_FALSE(I18n::Has("Lemons"_k));
 }
 
 TEST_F(TextTest, TheDeviceLanguageMapsToItsCode) {
@@ -93,15 +97,15 @@ TEST_F(TextTest, ATranslatedTextFollowsALanguageChangeWithinOneFrame) {
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject& label = canvas.CreateChild("Label");
     text = &label.AddComponent<engine::Text>();
-    label.AddComponent<I18nTextTranslator>("Lemons");
+    label.AddComponent<I18nTextTranslator>("Lemons"_k);
     engine::GameObject& code = canvas.CreateChild("Code");
     iso = &code.AddComponent<engine::Text>();
-    code.AddComponent<I18nTextTranslator>("ISOCode");
+    code.AddComponent<I18nTextTranslator>("ISOCode"_k);
   });
   I18n::deviceLocale = "de_AT";
   GV::Language = "en";
   Load(60);
-  EXPECT_EQ(text->text, "lemons");
+  EXPECT_EQ(text->text, "Lemons");
   EXPECT_EQ(iso->text, "de");
   GV::Language = "de";
   I18n::Laden();
@@ -133,19 +137,49 @@ TextShape ShapeOf(const std::string& text) {
   return shape;
 }
 
-// Every way a translated table differs from the English one, one line each.
-std::vector<std::string> DifferencesFromEnglish(const Table& english, const Table& other) {
+// The plural categories a language's rule gives to counts.
+std::set<std::string> CategoriesOf(const std::string& language) {
+  std::set<std::string> found;
+  for (int n = 0; n <= 1000; ++n) found.insert(std::string(I18n::PluralCategory(language, n)));
+  return found;
+}
+
+// An amount of money or a percentage written into a text instead of a placeholder.
+bool WritesANumberWithItsSign(const std::string& text) {
+  // The gap may be a blank or a no-break space (two bytes in UTF-8).
+  static const std::regex kHandWritten("[0-9](?: |\xC2\xA0)?[%$]|[$](?: |\xC2\xA0)?[0-9]");
+  return std::regex_search(text, kHandWritten);
+}
+
+// Every way a table differs from what the registry asks of the language, one line each: a
+// key it lacks or has in vain, a text whose shape is not English's (a plural form is held
+// to English's "other" form), an amount written by hand.
+std::vector<std::string> DifferencesFromRegistry(std::span<const TextKeyEntry> registry, const Table& english,
+                                                 const Table& other, const std::string& language) {
   std::vector<std::string> found;
-  for (const auto& [key, text] : english) {
-    auto it = other.find(key);
-    if (it == other.end()) {
-      found.push_back("lacks " + key);
-    } else if (!(ShapeOf(it->second) == ShapeOf(text))) {
-      found.push_back("placeholders, tags or line breaks of " + key + " differ from English");
+  std::set<std::string> expected;
+  const std::set<std::string> categories = CategoriesOf(language);
+  for (const TextKeyEntry& e : registry) {
+    const std::string name(e.name);
+    std::vector<std::pair<std::string, std::string>> keys;  // the key and English's key to match
+    if (e.form == TextForm::Plain) keys = {{name, name}};
+    if (e.form == TextForm::Plural)
+      for (const std::string& c : categories) keys.push_back({name + "." + c, name + ".other"});
+    for (const auto& [key, reference] : keys) {
+      expected.insert(key);
+      auto it = other.find(key);
+      auto en = english.find(reference);
+      if (it == other.end()) {
+        found.push_back("lacks " + key);
+      } else if (en != english.end() && !(ShapeOf(it->second) == ShapeOf(en->second))) {
+        found.push_back("placeholders, tags or line breaks of " + key + " differ from English");
+      } else if (WritesANumberWithItsSign(it->second)) {
+        found.push_back(key + " writes an amount or a percentage by hand");
+      }
     }
   }
   for (const auto& [key, text] : other) {
-    if (!english.count(key)) found.push_back("has " + key + ", which English lacks");
+    if (!expected.count(key)) found.push_back("has " + key + ", which no code uses");
   }
   return found;
 }
@@ -184,27 +218,37 @@ Table ParseTable(const std::string& code) {
 }
 
 TEST(TextTable, TheCheckFindsMissingAndExtraKeysAndChangedPlaceholders) {
-  const Table english = {{"a", "\nServed {0} of {1}"},
-                         {"b", "Reward: "},
-                         {"c", "<color=red>Hot</color>"},
-                         {"d", "two\nlines"},
-                         {"e", "Days"}};
-  EXPECT_TRUE(DifferencesFromEnglish(english, english).empty());
-  const Table good = {{"a", "\n{1} : {0} servis"},
-                      {"b", "Nagroda: "},
-                      {"c", "<color=red>Chaud</color>"},
-                      {"d", "zwei\nZeilen"},
-                      {"e", "dni"}};
-  EXPECT_TRUE(DifferencesFromEnglish(english, good).empty());
-  const Table bad = {
-      {"a", "Served {0}"}, {"b", "Nagroda:"}, {"c", "<color=blue>Chaud</color>"}, {"d", "zwei Zeilen"}, {"f", "x"}};
+  const TextKeyEntry registry[] = {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"n", TextForm::Plural}, {"iso", TextForm::Code}};
+  const Table english = {{"a", "\nServed {0} of {1}"}, {"b", "Reward: {0}"}, {"c", "<color=red>Hot</color>"},
+                         {"d", "two\nlines"},          {"e", "Days"},        {"n.one", "{0} day"},
+                         {"n.other", "{0} days"}};
+  EXPECT_TRUE(DifferencesFromRegistry(registry, english, english, "en").empty());
+  const Table good = {{"a", "\n{1} : {0} servis"}, {"b", "Nagroda: {0}"}, {"c", "<color=red>Chaud</color>"},
+                      {"d", "zwei\nZeilen"},       {"e", "dni"},          {"n.one", "{0} dzień"},
+                      {"n.few", "{0} dni"},        {"n.many", "{0} dni"}};
+  EXPECT_TRUE(DifferencesFromRegistry(registry, english, good, "pl").empty());
+  const Table bad = {{"a", "Served {0}"},
+                     {"b", "Nagroda: 50 $"},
+                     {"c", "<color=blue>Chaud</color>"},
+                     {"d", "zwei Zeilen"},
+                     {"f", "x"},
+                     {"n.one", "{0} dzień"},
+                     {"n.other", "{0} dni"},
+                     {"n.many", "dni"}};
   const std::vector<std::string> expected = {"placeholders, tags or line breaks of a differ from English",
                                              "placeholders, tags or line breaks of b differ from English",
                                              "placeholders, tags or line breaks of c differ from English",
                                              "placeholders, tags or line breaks of d differ from English",
                                              "lacks e",
-                                             "has f, which English lacks"};
-  EXPECT_EQ(DifferencesFromEnglish(english, bad), expected);
+                                             "lacks n.few",
+                                             "placeholders, tags or line breaks of n.many differ from English",
+                                             "has f, which no code uses",
+                                             "has n.other, which no code uses"};
+  EXPECT_EQ(DifferencesFromRegistry(registry, english, bad, "pl"), expected);
+  EXPECT_TRUE(WritesANumberWithItsSign("Earn $1000"));
+  EXPECT_TRUE(WritesANumberWithItsSign("35 % more"));
+  EXPECT_TRUE(WritesANumberWithItsSign("0,90\u00a0$"));
+  EXPECT_FALSE(WritesANumberWithItsSign("Earn {0} in total, 100 customers"));
   EXPECT_TRUE(ValidUtf8("Zażółć gęślą jaźń, œuvre, ¡Hola!"));
   EXPECT_FALSE(ValidUtf8("caf\xe9"));
   EXPECT_FALSE(ValidUtf8("end\xc5"));
@@ -216,7 +260,7 @@ class LanguageTable : public ::testing::TestWithParam<const char*> {};
 TEST_P(LanguageTable, HasTheKeysAndPlaceholdersOfEnglish) {
   const std::string code = GetParam();
   EXPECT_TRUE(ValidUtf8(ReadTable(code))) << code << " is not UTF-8";
-  for (const std::string& d : DifferencesFromEnglish(ParseTable("en"), ParseTable(code)))
+  for (const std::string& d : DifferencesFromRegistry(text_keys::kAll, ParseTable("en"), ParseTable(code), code))
     ADD_FAILURE() << code << " " << d;
 }
 
@@ -271,6 +315,93 @@ TEST(MissingTexts, ScenesAreBuiltWholeAndTheDayRuns) {
     }
     EXPECT_FALSE(keys.empty());
   }
+}
+
+// The key literals ("name"_k, "name"_plural) of a source text, comments left out.
+std::set<std::string> KeyLiteralsIn(const std::string& source) {
+  std::set<std::string> keys;
+  static const std::regex kToken(
+      R"re(//[^\n]*|/\*[\s\S]*?\*/|"((?:[^"\\\n]|\\.)*)"(_k|_plural)?|'(?:[^'\\\n]|\\.)*')re");
+  for (std::sregex_iterator it(source.begin(), source.end(), kToken), end; it != end; ++it) {
+    if ((*it)[2].matched) keys.insert((*it)[1].str());
+  }
+  return keys;
+}
+
+TEST(TextKeys, TheScanFindsKeyLiteralsOutsideComments) {
+  const std::string source = R"src(T("a"_k); // "b"_k
+    std::string x = "// not a comment" + "c"_k;  /* "d"_k */
+    char q = '"'; Tr("e"_k, "f"); "g\"h"_k; Plural("i"_plural, 2);)src";
+  EXPECT_EQ(KeyLiteralsIn(source), (std::set<std::string>{"a", "c", "e", "g\\\"h", "i"}));
+}
+
+// Every key of the registry is looked up somewhere in the code, so no table carries a text
+// nobody sees (the literal's suffix is how a key is written in code, and a literal that
+// names no key does not compile).
+TEST(TextKeys, EveryKeyOfTheRegistryIsUsedInTheCode) {
+  std::set<std::string> used;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(LEMONADE_SOURCE_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string& k : KeyLiteralsIn(text)) used.insert(k);
+  }
+  std::set<std::string> registered;
+  for (const TextKeyEntry& e : text_keys::kAll) {
+    EXPECT_TRUE(registered.insert(std::string(e.name)).second) << e.name << " is registered twice";
+    EXPECT_TRUE(used.count(std::string(e.name))) << e.name << " is registered but no code looks it up";
+  }
+}
+
+TEST(TextFormats, PluralCategoriesByLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<int> counts;
+    const char* category;
+  } cases[] = {
+      {"en", {1}, "one"},
+      {"en", {0, 2, 11, 21, 100}, "other"},
+      {"de", {1}, "one"},
+      {"de", {0, 2, 101}, "other"},
+      {"fr", {0, 1}, "one"},
+      {"fr", {2, 10, 100}, "other"},
+      {"in", {0, 1, 2, 5}, "other"},
+      {"pl", {1}, "one"},
+      {"pl", {2, 3, 4, 22, 23, 24, 102, 1004}, "few"},
+      {"pl", {0, 5, 11, 12, 13, 14, 21, 25, 111, 112, 1000}, "many"},
+  };
+  for (const Case& c : cases)
+    for (int n : c.counts) EXPECT_EQ(I18n::PluralCategory(c.language, n), c.category) << c.language << " " << n;
+}
+
+class TextFormatTest : public GameTest {};
+
+TEST_F(TextFormatTest, MoneyPercentPlaceholdersAndPlurals) {
+  struct Money {
+    float amount;
+    const char* shown;
+  } amounts[] = {{30.0f, "30.00$"}, {0.9f, "0.90$"}, {0.0f, "0.00$"}, {-5.0f, "-5.00$"}, {12999.0f, "12999.00$"}};
+  for (const Money& m : amounts) EXPECT_EQ(I18n::Money(m.amount), m.shown);
+  EXPECT_EQ(I18n::Percent(35.0f), "35%");
+  EXPECT_EQ(I18n::Percent(2.5f), "2.5%");
+  // Placeholders in any order; a brace that names no value stays as it is.
+  EXPECT_EQ(I18n::Fill("{1} of {0}, {2} {x} {", {"a", 7}), "7 of a, {2} {x} {");
+  // The form that fits the count, in the language of the table.
+  for (const auto& [language, one, few, many] :
+       {std::tuple<const char*, const char*, const char*, const char*>{"en", "1 day", "3 days", "5 days"},
+        {"pl", "1 dzień", "3 dni", "5 dni"},
+        {"fr", "1 jour", "3 jours", "5 jours"},
+        {"in", "1 hari", "3 hari", "5 hari"}}) {
+    GV::Language = language;
+    I18n::Laden();
+    EXPECT_EQ(I18n::Plural("daysCount"_plural, 1), one) << language;
+    EXPECT_EQ(I18n::Plural("daysCount"_plural, 3), few) << language;
+    EXPECT_EQ(I18n::Plural("daysCount"_plural, 5), many) << language;
+  }
+  GV::Language = "pl";
+  I18n::Laden();
+  EXPECT_EQ(I18n::Plural("HighscoreYes"_plural, 22, {2, 22}), "Miejsce 2 w rankingu po 22 dniach – brawo!");
 }
 
 class StoredSettingsTest : public GameTest {};

@@ -187,10 +187,10 @@ TEST_F(UiEffectsTest, ATextPanelGrowsForLongTextsAndAScrollViewReturnsToItsTop) 
   });
   auto& grow = Find<dynamicContentSize>();
   GV::Language = "en";
-  grow.ResizeContent("helpText");  // a long text
+  grow.ResizeContent("helpText"_k);  // a long text
   EXPECT_GT(grow.gameObject().size.y, 200.0f);
   EXPECT_FLOAT_EQ(grow.gameObject().size.x, 300.0f);
-  grow.ResizeContent("Day");
+  grow.ResizeContent("Day"_k);
   GameObject* list = S().Find("Canvas/List");
   list->localPosition.y = -420.0f;
   list->SetActive(false);

@@ -23,7 +23,7 @@ constexpr int kCanvasOrder = 900;  // over the info boxes, under the scene fades
 constexpr float kCardX = 24.0f, kCardY = 70.0f, kCardW = 432.0f, kCardH = 660.0f;
 constexpr float kStageX = 16.0f, kStageY = 62.0f, kStageW = 400.0f, kStageH = 300.0f;
 
-std::string Tr(const char* key) { return I18n::Has(key) ? I18n::T(key) : std::string(key); }
+std::string Tr(TextKey key) { return I18n::Has(key) ? I18n::T(key) : key.str(); }
 
 float EaseOutBack(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -53,13 +53,13 @@ AdCard& AdCard::Open(Scene& scene, bool rewarded, std::function<void(bool)> fini
 
   widgets::Dimmer(root, "Dim", 0.72f);
   GameObject& panel = widgets::Panel(root, "Card", kCardX, kCardY, kCardW, kCardH,
-                                     Tr(rewarded ? "adCardSponsored" : "adCardAdvert"), false);
+                                     Tr(rewarded ? "adCardSponsored"_k : "adCardAdvert"_k), false);
   panel.AddComponent<PopIn>().rise = 24.0f;
 
   // The little advert mark in the title strip.
   GameObject& badge = widgets::Box(panel, "Badge", kCardW - 148.0f, 18.0f, 84.0f, 26.0f);
   widgets::Shape(badge, pal::kPink, 10.0f, 2.5f).raycastTarget = false;
-  Text& mark = widgets::Label(badge, "Text", 5.0f, 0.0f, 74.0f, 26.0f, Tr("adCardBadge"), 15.0f, FontKind::Bold);
+  Text& mark = widgets::Label(badge, "Text", 5.0f, 0.0f, 74.0f, 26.0f, Tr("adCardBadge"_k), 15.0f, FontKind::Bold);
   mark.color = pal::kWhite;
   mark.wrap = false;
 
@@ -87,12 +87,13 @@ AdCard& AdCard::Open(Scene& scene, bool rewarded, std::function<void(bool)> fini
     card.sparkles_.push_back(&widgets::Icon(stage, name, s.x, s.y, s.size, s.size, "fx/sparkle"));
   }
 
-  Text& headline = widgets::Title(panel, "Headline", 16.0f, 372.0f, kCardW - 32.0f, 46.0f, Tr("adCardHeadline"), 32.0f);
+  Text& headline =
+      widgets::Title(panel, "Headline", 16.0f, 372.0f, kCardW - 32.0f, 46.0f, Tr("adCardHeadline"_k), 32.0f);
   // It pops in around its middle.
   headline.gameObject().pivot = {0.5f, 0.5f};
   headline.gameObject().localPosition = {kCardW * 0.5f, 372.0f + 23.0f};
   card.headline_ = &headline.gameObject();
-  widgets::Label(panel, "Line", 24.0f, 420.0f, kCardW - 48.0f, 56.0f, Tr("adCardLine"), 18.0f);
+  widgets::Label(panel, "Line", 24.0f, 420.0f, kCardW - 48.0f, 56.0f, Tr("adCardLine"_k), 18.0f);
 
   // The countdown: a ring that fills up, the seconds left inside it, and what it means.
   GameObject& countdown = widgets::Box(panel, "Countdown", 16.0f, 488.0f, kCardW - 32.0f, 88.0f);
@@ -107,20 +108,21 @@ AdCard& AdCard::Open(Scene& scene, bool rewarded, std::function<void(bool)> fini
   Image& check = widgets::Icon(countdown, "Check", 22.0f, 20.0f, 48.0f, 48.0f, "icon/check");
   card.check_ = &check.gameObject();
   check.gameObject().SetActive(false);
-  Text& caption = widgets::Label(countdown, "Text", 98.0f, 4.0f, kCardW - 32.0f - 110.0f, 80.0f,
-                                 Tr(rewarded ? "adCardRewardIn" : "adCardEndsIn"), 18.0f, FontKind::Bold, HAlign::Left);
+  Text& caption =
+      widgets::Label(countdown, "Text", 98.0f, 4.0f, kCardW - 32.0f - 110.0f, 80.0f,
+                     Tr(rewarded ? "adCardRewardIn"_k : "adCardEndsIn"_k), 18.0f, FontKind::Bold, HAlign::Left);
   card.caption_ = &caption;
 
   // Until the countdown is over: what closing early means.
   if (rewarded) {
-    Text& hint = widgets::Label(panel, "Hint", 24.0f, 592.0f, kCardW - 48.0f, 52.0f, Tr("adCardEarlyHint"), 16.0f);
+    Text& hint = widgets::Label(panel, "Hint", 24.0f, 592.0f, kCardW - 48.0f, 52.0f, Tr("adCardEarlyHint"_k), 16.0f);
     hint.color = pal::kWoodShade;
     card.hint_ = &hint.gameObject();
   }
 
   Button& collect =
       widgets::MakeButton(root, "Collect", kCardX + (kCardW - 240.0f) * 0.5f, kCardY + 590.0f, 240.0f, 56.0f,
-                          Tr(rewarded ? "adCardCollect" : "adCardContinue"), widgets::Style::Primary, 22.0f);
+                          Tr(rewarded ? "adCardCollect"_k : "adCardContinue"_k), widgets::Style::Primary, 22.0f);
   AdCard* self = &card;
   collect.AddListener([self] { self->Close(); });
   collect.gameObject().AddComponent<PopIn>();
@@ -188,7 +190,7 @@ void AdCard::ShowCompleted() {
   shownCompleted_ = true;
   if (seconds_) seconds_->text.clear();
   if (check_) check_->SetActive(true);
-  if (caption_) caption_->text = Tr(rewarded ? "adCardRewardEarned" : "adCardThanks");
+  if (caption_) caption_->text = Tr(rewarded ? "adCardRewardEarned"_k : "adCardThanks"_k);
   if (collect_) collect_->SetActive(true);
   if (hint_) hint_->SetActive(false);
 }

@@ -129,7 +129,7 @@ void Ads_Manager::AttachRewardedHandlers(ads::Advert& ad) {
 void Ads_Manager::RewardedFailedToOpen() {
   if (Infobox::MainMenuWerbung) {
     Infobox::MainMenuWerbung = false;
-    Infobox::ShowWarning("noVideoAvailable");
+    Infobox::ShowWarning("noVideoAvailable"_k);
     return;
   }
   // The booked in-app advert was not seen: it stays booked, and the day report says so.

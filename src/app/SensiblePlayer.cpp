@@ -529,7 +529,7 @@ class SensiblePlayer : public QueuePlayer {
     for (const char* key : kEquipmentOrder) {
       int pos = -1;
       for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].NameKey == key) pos = static_cast<int>(i);
+        if (items[i].NameKey.name() == key) pos = static_cast<int>(i);
       }
       if (pos < 0) continue;
       bool* owned = EquipMenü::OwnedFlag(GV::Season, pos);

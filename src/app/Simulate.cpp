@@ -143,7 +143,7 @@ void Trace(int game) {
 // Out of stock for a day and out of money to buy it: the game cannot go on (the money
 // button's rewarded advert has no advertising service to come from here).
 bool Bankrupt() {
-  if (!Start_Day::Hindernis()) return false;
+  if (Start_Day::Hindernis().empty()) return false;
   const int stock[] = {GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher};
   float need = 0.0f;
   for (int s = 0; s < 4; ++s) {

@@ -13,15 +13,17 @@ float GameStats::Kundenzufriedenheitsdurchschnitt(int Zufriedenheit, int Kunden)
 }
 
 std::string GameStats::Text() {
-  auto T = [](const char* k) { return I18n::T(k); };
+  auto line = [](TextKey label, const std::string& value) {
+    return I18n::Format("statLine"_k, {I18n::T(label), value});
+  };
+  auto n = [](int v) { return std::to_string(v); };
   float satisfaction = Kundenzufriedenheitsdurchschnitt(GV::GesammtzufriedenheitsCounter, GV::Kunden_Bedient);
-  return T("Stat1") + " " + std::to_string(GV::Kunden_Bedient) + "\n" + T("Stat2") + " " +
-         std::to_string(GV::Kunden_Warten) + "\n" + T("Stat3") + " " + std::to_string(GV::Kunden_zuTeuer) + "\n" +
-         T("Stat4") + " " + Format00_00(GV::Gesammteinnahmen) + "$\n" + T("Stat5") + " " + Format00(satisfaction) +
-         "% \n" + T("summary9") + " : " + std::to_string(GV::geschmolzenesEis) + "\n" + T("summary10") + " : " +
-         std::to_string(GV::geschalteneWerbung) + "\n" + T("summary6") + " : " + std::to_string(GV::gekaufteUpgrades) +
-         "\n" + T("summary7") + " : " + std::to_string(GV::gekaufteStands) + "\n \n" + T("Points") + " : " +
-         std::to_string(GV::GamePoints);
+  return line("Stat1"_k, n(GV::Kunden_Bedient)) + "\n" + line("Stat2"_k, n(GV::Kunden_Warten)) + "\n" +
+         line("Stat3"_k, n(GV::Kunden_zuTeuer)) + "\n" + line("Stat4"_k, I18n::Money(GV::Gesammteinnahmen)) + "\n" +
+         line("Stat5"_k, I18n::Percent(static_cast<float>(RoundHalfEven(satisfaction)))) + "\n" +
+         line("summary9"_k, n(GV::geschmolzenesEis)) + "\n" + line("summary10"_k, n(GV::geschalteneWerbung)) + "\n" +
+         line("summary6"_k, n(GV::gekaufteUpgrades)) + "\n" + line("summary7"_k, n(GV::gekaufteStands)) + "\n\n" +
+         line("Points"_k, n(GV::GamePoints));
 }
 
 void GameStats::Update() {
@@ -55,7 +57,7 @@ void ReputationStats::RefreshRep() {
   for (size_t i = 0; i < Reputation.size(); ++i) {
     float x = Reputation[i];
     if (i < RepBalken.size() && RepBalken[i]) RepBalken[i]->fillAmount = x / 100.0f;
-    if (i < RepText.size() && RepText[i]) RepText[i]->text = ShortText(x) + "% " + I18n::T("Reputation");
+    if (i < RepText.size() && RepText[i]) RepText[i]->text = I18n::Format("reputationPercent"_k, {I18n::Percent(x)});
     int face = FaceIndex(x);
     AnzeigeZahl = face;
     if (i < RepSmiley.size() && RepSmiley[i]) RepSmiley[i]->sprite = Emotionen[static_cast<size_t>(face)];

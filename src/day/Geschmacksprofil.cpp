@@ -34,25 +34,24 @@ int Ideal(int ingredient, int fallback) {
 }
 
 struct LocationTexts {
-  const char* name;  // text key, or the fixed text when `fixed`
-  bool fixed;
-  const char* taste;
+  TextKey name;
+  TextKey taste;
 };
 constexpr LocationTexts kTexts[2][7] = {
-    {{"Nachbarschaft", false, "LVL1Taste"},
-     {"Skate Park", true, "LVL2Taste"},
-     {"Innenstadt", false, "LVL3Taste"},
-     {"Mall", false, "LVL4Taste"},
-     {"Beach", false, "LVL5Taste"},
-     {"LVL6Name", false, "LVL6Taste"},
-     {"LVL7Name", false, "LVL7Taste"}},
-    {{"S2L1Name", false, "LVLS2L1Taste"},
-     {"S2L2Name", false, "LVLS2L2Taste"},
-     {"S2L3Name", false, "LVLS2L3Taste"},
-     {"S2L4Name", false, "LVLS2L4Taste"},
-     {"S2L5Name", false, "LVLS2L5Taste"},
-     {"S2L6Name", false, "LVLS2L6Taste"},
-     {"S2L7Name", false, "LVLS2L7Taste"}},
+    {{"Nachbarschaft"_k, "LVL1Taste"_k},
+     {"LVL2Name"_k, "LVL2Taste"_k},
+     {"Innenstadt"_k, "LVL3Taste"_k},
+     {"Mall"_k, "LVL4Taste"_k},
+     {"Beach"_k, "LVL5Taste"_k},
+     {"LVL6Name"_k, "LVL6Taste"_k},
+     {"LVL7Name"_k, "LVL7Taste"_k}},
+    {{"S2L1Name"_k, "LVLS2L1Taste"_k},
+     {"S2L2Name"_k, "LVLS2L2Taste"_k},
+     {"S2L3Name"_k, "LVLS2L3Taste"_k},
+     {"S2L4Name"_k, "LVLS2L4Taste"_k},
+     {"S2L5Name"_k, "LVLS2L5Taste"_k},
+     {"S2L6Name"_k, "LVLS2L6Taste"_k},
+     {"S2L7Name"_k, "LVLS2L7Taste"_k}},
 };
 
 }  // namespace
@@ -157,7 +156,7 @@ void Geschmacksprofil::HinweisAnzeigeText() {
   int s = GV::Season, l = GV::WelchesLVL;
   if (s < 0 || s > 1 || l < 3 || l > 9) return;
   const LocationTexts& t = kTexts[s][l - 3];
-  if (LVLText) LVLText->text = t.fixed ? std::string(t.name) : I18n::T(t.name);
+  if (LVLText) LVLText->text = I18n::T(t.name);
   if (GeschmacksText) GeschmacksText->text = I18n::T(t.taste);
 }
 
@@ -172,12 +171,11 @@ void Geschmacksprofil::StartTransition() { GameFlow::Leave(); }
 void GeschmacksFreischalter::Start() {
   std::string hint;
   if (Geschmacksprofil::Wertgefunden <= 0) {
-    hint = I18n::T("InfoboxGeschmack0");
+    hint = I18n::T("InfoboxGeschmack0"_k);
   } else {
-    static const char* const kIngredient[] = {"Lemons", "Sugar", "Ice"};
+    static constexpr TextKey kFound[] = {"tasteFoundLemons"_k, "tasteFoundSugar"_k, "tasteFoundIce"_k};
     int w = Geschmacksprofil::Wertgefunden;
-    hint = I18n::T("InfoboxGeschmack1") + (w <= 3 ? I18n::T(kIngredient[w - 1]) : std::string()) + " " +
-           I18n::T("InfoboxGeschmack2");
+    if (w <= 3) hint = I18n::T(kFound[w - 1]);
   }
   Geschmacksprofil::Wertgefunden = 0;
   if (InfoboxGeschmackText) InfoboxGeschmackText->text = hint;

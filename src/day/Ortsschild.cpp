@@ -10,7 +10,7 @@
 
 void Ortsschild::Start() {
   if (!group) group = gameObject().GetComponent<engine::CanvasGroup>();
-  if (Name) Name->text = FixedName ? NameKey : I18n::T(NameKey);
+  if (Name) Name->text = I18n::T(NameKey);
   if (Hint) Hint->text = I18n::T(HintKey);
 }
 

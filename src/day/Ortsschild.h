@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Text;
@@ -13,9 +14,8 @@ class CanvasGroup;
 // taste hint from the text table. It stays for a few seconds and then fades out.
 class Ortsschild : public engine::Component {
  public:
-  std::string NameKey;  // text key, or the name itself when `FixedName`
-  bool FixedName = false;
-  std::string HintKey;
+  TextKey NameKey;
+  TextKey HintKey;
   engine::Text* Name = nullptr;
   engine::Text* Hint = nullptr;
   engine::CanvasGroup* group = nullptr;

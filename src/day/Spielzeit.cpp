@@ -50,57 +50,55 @@ void Spielzeit::Zeitzaehlen() {
   if (!infoboxActivate) InfoboxShow();
 }
 
+float Spielzeit::StandShare(int stand) {
+  switch (stand) {
+    case 2:
+      return 20.0f;
+    case 3:
+      return 30.0f;
+    case 4:
+      return 40.0f;
+    default:
+      return 0.0f;
+  }
+}
+
 void Spielzeit::InfoboxShow() {
   if (Buttons) Buttons->SetActive(false);
   infoboxActivate = true;
-  const std::string& lang = GV::Language;
   Werbung.clear();
   if (GV::InADDBoni > 0.0) {
     float bonus = GV::Einnahmen / 100.0f * static_cast<float>(GV::InADDBoni);
-    if (lang == "de") {
-      Werbung = " und durch Werbeeinnahmen bekommst du extra  " + Format0_00(bonus) + "$";
-    } else if (lang == "en") {
-      Werbung = "$ and through advertising you get an extra " + Format0_00(bonus);
-    }
+    Werbung = I18n::Money(bonus);
     GV::Geld += bonus;
     GameEvents::MoneyChanged.Raise(bonus);
   }
   engine::Time::setTimeScale(1.0f);
-  InfoboxTextString.clear();
-  if (lang == "de") {
-    InfoboxTextString = "Tag " + std::to_string(GV::Spieltag) + " ist vorbei \n \nDu hast " +
-                        Format0_00(GV::Einnahmen) + "$ eingenommen" + Werbung + "\nVon " +
-                        std::to_string(GV::PotentielleKunden) + " Kunden hast du " +
-                        std::to_string(GV::bedienteKunden) + " bedient \n";
-  } else if (lang == "en") {
-    InfoboxTextString = "day " + std::to_string(GV::Spieltag) + " is over \n \nyou have made " +
-                        Format0_00(GV::Einnahmen) + Werbung + "$ \nyou served " + std::to_string(GV::bedienteKunden) +
-                        " of  " + std::to_string(GV::PotentielleKunden) + " customers \n";
-  }
+  // One sentence per line, each from the text table with its numbers in place.
+  const std::string takings = Werbung.empty()
+                                  ? I18n::Format("reportTakings"_k, {I18n::Money(GV::Einnahmen)})
+                                  : I18n::Format("reportTakingsBonus"_k, {I18n::Money(GV::Einnahmen), Werbung});
+  InfoboxTextString =
+      I18n::Format("reportDayOver"_k, {GV::Spieltag}) + "\n\n" + takings + "\n" +
+      I18n::Plural("reportServed"_plural, GV::PotentielleKunden, {GV::bedienteKunden, GV::PotentielleKunden}) + "\n";
   Schlechtebewertung();
   int r = RoundHalfEven(GV::ReputationsSaldo);
   if (GV::ReputationsSaldo < 0.0f) {
-    if (lang == "de") InfoboxTextString += "\n \nDer Tag verringert deine \n Reputation um " + std::to_string(-r);
-    if (lang == "en") InfoboxTextString += "\n \nThe day reduces your \n reputation by " + std::to_string(-r);
+    InfoboxTextString += "\n\n" + I18n::Format("reportReputationDown"_k, {-r});
   } else {
-    if (lang == "de") InfoboxTextString += "\n \nDer Tag erhöht deine \nReputation um " + std::to_string(r);
-    if (lang == "en") InfoboxTextString += "\n \nThe day increases your \nreputation by " + std::to_string(r);
+    InfoboxTextString += "\n\n" + I18n::Format("reportReputationUp"_k, {r});
   }
   if (GV::WelcherStand >= 2) {
-    float share = GV::WelcherStand == 2 ? 20.0f : GV::WelcherStand == 3 ? 30.0f : GV::WelcherStand == 4 ? 40.0f : 0.0f;
+    float share = StandShare(GV::WelcherStand);
     if (share > 0.0f) ExtraReputation = static_cast<float>(RoundHalfEven(GV::ReputationsSaldo / 100.0f * share));
     if (ExtraReputation < 0.0f) ExtraReputation = 0.0f;
-    if (lang == "en")
-      InfoboxTextString += "\n \nWith your Lemonade Stand you gain extra " + ShortText(ExtraReputation) + " Reputation";
-    if (lang == "de")
-      InfoboxTextString +=
-          "\n \nDurch deinen Limonaden Stand bekommst du extra " + ShortText(ExtraReputation) + " Reputation";
+    InfoboxTextString += "\n\n" + I18n::Format("reportStandBonus"_k, {ShortText(ExtraReputation)});
   }
   if (InfoBoxText) InfoBoxText->text = InfoboxTextString;
 }
 
 void Spielzeit::Schlechtebewertung() {
-  InfoboxTextString += I18n::T(GV::Gutbewertung < GV::Schlechtbewertung ? "Kundennichtgut" : "Kundenallesgut");
+  InfoboxTextString += I18n::T(GV::Gutbewertung < GV::Schlechtbewertung ? "Kundennichtgut"_k : "Kundenallesgut"_k);
 }
 
 void Spielzeit::Skipday() {

@@ -26,11 +26,15 @@ class Spielzeit : public engine::Component {
   engine::GameObject* Buttons = nullptr;
   engine::Text* InfoBoxText = nullptr;
   engine::GameObject* Spawner = nullptr;  // the spawn planner's object, hidden on skip day
-  std::string Werbung;
+  std::string Werbung;                    // the day's advert bonus as shown, or empty
   int Skipkunde = 0;
   bool infoboxActivate = false;
   float ExtraReputation = 0.0f;
   std::string InfoboxTextString;
+
+  // The percentage of the day's reputation a stand (1 to 5) adds on top: 20, 30, 40 for the
+  // cool stand, the pavilion and the lemon house, else 0.
+  static float StandShare(int stand);
 
   void Start() override;
   void Update() override;

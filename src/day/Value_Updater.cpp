@@ -1,5 +1,6 @@
 #include "day/Value_Updater.h"
 
+#include "day/Wetter.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -25,15 +26,16 @@ void Value_Updater::Update() {
   Put(Zucker_Menge, GV::Menge_Zucker, shown_.sugar, force);
   Put(Becher_Menge, GV::Menge_Becher, shown_.cups, force);
   Put(Zufriedenheit_Menge, GV::Reputation, shown_.reputation, force);
-  const std::string& currency = I18n::T("currency");
-  if (Geld_Menge && (force || shown_.money != GV::Geld || shown_.currency != currency)) {
+  const std::string& pattern = I18n::T("moneyPattern"_k);
+  if (Geld_Menge && (force || shown_.money != GV::Geld || shown_.pattern != pattern)) {
     shown_.money = GV::Geld;
-    shown_.currency = currency;
-    Geld_Menge->text = FormatDot00(GV::Geld) + currency;
+    shown_.pattern = pattern;
+    Geld_Menge->text = I18n::Money(GV::Geld);
   }
   WetterInt = GV::Wetter + 20;
+  // The street's bar shows degrees Celsius whatever unit the forecast uses.
   if (Wetter && (force || shown_.weather != WetterInt)) {
     shown_.weather = WetterInt;
-    Wetter->text = std::to_string(WetterInt) + "°c";
+    Wetter->text = Wetter::CelsiusText(WetterInt);
   }
 }

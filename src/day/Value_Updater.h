@@ -29,7 +29,7 @@ class Value_Updater : public engine::Component {
   struct Shown {
     int lemons = 0, ice = 0, sugar = 0, cups = 0, reputation = 0, weather = 0;
     float money = 0.0f;
-    std::string currency;
+    std::string pattern;  // the money pattern of the table shown
     bool valid = false;
   } shown_;
 };

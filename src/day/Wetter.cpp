@@ -12,16 +12,17 @@ using GV = Game_Variables;
 namespace {
 
 struct Kind {
-  const char* key;
-  int lo, hi;  // temperature offset, both included
+  TextKey forecast;  // the forecast sentence, with the temperature as {0}
+  int lo, hi;        // temperature offset, both included
   int icon;
 };
-constexpr Kind kKinds[6] = {{"sunny", -5, 4, 0},   {"cloudy", -3, 3, 1}, {"mild", -5, 4, 2},
-                            {"rainy", -10, -3, 3}, {"rainy", -3, 3, 3},  {"hot", 5, 10, 4}};
+constexpr Kind kKinds[6] = {{"forecastSunny"_k, -5, 4, 0}, {"forecastCloudy"_k, -3, 3, 1},
+                            {"forecastMild"_k, -5, 4, 2},  {"forecastRainy"_k, -10, -3, 3},
+                            {"forecastRainy"_k, -3, 3, 3}, {"forecastHot"_k, 5, 10, 4}};
 
 }  // namespace
 
-const char* Wetter::LabelKey(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].key : "sunny"; }
+TextKey Wetter::ForecastKey(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].forecast : kKinds[0].forecast; }
 int Wetter::IconIndex(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].icon : 0; }
 
 void Wetter::Start() {
@@ -32,7 +33,7 @@ void Wetter::Start() {
 }
 
 void Wetter::Update() {
-  if (GameGoalstext) GameGoalstext->text = I18n::T("Goals") + " " + std::to_string(GV::GameGoalsCounter) + " / 20";
+  if (GameGoalstext) GameGoalstext->text = I18n::Format("goalsCounter"_k, {GV::GameGoalsCounter, 20});
 }
 
 void Wetter::WetterRandom() {
@@ -40,7 +41,6 @@ void Wetter::WetterRandom() {
   GV::WetterArt = r.Range(0, 6);
   const Kind& k = kKinds[GV::WetterArt];
   GV::Wetter = r.Range(k.lo, k.hi + 1);
-  WetterArt = I18n::T(k.key);
   if (Weather_Icon && k.icon < static_cast<int>(Weather_Icon_array.size()))
     Weather_Icon->sprite = Weather_Icon_array[static_cast<size_t>(k.icon)];
   temperatur = GV::Wetter + 20;
@@ -49,36 +49,25 @@ void Wetter::WetterRandom() {
 
 void Wetter::ShowText() {
   if (TemperaturText) TemperaturText->text = tempUnit(temperatur);
-  if (!WeaterForcast) return;
-  if (GV::Language == "de") {
-    WeaterForcast->text = "Heute wird ein " + WetterArt + " Tag \nmit Temperaturen bis zu \n" + tempUnit(temperatur);
-  } else if (GV::Language == "en") {
-    WeaterForcast->text = "today is a " + WetterArt + " day \nwith temperatures up to \n" + tempUnit(temperatur);
-  }
+  if (WeaterForcast) WeaterForcast->text = I18n::Format(ForecastKey(GV::WetterArt), {tempUnit(temperatur)});
 }
 
+// A no-break space keeps the number and its unit on one line.
+std::string Wetter::CelsiusText(int temp) { return std::to_string(temp) + "\u00A0°C"; }
+
 std::string Wetter::tempUnit(int temp) {
-  if (!GV::FahrenheitUnit) return std::to_string(temp) + " °c";
+  if (!GV::FahrenheitUnit) return CelsiusText(temp);
   float f = static_cast<float>(temp) * 1.8f + 32.0f;
-  return std::to_string(Truncate(f)) + " °f";
+  return std::to_string(Truncate(f)) + "\u00A0°F";
 }
 
 void Wetter::ReputationsAnzeige() {
   if (int* field = lvl_Parameter::ReputationField(GV::Season, GV::WelchesLVL)) GV::Reputation = *field;
   if (slider) slider->fillAmount = static_cast<float>(GV::Reputation) / 100.0f;
-  if (!Reputationstext) return;
-  if (GV::Language == "de") {
-    Reputationstext->text = "Du bist zu " + std::to_string(GV::Reputation) + " % Beliebt !";
-  } else if (GV::Language == "en") {
-    Reputationstext->text = "you are " + std::to_string(GV::Reputation) + " % poular !";
-  }
+  if (Reputationstext)
+    Reputationstext->text = I18n::Format("forecastReputation"_k, {I18n::Percent(static_cast<float>(GV::Reputation))});
 }
 
 void Wetter::Tagesanzeige() {
-  if (!Tag) return;
-  if (GV::Language == "de") {
-    Tag->text = "Tag " + std::to_string(GV::Spieltag);
-  } else if (GV::Language == "en") {
-    Tag->text = "Day " + std::to_string(GV::Spieltag);
-  }
+  if (Tag) Tag->text = I18n::Format("dayNumber"_k, {GV::Spieltag});
 }

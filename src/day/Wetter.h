@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Text;
@@ -14,7 +15,6 @@ class Image;
 // day number, the chosen location's reputation and the goal count.
 class Wetter : public engine::Component {
  public:
-  std::string WetterArt;  // label of the drawn kind
   engine::Text* WeaterForcast = nullptr;
   engine::Text* Reputationstext = nullptr;
   engine::Text* Tag = nullptr;
@@ -36,9 +36,12 @@ class Wetter : public engine::Component {
   void ShowText();
   void ReputationsAnzeige();
   void Tagesanzeige();
+  // A temperature in degrees Celsius as shown, in the chosen unit ("24 °C", "75 °F").
   static std::string tempUnit(int temp);
+  // Degrees Celsius as shown ("24 °C").
+  static std::string CelsiusText(int temp);
 
-  // The label key and icon index of a weather kind 0-5.
-  static const char* LabelKey(int kind);
+  // The forecast sentence and icon index of a weather kind 0-5.
+  static TextKey ForecastKey(int kind);
   static int IconIndex(int kind);
 };

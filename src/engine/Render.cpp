@@ -4,7 +4,6 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/Navigation.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -158,7 +157,6 @@ DrawList BuildDrawList(const Scene& scene) {
       list.commands.push_back(std::move(cmd));
     }
   }
-  ui::AppendFocusRing(items, list.commands);
   return list;
 }
 

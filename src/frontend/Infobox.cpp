@@ -25,18 +25,18 @@ Infobox* Infobox::Find() {
   return scene ? scene->FindObjectOfType<Infobox>(true) : nullptr;
 }
 
-void Infobox::ShowWarning(const std::string& key) {
+void Infobox::ShowWarning(TextKey key) {
   if (Infobox* box = Find()) {
     box->Warning(key);
   } else {
-    engine::Log().warn("warning '{}' with no info box in the scene", key);
+    engine::Log().warn("warning '{}' with no info box in the scene", key.name());
   }
 }
 
 void Infobox::Start() {
   if (ScrollviewContent) Scrollsize = ScrollviewContent->size;
   if (GV::WinningAnzeige) {
-    Warning("warningSpielEnde");
+    Warning("warningSpielEnde"_k);
     GV::WinningAnzeige = false;
   }
   ApplyLock();
@@ -84,20 +84,20 @@ void Infobox::CloseTop() {
   if (top == InfoboxzuViel && onZuVielDismissed) onZuVielDismissed();
 }
 
-void Infobox::Warning(const std::string& key) {
+void Infobox::Warning(TextKey key) {
   if (Infotext_Warning) Infotext_Warning->text = I18n::T(key);
   Open(Infobox_Warning);
 }
 
-void Infobox::Question(const std::string& key) {
-  if (Infotext_question) Infotext_question->text = I18n::T(key);
+void Infobox::Question(TextKey key, const std::vector<TextValue>& values) {
+  if (Infotext_question) Infotext_question->text = I18n::Format(key, values);
   Open(Infobox_question);
   ResizeScrollView(key);
 }
 
-void Infobox::Advertising(const std::string& key) {
+void Infobox::Advertising(TextKey key, const std::vector<TextValue>& values) {
   if (GV::WerbungsWarnungsAnzeigeDeaktivieren) return;
-  if (AdvertisingQuestion) AdvertisingQuestion->text = I18n::T(key);
+  if (AdvertisingQuestion) AdvertisingQuestion->text = I18n::Format(key, values);
   Open(InfoBoxAdvertising);
 }
 
@@ -106,10 +106,10 @@ void Infobox::WerbungsWarnungsAnzeigedeaktivieren(bool value) {
   engine::Log().info("advert question switched {}", value ? "off" : "on");
 }
 
-void Infobox::AdvertisingMain(const std::string& key) {
+void Infobox::AdvertisingMain(TextKey key, const std::vector<TextValue>& values) {
   if (LoadRewardedAdvert) LoadRewardedAdvert();
   Open(AdvertisingMainMenu);
-  if (AdvertisingMainMenuQuestion) AdvertisingMainMenuQuestion->text = I18n::T(key);
+  if (AdvertisingMainMenuQuestion) AdvertisingMainMenuQuestion->text = I18n::Format(key, values);
 }
 
 void Infobox::MainMenuWerbungschauen() {
@@ -119,10 +119,10 @@ void Infobox::MainMenuWerbungschauen() {
   // Nothing to show: no reward is pending, and the player is told so.
   MainMenuWerbung = false;
   engine::Log().info("no rewarded video is available");
-  Warning("noVideoAvailable");
+  Warning("noVideoAvailable"_k);
 }
 
-void Infobox::ResizeScrollView(const std::string& key) {
+void Infobox::ResizeScrollView(TextKey key) {
   size_t length = Utf8Length(I18n::T(key));
   engine::Log().debug("{}", length);
   if (length <= 600) return;
@@ -131,7 +131,7 @@ void Infobox::ResizeScrollView(const std::string& key) {
 }
 
 void Infobox::Infoboxgekauft(int Index) {
-  if (gekauftMenuText) gekauftMenuText->text = I18n::T("duhastgekauft");
+  if (gekauftMenuText) gekauftMenuText->text = I18n::T("duhastgekauft"_k);
   Open(gekauftMenu);
   auto at = static_cast<size_t>(Index);
   if (Index >= 0 && at < Bilderindex.size() && IndexAnzeiger) IndexAnzeiger->sprite = Bilderindex[at];
@@ -141,14 +141,20 @@ void Infobox::Infoboxgekauft(int Index) {
 
 std::string Infobox::Itemname(int Index) const {
   if (Index < 0 || static_cast<size_t>(Index) >= Keyindex.size()) return "";
-  return Keyindex[static_cast<size_t>(Index)];
+  return Keyindex[static_cast<size_t>(Index)].str();
 }
 
 std::string Infobox::ZuVielText(int lemons, int ice, int sugar, int cups) {
-  std::string text = I18n::T("WarningItemszuViel");
-  const std::pair<int, const char*> lines[] = {{lemons, "Lemons"}, {ice, "Ice"}, {sugar, "Sugar"}, {cups, "Cups"}};
-  for (const auto& [amount, key] : lines) {
-    if (amount > 0) text += "- " + std::to_string(amount) + " " + I18n::T(key) + "\n";
+  std::string text = I18n::T("WarningItemszuViel"_k);
+  const struct {
+    int amount;
+    PluralKey key;
+  } lines[] = {{lemons, "countLemons"_plural},
+               {ice, "countIce"_plural},
+               {sugar, "countSugar"_plural},
+               {cups, "countCups"_plural}};
+  for (const auto& line : lines) {
+    if (line.amount > 0) text += "- " + I18n::Plural(line.key, line.amount) + "\n";
   }
   return text;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "text/I18n.h"
 
 namespace engine {
 class Text;
@@ -30,7 +31,7 @@ class Infobox : public engine::Component {
   engine::Text* UpgradeName = nullptr;
   engine::Image* IndexAnzeiger = nullptr;
   std::vector<std::string> Bilderindex;
-  std::vector<std::string> Keyindex;
+  std::vector<TextKey> Keyindex;
   engine::GameObject* InfoboxzuViel = nullptr;
   engine::Text* InfoboxzuVielText = nullptr;
   engine::GameObject* InfoboxGeschmack = nullptr;
@@ -50,13 +51,14 @@ class Infobox : public engine::Component {
   void Start() override;
   void Update() override;
 
-  void Warning(const std::string& Warning);
-  void Question(const std::string& Question);
-  void Advertising(const std::string& AdvertisingText);
+  // Each box shows the text of a key, its placeholders filled with `values`.
+  void Warning(TextKey Warning);
+  void Question(TextKey Question, const std::vector<TextValue>& values = {});
+  void Advertising(TextKey AdvertisingText, const std::vector<TextValue>& values = {});
   void WerbungsWarnungsAnzeigedeaktivieren(bool value);
-  void AdvertisingMain(const std::string& Question);
+  void AdvertisingMain(TextKey Question, const std::vector<TextValue>& values = {});
   void MainMenuWerbungschauen();
-  void ResizeScrollView(const std::string& s);
+  void ResizeScrollView(TextKey s);
   void Infoboxgekauft(int Index);
   std::string Itemname(int Index) const;
   void InfoboxItemsZuViel(int ZitronenZuviel, int EisZuviel, int ZuckerzuViel, int BecherZuviel);
@@ -74,7 +76,7 @@ class Infobox : public engine::Component {
 
   // The scene's info box, or nullptr.
   static Infobox* Find();
-  static void ShowWarning(const std::string& key);
+  static void ShowWarning(TextKey key);
 
   // The text of the too-much-stock notice.
   static std::string ZuVielText(int lemons, int ice, int sugar, int cups);

@@ -31,6 +31,7 @@ class MainMenuHandler : public engine::Component {
   std::vector<engine::GameObject*> Dialogs;
 
   void Start() override;
+  void Update() override;
 
   void LoadMenuOpen(int Menu);
   void NewGameMenuOpen(int Menu);
@@ -41,7 +42,7 @@ class MainMenuHandler : public engine::Component {
   void NameMenuOpen(int Menu);
   void NameMenuOpenTrotzdem();
   void CloseWarning();
-  // Closes the topmost box or panel; false when none was open.
+  // Closes the topmost box or panel; false when none was open (the back key).
   bool CloseTop();
   bool AnyOpen() const;
 };

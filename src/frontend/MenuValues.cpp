@@ -9,10 +9,10 @@
 
 using GV = Game_Variables;
 
-std::string MenuValues::MoneyText() { return FormatDot00(GV::Geld) + I18n::T("currency"); }
+std::string MenuValues::MoneyText() { return I18n::Money(GV::Geld); }
 
 void MenuValues::Update() {
-  const std::string& currency = I18n::T("currency");
+  const std::string& currency = I18n::T("moneyPattern"_k);
   if (Geld && (!shown_ || money_ != GV::Geld || currency_ != currency)) {
     money_ = GV::Geld;
     currency_ = currency;

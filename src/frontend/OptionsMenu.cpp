@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "frontend/LanguageMenu.h"
 #include "persist/SaveLoadScript.h"
 #include "progress/GameFlow.h"
 #include "state/Game_Variables.h"
@@ -46,13 +47,11 @@ void OptionsMenu::ToggleTemperature() {
 
 void OptionsMenu::ToggleFlag() {
   engine::Log().debug("<color=red>FLAG TOGGLE </color>");
-  static const char* const kCodes[7] = {"en", "de", "in", "es", "it", "pl", "fr"};
-  static const char* const kNames[7] = {"English", "Deutsch", "Indonesia", "Espaniol", "Italian", "Polnish", "French"};
-  for (int i = 0; i < 7; ++i) {
-    if (GV::Language != kCodes[i]) continue;
-    if (Flag) Flag->sprite = Flags[static_cast<size_t>(i)];
-    if (LangText) LangText->text = kNames[i];
-  }
+  // Each language by its own name, as the language menu shows it.
+  const int i = setLangSaveLang::IndexOf(GV::Language);
+  if (i < 0) return;
+  if (Flag && static_cast<size_t>(i) < Flags.size()) Flag->sprite = Flags[static_cast<size_t>(i)];
+  if (LangText) LangText->text = setLangSaveLang::kNames[static_cast<size_t>(i)];
 }
 
 void OptionsMenu::ChangeBGAnim() {

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/UI.h"
+#include "text/TextKeys.h"
 
 // The paged menu that equipment, research, stands and places share: one card shows at a
 // time and the arrows under it step through the cards round and round. Each menu keeps its
@@ -45,7 +46,7 @@ struct Marker {
   float x, y, w, h;
   const char* iconName;
   const char* icon;
-  const char* key;
+  TextKey key;
   float labelWidth, fontSize;
 };
 engine::GameObject& StateMarker(engine::GameObject& parent, const Marker& marker, std::function<bool()> shown);

@@ -10,7 +10,7 @@
 using namespace engine;
 
 InputField& TextField(GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                      const std::string& placeholderKey) {
+                      TextKey placeholderKey) {
   GameObject& o = widgets::Box(parent, name, x, y, w, h);
   widgets::Shape(o, widgets::palette::kWhite, 12.0f, 3.0f);
   auto& field = o.AddComponent<InputField>();
@@ -50,7 +50,7 @@ void TextFieldLook::LateUpdate() {
 }
 
 Dropdown& Choice(GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                 const std::vector<std::string>& optionKeys) {
+                 const std::vector<TextKey>& optionKeys) {
   GameObject& o = widgets::Box(parent, name, x, y, w, h);
   Image& box = widgets::Shape(o, widgets::palette::kLemon, 12.0f, 3.0f);
   box.bottomBand = 4.0f;

@@ -315,7 +315,7 @@ void Scroll_SnapToPoint::ChangeButton(int index) {
 
 int dynamicContentSize::HeightFor(int length) { return length > 600 ? (length - 600) / 2 + 200 : 0; }
 
-void dynamicContentSize::ResizeContent(const std::string& s) {
+void dynamicContentSize::ResizeContent(TextKey s) {
   int length = Length(I18n::T(s));
   engine::Log().debug("{}", length);
   if (int h = HeightFor(length); h > 0) gameObject().size.y = static_cast<float>(h);

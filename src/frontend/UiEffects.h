@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Button;
@@ -117,7 +118,7 @@ class Scroll_SnapToPoint : public engine::Component {
 // Makes a text panel taller for a long text.
 class dynamicContentSize : public engine::Component {
  public:
-  void ResizeContent(const std::string& s);
+  void ResizeContent(TextKey s);
   // The height a text of `length` characters needs, or 0 to keep the size.
   static int HeightFor(int length);
 };

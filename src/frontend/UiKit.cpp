@@ -6,13 +6,21 @@ using namespace engine;
 
 namespace uikit {
 
-Text& Tr(Text& text, const std::string& key) {
+Text& Tr(Text& text, TextKey key) {
   text.gameObject().AddComponent<I18nTextTranslator>(key);
   return text;
 }
 
-Button& KeyButton(GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                  const std::string& key, widgets::Style style, std::function<void()> onClick, float fontSize) {
+Text& SetValues(Text& text, std::vector<TextValue> values) {
+  if (auto* t = text.gameObject().GetComponent<I18nTextTranslator>()) {
+    t->Values = std::move(values);
+    text.text = I18n::Format(t->TextId, t->Values);
+  }
+  return text;
+}
+
+Button& KeyButton(GameObject& parent, const std::string& name, float x, float y, float w, float h, TextKey key,
+                  widgets::Style style, std::function<void()> onClick, float fontSize) {
   Button& b = widgets::MakeButton(parent, name, x, y, w, h, "", style, fontSize);
   if (GameObject* label = b.gameObject().FindChild("Label")) {
     if (auto* t = label->GetComponent<Text>()) Tr(*t, key);
@@ -28,8 +36,8 @@ Button& PicButton(GameObject& parent, const std::string& name, float x, float y,
   return b;
 }
 
-Text& KeyLabel(GameObject& parent, const std::string& name, float x, float y, float w, float h, const std::string& key,
-               float size, FontKind font, HAlign align) {
+Text& KeyLabel(GameObject& parent, const std::string& name, float x, float y, float w, float h, TextKey key, float size,
+               FontKind font, HAlign align) {
   return Tr(widgets::Label(parent, name, x, y, w, h, "", size, font, align), key);
 }
 
@@ -39,7 +47,7 @@ GameObject& Card(GameObject& parent, const std::string& name, float x, float y, 
   return o;
 }
 
-ModalBox Modal(GameObject& parent, const std::string& name, float height, const std::string& titleKey) {
+ModalBox Modal(GameObject& parent, const std::string& name, float height, TextKey titleKey) {
   GameObject& box = widgets::Box(parent, name, 0.0f, 0.0f, kViewWidth, kViewHeight);
   widgets::Dimmer(box, "Dim", 0.5f);
   float y = (kViewHeight - height) * 0.5f;

@@ -2,22 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/UI.h"
 #include "frontend/Widgets.h"
+#include "text/I18n.h"
 
 // Small helpers over the widgets for the menu screens: translated labels, buttons with a
 // handler, and the full-height menu sheet.
 namespace uikit {
 
 // Keeps the text showing the entry of a text key (and follows language changes).
-engine::Text& Tr(engine::Text& text, const std::string& key);
+engine::Text& Tr(engine::Text& text, TextKey key);
+
+// Gives the placeholders of a translated text the game's numbers (and shows them at once).
+engine::Text& SetValues(engine::Text& text, std::vector<TextValue> values);
 
 // A button whose label is the text of a key, with a click handler.
 engine::Button& KeyButton(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                          const std::string& key, widgets::Style style, std::function<void()> onClick,
-                          float fontSize = 18.0f);
+                          TextKey key, widgets::Style style, std::function<void()> onClick, float fontSize = 18.0f);
 
 // A round picture button with a click handler.
 engine::Button& PicButton(engine::GameObject& parent, const std::string& name, float x, float y, float size,
@@ -25,7 +29,7 @@ engine::Button& PicButton(engine::GameObject& parent, const std::string& name, f
 
 // A translated label.
 engine::Text& KeyLabel(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
-                       const std::string& key, float size = 18.0f, engine::FontKind font = engine::FontKind::Body,
+                       TextKey key, float size = 18.0f, engine::FontKind font = engine::FontKind::Body,
                        engine::HAlign align = engine::HAlign::Center);
 
 // A paper card (no title strip).
@@ -39,6 +43,6 @@ struct ModalBox {
   engine::GameObject* card;  // the panel
   engine::Button* close;
 };
-ModalBox Modal(engine::GameObject& parent, const std::string& name, float height, const std::string& titleKey);
+ModalBox Modal(engine::GameObject& parent, const std::string& name, float height, TextKey titleKey);
 
 }  // namespace uikit

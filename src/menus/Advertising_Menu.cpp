@@ -63,8 +63,7 @@ void Advertising_Menu::GetInfo() {
 void Advertising_Menu::ShowRunning() {
   if (Beschreibung) Beschreibung->SetActive(false);
   if (Running) Running->SetActive(true);
-  if (LaufzeitText)
-    LaufzeitText->text = I18n::T("WerbungLaufzeit") + " " + std::to_string(Laufzeit) + " " + I18n::T("Days");
+  if (LaufzeitText) LaufzeitText->text = I18n::Plural("WerbungLaufzeit"_plural, Laufzeit);
   if (slider) slider->SetValue(static_cast<float>(Laufzeit), false);
 }
 

@@ -54,7 +54,7 @@ float BuyMenu_Logik::DiscountedTotal() { return GV::Gesammtpreis - GV::Gesammtpr
 
 void BuyMenu_Logik::Start() {
   if (GV::Forschung_Verhandlungsgeschick > 0 && Item == "main" && RabattText)
-    RabattText->text = ShortText(giveRabatt()) + "%";
+    RabattText->text = I18n::Percent(giveRabatt());
   Zuweisung(Item);
 }
 
@@ -103,7 +103,7 @@ void BuyMenu_Logik::Visualisieren() {
   Supply s;
   if (Mengen && SupplyOf(Typ, s)) Mengen->text = std::to_string(DarstellungsMenge);
   float total = DiscountedTotal();
-  if (Overview && Gesammtpreis) Gesammtpreis->text = Format0_00(total) + I18n::T("currency");
+  if (Overview && Gesammtpreis) Gesammtpreis->text = I18n::Money(total);
 }
 
 void BuyMenu_Logik::Kaufen() {
@@ -126,7 +126,7 @@ void BuyMenu_Logik::Kaufen() {
     }
     ItemKaufReseter();
   } else {
-    Infobox::ShowWarning("warnungNichtgenugGeld");
+    Infobox::ShowWarning("warnungNichtgenugGeld"_k);
     GameEvents::PurchaseRefused.Raise();
   }
 }
@@ -192,7 +192,7 @@ void Buymenu_Freischalter::Update() {
     gameObject().SetActive(false);
     return;
   }
-  if (AnzeigeText) AnzeigeText->text = I18n::T("capa") + " " + std::to_string(Menge) + " / " + std::to_string(MaxMenge);
+  if (AnzeigeText) AnzeigeText->text = I18n::Format("capa"_k, {Menge, MaxMenge});
   // A capacity of 0 (only a damaged save holds one) shows empty bars.
   float max = static_cast<float>(MaxMenge);
   if (Slider) Slider->fillAmount = max > 0.0f ? static_cast<float>(Menge) / max : 0.0f;
@@ -201,11 +201,11 @@ void Buymenu_Freischalter::Update() {
 
 void Reset_script::Reseter() {
   for (engine::Text* label : t)
-    if (label) label->text = "0";
-  if (Gesammtkosten) Gesammtkosten->text = "00,00€";
+    if (label) label->text = std::to_string(0);
+  if (Gesammtkosten) Gesammtkosten->text = I18n::Money(0.0f);
   MenuAnimator::CloseMenus();
 }
 
 void BuyMenu_Updater::OnEnable() {
-  if (Label && GV::RabattEinkauf > 0.0f) Label->text = ShortText(GV::RabattEinkauf) + " %";
+  if (Label && GV::RabattEinkauf > 0.0f) Label->text = I18n::Percent(GV::RabattEinkauf);
 }

@@ -17,22 +17,22 @@ enum class Effect { None, Geduld, Serving1, Serving2, Bedien01, Bedien02, Bedien
 // points it gives. Price, level, pictures and purchase box are the item's catalogue record,
 // found by its name key; the catalogue also fixes each season's order.
 struct Equipment {
-  const char* key;
+  TextKey key;  // the name key of its catalogue record
   bool* flag;
   Effect effect;
   int points;
 };
 const Equipment kEquipment[] = {
-    {"upgParasol", &GV::Sonnenschirm, Effect::Geduld, 25},
-    {"upgIceMachine", &GV::Eismaschiene, Effect::None, 25},
-    {"upgNeonSign", &GV::NeonSign, Effect::None, 25},
-    {"upgBoomBox", &GV::BoomBox, Effect::Geduld, 250},
-    {"upgJuicer", &GV::Entsafter, Effect::Serving1, 50},
-    {"upgFilling", &GV::Abfüllsystem, Effect::Bedien01, 100},
-    {"upgTill", &GV::Kassensystem, Effect::Bedien02, 100},
-    {"upgHighendJuicer", &GV::HighendEntsafter, Effect::Serving2, 150},
-    {"upgHighendFilling", &GV::HighendAbfüllsystem, Effect::Bedien04, 150},
-    {"upgHighendIceMachine", &GV::HighendEismaschiene, Effect::None, 250},
+    {"upgParasol"_k, &GV::Sonnenschirm, Effect::Geduld, 25},
+    {"upgIceMachine"_k, &GV::Eismaschiene, Effect::None, 25},
+    {"upgNeonSign"_k, &GV::NeonSign, Effect::None, 25},
+    {"upgBoomBox"_k, &GV::BoomBox, Effect::Geduld, 250},
+    {"upgJuicer"_k, &GV::Entsafter, Effect::Serving1, 50},
+    {"upgFilling"_k, &GV::Abfüllsystem, Effect::Bedien01, 100},
+    {"upgTill"_k, &GV::Kassensystem, Effect::Bedien02, 100},
+    {"upgHighendJuicer"_k, &GV::HighendEntsafter, Effect::Serving2, 150},
+    {"upgHighendFilling"_k, &GV::HighendAbfüllsystem, Effect::Bedien04, 150},
+    {"upgHighendIceMachine"_k, &GV::HighendEismaschiene, Effect::None, 250},
 };
 
 // The item at a position of a season's menu: its record and its rules, or neither.
@@ -106,10 +106,10 @@ void EquipMenü::SetDescriptionText() {
   if (index < 0 || index >= static_cast<int>(Items.size())) return;
   const SO_Upgrades& item = Items[static_cast<size_t>(index)];
   if (Locked()) {
-    if (Description) Description->text = I18n::T("lockedtext");
-    if (Title) Title->text = I18n::T("locked");
+    if (Description) Description->text = I18n::T("lockedtext"_k);
+    if (Title) Title->text = I18n::T("locked"_k);
     if (lockedPic) lockedPic->SetActive(true);
-    if (LockHint) LockHint->text = I18n::T("equipNeedsLevel") + " " + std::to_string(item.upgradeLVL);
+    if (LockHint) LockHint->text = I18n::Format("equipNeedsLevel"_k, {item.upgradeLVL});
   } else {
     if (LockHint) LockHint->text.clear();
     if (Description) Description->text = I18n::T(item.DescriptionKey);
@@ -135,7 +135,7 @@ void EquipMenü::Visualisieren() {
   if (index < 0 || index >= static_cast<int>(Items.size())) return;
   const SO_Upgrades& item = Items[static_cast<size_t>(index)];
   if (Screen) Screen->SetActive(false);
-  if (Money) Money->text = std::to_string(item.costs);
+  if (Money) Money->text = I18n::Money(static_cast<float>(item.costs));
   SetDescriptionText();
   if (Sprite) Sprite->sprite = item.Image;
   setButtons();
@@ -155,7 +155,7 @@ void EquipMenü::EquipmentBuy() {
       GV::gekaufteUpgrades += 1;
     } else {
       GameEvents::PurchaseRefused.Raise();
-      Infobox::ShowWarning("warnungNichtgenugGeld");
+      Infobox::ShowWarning("warnungNichtgenugGeld"_k);
     }
   }
   Visualisieren();
@@ -168,6 +168,6 @@ void Upgrade_Freigeschalten::Start() {
     if (auto* img = ChangeButton->gameObject().GetComponent<engine::Image>()) img->color = grau;
     ChangeButton->interactable = false;
   }
-  if (ButtonText) ButtonText->text = I18n::T("locked");
+  if (ButtonText) ButtonText->text = I18n::T("locked"_k);
   if (lockedText) lockedText->SetActive(true);
 }

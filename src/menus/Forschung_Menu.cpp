@@ -36,40 +36,35 @@ int& LevelOfLine(int line) {
 
 // Negotiation steps alternate between naming the purchase discount (steps 1, 3, 5) and the
 // customers' price tolerance (2, 4, 6) of the level they reach.
-std::string NegotiationBonusText(int step, bool german) {
-  NegotiationBonus b = Catalogue::Negotiation(step + 1);
-  if (step % 2 == 0) return (german ? "Einkaufspreis " : "purchasing price ") + ShortText(b.purchaseDiscount) + "%";
-  return (german ? "Kundenpreis " : "higher costumer price ") + ShortText(b.priceTolerance) + "%";
-}
-
-std::string Bonus(int line, int step, bool german) {
+std::string Bonus(int line, int step) {
   switch (line) {
     case 0:
-      return german ? "neue Upgrades" : "new Upgrades";
-    case 1:
-      return NegotiationBonusText(step, german);
+      return I18n::T("researchBonusNewUpgrades"_k);
+    case 1: {
+      NegotiationBonus b = Catalogue::Negotiation(step + 1);
+      if (step % 2 == 0) return I18n::Format("researchBonusPurchase"_k, {I18n::Percent(b.purchaseDiscount)});
+      return I18n::Format("researchBonusCustomerPrice"_k, {I18n::Percent(b.priceTolerance)});
+    }
     case 2:
-      return german ? "neue Werbeoption" : "new Advertising opportunities";
+      return I18n::T("researchBonusNewAdverts"_k);
     default:
-      return german ? "einen Becher \npro Krug mehr" : "one cup per \npro Pitcher more";
+      return I18n::T("researchBonusOneCup"_k);
   }
 }
 
-// The line's name as the running-research line names it, with its step.
+// The line of a running step, with the id of its first step.
 struct Running {
-  const char* titleKey;
-  const char* textKey;
+  TextKey titleKey;
+  TextKey textKey;
   int picture;
-  const char* de;
-  const char* en;
   int first;
 };
 const Running* RunningOf(int id) {
-  static const Running kRunning[4] = {
-      {"Produktivität", "reSearchProduktiviät", 0, "Produktivität", "Productivity", 1},
-      {"Verhandlungsgeschick", "reSearchVerhandlungsgeschick", 1, "Verhandlungsgeschick", "Negotiation skills", 5},
-      {"Vermarktung", "reSearchVermarktung", 2, "Vermarktung", "Marketing", 11},
-      {"Verkauf", "reSearchVerkauf", 3, "Verkauf", "Selling", 15},
+  static constexpr Running kRunning[4] = {
+      {"Produktivität"_k, "reSearchProduktiviät"_k, 0, 1},
+      {"Verhandlungsgeschick"_k, "reSearchVerhandlungsgeschick"_k, 1, 5},
+      {"Vermarktung"_k, "reSearchVermarktung"_k, 2, 11},
+      {"Verkauf"_k, "reSearchVerkauf"_k, 3, 15},
   };
   if (id >= 1 && id <= 4) return &kRunning[0];
   if (id >= 5 && id <= 10) return &kRunning[1];
@@ -81,6 +76,15 @@ const Running* RunningOf(int id) {
 }  // namespace
 
 // ---------------------------------------------------------------- record-driven menu
+
+std::string Forschung_Menu::BonusText(const ResearchOBJ& step) {
+  const int id = step.Game_Var_Welche_Forschung;
+  const int level = id >= 5 && id <= 10 ? id - 4 : 0;
+  const NegotiationBonus b = Catalogue::Negotiation(level);
+  const int cups = id >= 15 && id <= 18 ? id - 9 : 0;
+  return I18n::Format(step.Bonus,
+                      {I18n::Percent(b.purchaseDiscount), I18n::Percent(b.priceTolerance), level + 1, cups});
+}
 
 int Forschung_Menu::getCurResearchIndex() const { return LevelOf(MenuIndex); }
 
@@ -109,17 +113,14 @@ void Forschung_Menu::RefreshScreen() {
   if (icon) icon->sprite = line.Icon;
   if (k >= 0 && k < n) {
     const ResearchOBJ& step = line.Objects[static_cast<size_t>(k)];
-    if (Coast) Coast->text = std::to_string(step.coast);
+    if (Coast) Coast->text = I18n::Money(static_cast<float>(step.coast));
     if (BuyButton) {
       BuyButton->gameObject().SetActive(true);
       BuyButton->interactable = GV::Geld >= static_cast<float>(step.coast);
     }
     if (durationIcon) durationIcon->SetActive(true);
-    if (Duration) Duration->text = std::to_string(step.duration) + " " + I18n::T("Days");
-    if (Bonus) {
-      if (GV::Language == "de") Bonus->text = step.BonusDE;
-      if (GV::Language == "en") Bonus->text = step.BonusENG;
-    }
+    if (Duration) Duration->text = I18n::Plural("daysCount"_plural, step.duration);
+    if (Bonus) Bonus->text = BonusText(step);
   } else {
     if (BuyButton) BuyButton->gameObject().SetActive(false);
     if (durationIcon) durationIcon->SetActive(false);
@@ -159,66 +160,39 @@ void Forschung_Menu::BuyResearch() {
 
 // ---------------------------------------------------------------- fixed-text menu
 
-void Forschungs_Optionen::LineTexts(int line, bool german, std::string& title, std::string& description) {
+void Forschungs_Optionen::LineTexts(int line, std::string& title, std::string& description) {
   const std::vector<ResearchOBJ>& ladder = Ladder(line);
   int steps = static_cast<int>(ladder.size());
   int level = LevelOfLine(line);
   if (level >= 0 && level < steps) {
     const ResearchOBJ& s = ladder[static_cast<size_t>(level)];
-    std::string bonus = Bonus(line, level, german);
     // The price shown is the price charged.
-    if (german) {
-      description = "Preis : " + std::to_string(s.coast) + "$ \nDauer: " + std::to_string(s.duration) +
-                    " Tage \nBonus : " + bonus;
-    } else {
-      std::string sep = line == 1 && level == 1 ? "\nBonus :" : "\nBonus : ";
-      description =
-          "price : " + std::to_string(s.coast) + "$ \nDuration: " + std::to_string(s.duration) + " days " + sep + bonus;
-    }
-    title = (german ? "Stufe " : "level ") + std::to_string(level + 1) + " / " + std::to_string(steps);
+    description = I18n::Format("researchPanel"_k, {I18n::Money(static_cast<float>(s.coast)),
+                                                   I18n::Plural("daysCount"_plural, s.duration), Bonus(line, level)});
+    title = I18n::Format("researchLevelOf"_k, {level + 1, steps});
     return;
   }
-  static const char* const kDoneDE[4] = {"Produktivität vollständig erforscht",
-                                         "Verhandlungsgeschick vollständig erforscht",
-                                         "Vermarktung vollständig erforscht", "Verkauf vollständig erforscht"};
-  static const char* const kDoneEN[4] = {"Productivity completely researched",
-                                         "Negotiation skills completely researched", "Marketing completely researched",
-                                         "Selling completely researched"};
-  description = german ? kDoneDE[line] : kDoneEN[line];
-  title = (german ? "Stufe " : "level ") + std::to_string(steps) + " / " + std::to_string(steps);
+  static constexpr TextKey kDone[4] = {"researchDoneProductivity"_k, "researchDoneNegotiation"_k,
+                                       "researchDoneMarketing"_k, "researchDoneSales"_k};
+  description = I18n::T(kDone[line]);
+  title = I18n::Format("researchLevelOf"_k, {steps, steps});
 }
 
 void Forschungs_Optionen::Start() {
   MenüINT = 1;
-  if (GV::Language == "de") ZuordnungGER();
-  if (GV::Language == "en") ZuordnungENG();
+  Zuordnung();
 }
 
-namespace {
-
-void Fill(bool german, engine::Text* const titles[4], engine::Text* const texts[4]) {
+void Forschungs_Optionen::Zuordnung() {
+  engine::Text* const titles[4] = {productivity_Title, Verhandlung_title, Vermarktung_title, Verkauf_title};
+  engine::Text* const texts[4] = {productivity_Beschreibung, Verhandlung_Beschreibung, Vermarktung_beschreibung,
+                                  Verkauf_beschreibung};
   for (int line = 0; line < 4; ++line) {
     std::string title, text;
-    Forschungs_Optionen::LineTexts(line, german, title, text);
+    LineTexts(line, title, text);
     if (titles[line]) titles[line]->text = title;
     if (texts[line]) texts[line]->text = text;
   }
-}
-
-}  // namespace
-
-void Forschungs_Optionen::ZuordnungGER() {
-  engine::Text* const titles[4] = {productivity_Title, Verhandlung_title, Vermarktung_title, Verkauf_title};
-  engine::Text* const texts[4] = {productivity_Beschreibung, Verhandlung_Beschreibung, Vermarktung_beschreibung,
-                                  Verkauf_beschreibung};
-  Fill(true, titles, texts);
-}
-
-void Forschungs_Optionen::ZuordnungENG() {
-  engine::Text* const titles[4] = {productivity_Title, Verhandlung_title, Vermarktung_title, Verkauf_title};
-  engine::Text* const texts[4] = {productivity_Beschreibung, Verhandlung_Beschreibung, Vermarktung_beschreibung,
-                                  Verkauf_beschreibung};
-  Fill(false, titles, texts);
 }
 
 void Forschungs_Optionen::Update() {
@@ -267,7 +241,7 @@ void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
     GV::WelcheForschung = s.Game_Var_Welche_Forschung;
     GV::Geld -= static_cast<float>(s.coast);
   } else if (line == 0) {
-    Infobox::ShowWarning("warnungNichtgenugGeld");
+    Infobox::ShowWarning("warnungNichtgenugGeld"_k);
   }
 }
 
@@ -337,10 +311,7 @@ void Aktuelle_Forschung::Forschungsanzeige() {
 }
 
 void Aktuelle_Forschung::RestzeitTextAnzeige() {
-  std::string text;
-  if (GV::Language == "de") text = "noch " + std::to_string(GV::RestForschungsTage) + " Tage";
-  if (GV::Language == "en") text = std::to_string(GV::RestForschungsTage) + " days left";
-  if (text.empty()) return;
+  const std::string text = I18n::Plural("researchDaysLeft"_plural, GV::RestForschungsTage);
   if (RestzeitText) RestzeitText->text = text;
   if (RestzeitText2) RestzeitText2->text = text;
 }
@@ -349,14 +320,10 @@ void Aktuelle_Forschung::NameText() {
   if (!ForschungsText) return;
   int id = GV::WelcheForschung;
   if (id < 0 || id > 18) return;
-  bool de = GV::Language == "de";
-  if (!de && GV::Language != "en") return;
   if (id == 0) {
-    ForschungsText->text = de ? "Aktuell laufen \nkeine Forschungen" : "At the moment you do \nnot research anything";
+    ForschungsText->text = I18n::T("researchNone"_k);
     return;
   }
   const Running* r = RunningOf(id);
-  int step = id - r->first + 1;
-  ForschungsText->text = de ? "Du erforscht gerade \n" + std::string(r->de) + " Stufe " + std::to_string(step)
-                            : "You are researching \n" + std::string(r->en) + " level " + std::to_string(step);
+  ForschungsText->text = I18n::Format("researchRunning"_k, {I18n::T(r->titleKey), id - r->first + 1});
 }

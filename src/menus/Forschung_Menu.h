@@ -39,9 +39,11 @@ class Forschung_Menu : public engine::Component {
   // The level of a line by its index in the menu (0 productivity, 1 sales, 2 marketing,
   // 3 negotiation); 0 for any other index.
   static int LevelOf(int menuIndex);
+  // What a step gives, in the current language.
+  static std::string BonusText(const ResearchOBJ& step);
 };
 
-// The research menu with built-in texts: four line pages with their buy controls.
+// The research menu with fixed texts: four line pages with their buy controls.
 class Forschungs_Optionen : public engine::Component {
  public:
   engine::GameObject* Productivity = nullptr;
@@ -67,14 +69,14 @@ class Forschungs_Optionen : public engine::Component {
   void more();
   void less();
   void Forschungkaufen(const std::string& Forschung);
-  void ZuordnungGER();
-  void ZuordnungENG();
+  // Fills the four pages' texts (once, at the start).
+  void Zuordnung();
   void ButtonAusblenden();
   void Ausblenden();
 
   // Title and description of a line (0 productivity, 1 negotiation, 2 marketing,
-  // 3 sales) at the current level, in German or English.
-  static void LineTexts(int line, bool german, std::string& title, std::string& description);
+  // 3 sales) at the current level.
+  static void LineTexts(int line, std::string& title, std::string& description);
 };
 
 // Shows the research options while nothing runs, else the running research.

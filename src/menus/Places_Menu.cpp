@@ -5,10 +5,22 @@
 #include "engine/Scene.h"
 #include "engine/UI.h"
 #include "frontend/PagedMenu.h"
+#include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
+#include "state/lvl_Parameter.h"
 #include "text/I18n.h"
 
 using GV = Game_Variables;
+
+std::string Places_Menu::StatsText(int season, int welchesLVL) {
+  int people = 0;
+  float price = 0.0f;
+  if (!lvl_Parameter::Outlook(season, welchesLVL, people, price)) return std::string();
+  const int rent = lvl_Parameter::Rent(season, welchesLVL);
+  const std::string rentText = rent > 0 ? I18n::Format("placeRentPerDay"_k, {I18n::Money(static_cast<float>(rent))})
+                                        : I18n::T("placeRentFree"_k);
+  return I18n::Format("placeStats"_k, {rentText, people, I18n::Money(price)});
+}
 
 bool Places_Menu::Locked() const { return GV::LVL_Freigeschalten < Index + 1; }
 
@@ -24,13 +36,13 @@ void Places_Menu::Refresh(const SO_Locations& location) {
   if (TitleImage) TitleImage->sprite = location.Title;
   if (TitleName) TitleName->text = I18n::T(location.NameKey);
   if (Description) Description->text = I18n::T(location.DescriptionKey);
-  if (Stats) Stats->text = I18n::T(location.StatsKey);
+  if (Stats) Stats->text = StatsText(GV::Season, Index + 3);
   if (LockedText) LockedText->SetActive(false);
   if (anim) anim->SetTrigger("anim");
   if (SelectButton) SelectButton->interactable = true;
   if (Locked()) {
     if (LockedText) LockedText->SetActive(true);
-    if (Stats) Stats->text = I18n::T(location.NotUnlockedDescription);
+    if (Stats) Stats->text = I18n::Format(location.NotUnlockedDescription, freigeschalten_Logik::ReputationValues());
     if (Description) Description->text.clear();
     if (SelectButton) SelectButton->interactable = false;
     if (!location.SecretLVLNameKey.empty() && TitleName) TitleName->text = location.SecretLVLNameKey;

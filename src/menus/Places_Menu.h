@@ -33,4 +33,6 @@ class Places_Menu : public engine::Component {
   void ChooseLvl();
 
   bool Locked() const;
+  // Rent, people and prices of a location (season, index 3 to 9) as its card tells them.
+  static std::string StatsText(int season, int welchesLVL);
 };

@@ -39,7 +39,7 @@ void Rezept_Menu::UIAktualisieren() {
   if (EisText) EisText->text = std::to_string(GV::Rezept_Eis);
 }
 
-std::string Price_Menu::PriceLabel() { return Format0_00(GV::PreisproBecher) + "€"; }
+std::string Price_Menu::PriceLabel() { return I18n::Money(GV::PreisproBecher); }
 
 void Price_Menu::Start() {
   if (PreisText) PreisText->text = PriceLabel();
@@ -65,20 +65,9 @@ bool Price_Menu::DescriptionText(std::string& out) {
   float profitPitcher = GV::PreisproBecher * cups - m;
   float costCup = m / cups;
   float profitCup = GV::PreisproBecher - m / cups;
-  std::string c = " " + I18n::T("currency");
-  if (GV::Language == "de") {
-    out = "Materialkosten pro Kanne : " + Format0_00(m) + c + "\nProfit pro Kanne : " + Format0_00(profitPitcher) + c +
-          "\nMaterialkosten pro Becher : " + Format0_00(costCup) + c +
-          "\nProfit pro Becher : " + Format0_00(profitCup) + c;
-    return true;
-  }
-  if (GV::Language == "en") {
-    out = "material costs per Pitcher : " + Format0_00(m) + c + "\nprofit per pitcher : " + Format0_00(profitPitcher) +
-          c + "\nmaterial costs per cup : " + Format0_00(costCup) + c + "\nprofit per cup : " + Format0_00(profitCup) +
-          c;
-    return true;
-  }
-  return false;
+  out = I18n::Format("priceCosts"_k,
+                     {I18n::Money(m), I18n::Money(profitPitcher), I18n::Money(costCup), I18n::Money(profitCup)});
+  return true;
 }
 
 void Price_Menu::PriceDescription() {

@@ -37,7 +37,7 @@ class Price_Menu : public engine::Component {
   void PriceDescription();
 
   static std::string PriceLabel();
-  // The four cost and profit lines for the current language; false for other languages.
+  // The four cost and profit lines (always true: every language has them).
   static bool DescriptionText(std::string& out);
 };
 

@@ -13,9 +13,11 @@ using GV = Game_Variables;
 
 void SaveMenu::OnEnable() {
   if (Summary) {
-    Summary->text = I18n::T("Day") + " " + std::to_string(GV::Spieltag) + "\n" + I18n::T("Money") + " : " +
-                    Format0_00(GV::Geld) + I18n::T("currency") + "\n" + I18n::T("Reputation") + " : " +
-                    std::to_string(GV::Reputation) + " %";
+    auto line = [](TextKey label, const std::string& value) {
+      return I18n::Format("statLine"_k, {I18n::T(label), value});
+    };
+    Summary->text = I18n::Format("dayNumber"_k, {GV::Spieltag}) + "\n" + line("Money"_k, I18n::Money(GV::Geld)) + "\n" +
+                    line("Reputation"_k, I18n::Percent(static_cast<float>(GV::Reputation)));
   }
   if (SlotText) SlotText->text = GV::SaveGameName;
   if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(false);
@@ -24,7 +26,7 @@ void SaveMenu::OnEnable() {
 void SaveMenu::Speichern() {
   // Saved before the fade, so that a failed write can be told and tried again.
   if (!GameFlow::Save()) {
-    Infobox::ShowWarning("warnungSpeichernFehlgeschlagen");
+    Infobox::ShowWarning("warnungSpeichernFehlgeschlagen"_k);
     if (ContinueWithoutSaving) ContinueWithoutSaving->SetActive(true);
     return;
   }

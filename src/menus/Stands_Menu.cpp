@@ -6,6 +6,7 @@
 #include "state/Catalogue.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
+#include "text/I18n.h"
 
 using GV = Game_Variables;
 
@@ -122,7 +123,7 @@ void Stands_Menu::StandKaufen(int i) {
   float price = static_cast<float>(Price(s, i));
   if (GV::Geld < price) {
     GameEvents::PurchaseRefused.Raise();
-    Infobox::ShowWarning("warnungNichtgenugGeld");
+    Infobox::ShowWarning("warnungNichtgenugGeld"_k);
     return;
   }
   GV::Geld -= price;
@@ -142,6 +143,6 @@ void Stands_Menu::StandKaufen(int i) {
 }
 
 void StandBuyButton::refresh() {
-  if (PriceText) PriceText->text = "$" + std::to_string(price);
+  if (PriceText) PriceText->text = I18n::Money(static_cast<float>(price));
   if (buyButton) buyButton->interactable = GV::Geld >= static_cast<float>(price);
 }

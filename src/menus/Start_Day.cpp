@@ -10,17 +10,17 @@ using GV = Game_Variables;
 
 void Start_Day::Start() { GV::Spieltag += 1; }
 
-const char* Start_Day::Hindernis() {
+TextKey Start_Day::Hindernis() {
   if (GV::Season == 0 &&
       ((GV::WelchesLVL == 3 && GV::WelcherStand > 2) || (GV::WelchesLVL == 8 && GV::WelcherStand >= 3)))
-    return "warnungStandlvl1";
+    return "warnungStandlvl1"_k;
   if (GV::Menge_Zucker < 1 || GV::Menge_Zitronen < 1 || GV::Menge_Eis < 1 || GV::Menge_Becher < 1)
-    return "warnungRessourcen";
-  return nullptr;
+    return "warnungRessourcen"_k;
+  return {};
 }
 
 void Start_Day::kannstarten() {
-  if (const char* why = Hindernis()) {
+  if (const TextKey why = Hindernis(); !why.empty()) {
     Infobox::ShowWarning(why);
     GameEvents::PurchaseRefused.Raise();
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 // The day start of the management scene: counts the day when the scene starts, checks
 // that a day may begin and starts the fade-out, whose end opens the day
@@ -11,6 +12,6 @@ class Start_Day : public engine::Component {
   // The day-start control.
   void kannstarten();
 
-  // Why a day may not start now: the warning key, or nullptr when it may.
-  static const char* Hindernis();
+  // Why a day may not start now: the warning key, or no key when it may.
+  static TextKey Hindernis();
 };

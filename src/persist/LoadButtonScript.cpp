@@ -29,9 +29,7 @@ void Show(engine::Text* t, const std::string& s) {
 }
 
 // The text of a key, or the key itself when the table lacks it (a slot must show).
-std::string TextOr(const char* key, const char* fallback) {
-  return I18n::Has(key) ? I18n::T(key) : std::string(fallback);
-}
+std::string TextOr(TextKey key, const char* fallback) { return I18n::Has(key) ? I18n::T(key) : std::string(fallback); }
 
 // What a slot's picture says: free, taken (play it, or replace it) or damaged.
 const char* IconFor(SlotStatus status, bool newGame) {
@@ -83,8 +81,8 @@ void LoadButtonScript::Fill(int k) {
   switch (s.status) {
     case SlotStatus::Empty:
       if (button) button->interactable = Speichermenu;
-      Show(SaveGameNames[i], TextOr("mmSlotEmpty", "Empty slot"));
-      Show(SaveGameBeschreibung[i], TextOr(Speichermenu ? "mmSlotEmptyNew" : "mmSlotEmptyLoad", ""));
+      Show(SaveGameNames[i], TextOr("mmSlotEmpty"_k, "Empty slot"));
+      Show(SaveGameBeschreibung[i], TextOr(Speichermenu ? "mmSlotEmptyNew"_k : "mmSlotEmptyLoad"_k, ""));
       break;
     case SlotStatus::Damaged:
       engine::Log().error("save slot {} is damaged: {}", key, s.error);
@@ -92,8 +90,8 @@ void LoadButtonScript::Fill(int k) {
       // Loading it would change nothing; a new game may replace it (after the warning).
       if (button) button->interactable = Speichermenu;
       *Flag(k) = true;
-      Show(SaveGameNames[i], TextOr("mmSlotDamaged", "Damaged save"));
-      Show(SaveGameBeschreibung[i], TextOr(Speichermenu ? "mmSlotDamagedNew" : "mmSlotDamagedLoad", ""));
+      Show(SaveGameNames[i], TextOr("mmSlotDamaged"_k, "Damaged save"));
+      Show(SaveGameBeschreibung[i], TextOr(Speichermenu ? "mmSlotDamagedNew"_k : "mmSlotDamagedLoad"_k, ""));
       break;
     case SlotStatus::Stored:
       engine::Log().debug("<color=green> Datei Existiert</color>");

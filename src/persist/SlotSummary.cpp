@@ -29,16 +29,21 @@ std::vector<std::string> Pieces(const std::string& text) {
 }  // namespace
 
 std::string SlotSummaryText(const std::vector<std::string>& pieces, float geld) {
-  std::string line;
+  auto line = [](TextKey label, const std::string& value) {
+    return I18n::Format("statLine"_k, {I18n::T(label), value});
+  };
+  std::string text;
   if (pieces.size() > kSeasonPiece) {
     int season = 0;
     ParseIntText(pieces[kSeasonPiece], season);
-    line = "Season : " + std::to_string(season + 1) + "\n";
+    text = line("Season"_k, std::to_string(season + 1)) + "\n";
   }
   const std::string& day = pieces.size() > kDayPiece ? pieces[kDayPiece] : std::string();
   const std::string& rep = pieces.size() > kReputationPiece ? pieces[kReputationPiece] : std::string();
-  return line + I18n::T("Day") + " : " + day + " / " + I18n::T("Reputation") + ": " + rep + "% \n" + I18n::T("Money") +
-         " : " + Format0_00(geld);
+  int reputation = 0;
+  ParseIntText(rep, reputation);
+  return text + line("Day"_k, day) + " / " + line("Reputation"_k, I18n::Percent(static_cast<float>(reputation))) +
+         "\n" + line("Money"_k, I18n::Money(geld));
 }
 
 SlotSummary SummariseSlot(const std::optional<std::string>& text) {

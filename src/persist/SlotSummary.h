@@ -20,8 +20,8 @@ struct SlotSummary {
 };
 
 // Sorts a slot's text (nothing or "" = no save) into empty, stored or damaged, and
-// builds the summary of a stored one with the texts "Day", "Reputation" and "Money" of
-// the current language.
+// builds the summary of a stored one with the texts "Season", "Day", "Reputation" and
+// "Money" of the current language.
 SlotSummary SummariseSlot(const std::optional<std::string>& text);
 
 // The summary of a sound save text cut into its pieces: a season line when there are

@@ -73,7 +73,7 @@ std::vector<Entry> ReadEntries(const std::string& list, bool& whole) {
 
 engine::Engine* E() { return engine::Engine::TryGet(); }
 
-std::string T(const std::string& key) { return I18n::T(key); }
+std::string T(TextKey key) { return I18n::T(key); }
 
 void Show(engine::Text* t, const std::string& s) {
   if (t) t->text = s;
@@ -178,13 +178,13 @@ void HighscoreScript::Highscoreanzeige(int Anzeige) {
     return;
   }
   EnsureLoaded();
-  static const char* kDays[] = {"100 ", "200 ", "300 "};
-  Show(Title, "Top 5 " + std::string(kDays[Anzeige]) + T("Days"));
+  static constexpr int kDays[] = {100, 200, 300};
+  Show(Title, I18n::Plural("highscoreListTitle"_plural, kDays[Anzeige]));
   Highscore = SplitAt(Listen[static_cast<size_t>(Anzeige)], kScore);
   for (size_t i = 0; i < 5 && i < Highscore.size(); ++i) {
     Werte = SplitAt(Highscore[i], kWert);
     Show(Namen[i], Werte[0]);
-    Show(Punkte[i], T("Points") + ": \n" + (Werte.size() > 1 ? Werte[1] : ""));
+    Show(Punkte[i], I18n::Format("highscorePoints"_k, {Werte.size() > 1 ? Werte[1] : std::string()}));
   }
 }
 
@@ -242,10 +242,9 @@ void HighscoreScript::Eintragen(engine::Text* HighscoreText) {
 
   // The texts come last, so that a missing text can never cost the entry.
   if (HighscorePlazierung < 5) {
-    Show(HighscoreText, T("HighscoreYes1") + " " + std::to_string(HighscorePlazierung + 1) + " " + T("HighscoreYes2") +
-                            " " + std::to_string(GV::Spieltag) + " " + T("Days") + " " + T("HighscoreYes3"));
+    Show(HighscoreText, I18n::Plural("HighscoreYes"_plural, GV::Spieltag, {HighscorePlazierung + 1, GV::Spieltag}));
   } else {
-    Show(HighscoreText, T("HighscoreNO"));
+    Show(HighscoreText, T("HighscoreNO"_k));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -16,14 +17,16 @@ void Level_Freigeschaltet::Start() {
     ChangeButton->interactable = false;
   }
   if (lockedText) lockedText->SetActive(true);
-  if (ButtonText) ButtonText->text = I18n::T("locked");
-  if (Beschreibungtext) Beschreibungtext->text = I18n::T("lockedtext");
+  if (ButtonText) ButtonText->text = I18n::T("locked"_k);
+  if (Beschreibungtext) Beschreibungtext->text = I18n::T("lockedtext"_k);
 }
 
 void secretLVL::Update() {
   if (GV::LVL_Freigeschalten < LVLINdikator) {
-    if (Beschreibung) Beschreibung->text = I18n::T(GV::Season == 1 ? "NeedToUnlockSecretS2" : "secret");
-    if (Title) Title->text = I18n::T("secret");
+    if (Beschreibung)
+      Beschreibung->text = I18n::Format(GV::Season == 1 ? "NeedToUnlockSecretS2"_k : "secret"_k,
+                                        freigeschalten_Logik::ReputationValues());
+    if (Title) Title->text = I18n::T("secret"_k);
   } else {
     if (Beschreibung && !BeschreibungsKey.empty()) Beschreibung->text = I18n::T(BeschreibungsKey);
     if (Title && !Namenskey.empty()) Title->text = I18n::T(Namenskey);
@@ -37,7 +40,7 @@ void LockedSeason::Refresh() {
   if (SeasonImage) SeasonImage->sprite = isLocked ? LockedImage : UnlockedImage;
   if (locked) locked->SetActive(isLocked);
   if (difficulty) difficulty->SetActive(!isLocked);
-  const std::string& key = isLocked ? LockedTextString : UnlockedTextString;
+  const TextKey key = isLocked ? LockedTextString : UnlockedTextString;
   if (description && !key.empty()) description->text = I18n::T(key);
 }
 
@@ -47,7 +50,7 @@ void ChangeSeason::OnEnable() {
 }
 
 void ChangeSeason::ChangeSeasonText() {
-  if (SeasonText) SeasonText->text = "Chapter " + std::to_string(GV::Season + 1);
+  if (SeasonText) SeasonText->text = I18n::Format("chapterNumber"_k, {GV::Season + 1});
 }
 
 void ChangeSeason::EnableButtons() {
@@ -62,8 +65,12 @@ void ChangeSeason::ChangeCurSeason(int Season) {
 }
 
 namespace {
-const char* const kWinningTexts[] = {"winningRep", "winningMoney", "winningStand"};
+// How a mode (0 to 2) is won, with the cash the money mode asks for.
+std::string WinningText(int mode) {
+  static constexpr TextKey kWinningTexts[] = {"winningRep"_k, "winningMoney"_k, "winningStand"_k};
+  return I18n::Format(kWinningTexts[mode], {TextValue::Amount(freigeschalten_Logik::kWinningMoney)});
 }
+}  // namespace
 
 void Spielmodie::Start() {
   if (!dropdown) dropdown = gameObject().GetComponent<engine::Dropdown>();
@@ -72,9 +79,9 @@ void Spielmodie::Start() {
   const int mode = GV::Spielmodi;
   if (mode >= 0 && mode <= 2) {
     if (dropdown) dropdown->SetValue(mode, false);
-    if (Winningtext) Winningtext->text = I18n::T(kWinningTexts[mode]);
+    if (Winningtext) Winningtext->text = WinningText(mode);
   } else if (Winningtext) {
-    Winningtext->text = I18n::T("winningRep");
+    Winningtext->text = I18n::T("winningRep"_k);
   }
 }
 
@@ -82,6 +89,6 @@ void Spielmodie::ValueChange() {
   if (!dropdown) return;
   const int value = dropdown->value;
   engine::Log().info("Spielmodus : {}", value);
-  if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = I18n::T(kWinningTexts[value]);
+  if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = WinningText(value);
   GV::Spielmodi = value;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Button;
@@ -35,8 +36,8 @@ class secretLVL : public engine::Component {
   int LVLINdikator = 6;
   engine::Text* Beschreibung = nullptr;
   engine::Text* Title = nullptr;
-  std::string BeschreibungsKey;
-  std::string Namenskey;
+  TextKey BeschreibungsKey;
+  TextKey Namenskey;
 
   void Update() override;
 };
@@ -46,8 +47,8 @@ class LockedSeason : public engine::Component {
  public:
   int SeasonIndex = 0;
   engine::Text* description = nullptr;
-  std::string LockedTextString;
-  std::string UnlockedTextString;
+  TextKey LockedTextString;
+  TextKey UnlockedTextString;
   engine::Image* SeasonImage = nullptr;
   std::string LockedImage;
   std::string UnlockedImage;

@@ -22,6 +22,11 @@ void Credit(float amount) {
 
 }  // namespace
 
+std::vector<TextValue> freigeschalten_Logik::ReputationValues() {
+  return {TextValue::Share(kUnlockReputation), TextValue::Share(kFullReputation),
+          TextValue::Share(kSecretS2Reputation)};
+}
+
 void freigeschalten_Logik::Start() { Tagesabschluss(); }
 
 void freigeschalten_Logik::Tagesabschluss() {
@@ -121,7 +126,7 @@ void freigeschalten_Logik::LevelFreigeschalten() {
   // Location k + 2 opens when location k + 1 has reached 80; each check sees the one before.
   for (size_t k = 0; k < count; ++k) {
     const int location = static_cast<int>(k) + 1;
-    if (*begin[k].rep >= 80 && GV::LVL_Freigeschalten <= location) {
+    if (*begin[k].rep >= kUnlockReputation && GV::LVL_Freigeschalten <= location) {
       GV::LVL_Freigeschalten = location + 1;
       BenefitAnhaengen(begin[k].code);
       BannerViewAnzeige();
@@ -143,11 +148,11 @@ int freigeschalten_Logik::VolleGebiete() {
   if (GV::Season == 0) {
     for (int rep :
          {GV::Rep_Nachbarschaft, GV::Rep_Skatepark, GV::Rep_Innenstadt, GV::Rep_Einkaufszentrum, GV::Rep_Strand}) {
-      if (rep >= 100) ++count;
+      if (rep >= kFullReputation) ++count;
     }
   } else if (GV::Season == 1) {
     for (int rep : {GV::Rep_School, GV::Rep_Street, GV::Rep_Subway, GV::Rep_Park, GV::Rep_Football, GV::Rep_Marina}) {
-      if (rep >= 100) ++count;
+      if (rep >= kFullReputation) ++count;
     }
   }
   return count;
@@ -156,7 +161,7 @@ int freigeschalten_Logik::VolleGebiete() {
 int freigeschalten_Logik::NeedetRepSeason2() {
   int count = 0;
   for (int rep : {GV::Rep_School, GV::Rep_Street, GV::Rep_Subway, GV::Rep_Park, GV::Rep_Football, GV::Rep_Marina}) {
-    if (rep > 90) ++count;
+    if (rep > kSecretS2Reputation) ++count;
   }
   return count;
 }
@@ -187,10 +192,10 @@ void freigeschalten_Logik::ReachGoals() {
   }
 
   AwardSteps({
-      {&GV::Goal9_12, 0, GV::Gesammteinnahmen >= 1000.0f, 100, benefit::kEinnahmen},
-      {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= 2500.0f, 150, benefit::kEinnahmen},
-      {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= 5000.0f, 200, benefit::kEinnahmen},
-      {&GV::Goal9_12, 3, GV::Gesammteinnahmen >= 10000.0f, 500, benefit::kEinnahmen},
+      {&GV::Goal9_12, 0, GV::Gesammteinnahmen >= kIncomeGoals[0], 100, benefit::kEinnahmen},
+      {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= kIncomeGoals[1], 150, benefit::kEinnahmen},
+      {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= kIncomeGoals[2], 200, benefit::kEinnahmen},
+      {&GV::Goal9_12, 3, GV::Gesammteinnahmen >= kIncomeGoals[3], 500, benefit::kEinnahmen},
       {&GV::Goal14_16, 0, GV::Kunden_Bedient >= 100, 50, benefit::kKundenBedient},
       {&GV::Goal14_16, 1, GV::Kunden_Bedient >= 500, 75, benefit::kKundenBedient},
       {&GV::Goal14_16, 2, GV::Kunden_Bedient >= 1000, 100, benefit::kKundenBedient},
@@ -263,9 +268,9 @@ void freigeschalten_Logik::ReachGoalsS2() {
   }
 
   AwardSteps({
-      {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= 1000.0f, 100, benefit::kS2Einnahmen},
-      {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= 5000.0f, 150, benefit::kS2Einnahmen},
-      {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= 10000.0f, 200, benefit::kS2Einnahmen},
+      {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= kIncomeGoalsS2[0], 100, benefit::kS2Einnahmen},
+      {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= kIncomeGoalsS2[1], 150, benefit::kS2Einnahmen},
+      {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= kIncomeGoalsS2[2], 200, benefit::kS2Einnahmen},
       {&GV::GoalS2_16_18, 0, GV::KundenHappy >= 100, 150, benefit::kS2KundenHappy},
       {&GV::GoalS2_16_18, 1, GV::KundenHappy >= 500, 175, benefit::kS2KundenHappy},
       {&GV::GoalS2_16_18, 2, GV::KundenHappy >= 1000, 200, benefit::kS2KundenHappy},
@@ -340,7 +345,7 @@ void freigeschalten_Logik::BannerViewAnzeige() {
   GV::BannerviewActive = true;
 }
 
-void freigeschalten_Logik::Win(const char* key) {
+void freigeschalten_Logik::Win(TextKey key) {
   Show(Winning);
   HighscoreScript::Eintragen(highscore ? highscore->HighscoreText : nullptr);
   GV::Spielgewonnen = true;
@@ -356,19 +361,19 @@ void freigeschalten_Logik::SpielgewonnenChecker() {
   if (GV::Spielmodi == 0) {
     if (GV::Rep_Nachbarschaft >= 100 && GV::Rep_Skatepark >= 100 && GV::Rep_Innenstadt >= 100 &&
         GV::Rep_Einkaufszentrum >= 100 && GV::Rep_Strand >= 100) {
-      Win("Reputation");
+      Win("Reputation"_k);
     } else {
       OpenSaveMenu();
     }
   } else if (GV::Spielmodi == 1) {
-    if (GV::Geld >= 10000.0f) {
-      Win("Money");
+    if (GV::Geld >= kWinningMoney) {
+      Win("Money"_k);
     } else {
       OpenSaveMenu();
     }
   } else if (GV::Spielmodi == 2) {
     if (GV::ZitronenHaus) {
-      Win("zitronenhaus");
+      Win("zitronenhaus"_k);
     } else {
       OpenSaveMenu();
     }

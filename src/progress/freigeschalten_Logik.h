@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "text/I18n.h"
 
 class HighscoreScript;
 
@@ -22,6 +23,17 @@ class freigeschalten_Logik : public engine::Component {
   std::vector<int> Benefits = std::vector<int>(kBenefitSlots, 0);
   int BenefitsHelper = 0;
   int BenefitsShowHelper = 0;
+
+  // The thresholds the goal and unlock texts name.
+  static constexpr int kUnlockReputation = 80;    // the next location opens
+  static constexpr int kFullReputation = 100;     // a location counts as full
+  static constexpr int kSecretS2Reputation = 90;  // above it at six locations: the arcade
+  static constexpr float kIncomeGoals[4] = {1000.0f, 2500.0f, 5000.0f, 10000.0f};
+  static constexpr float kIncomeGoalsS2[3] = {1000.0f, 5000.0f, 10000.0f};
+  static constexpr float kWinningMoney = 10000.0f;
+  // The three reputation thresholds as the texts of locked places show them: {0} to open
+  // the next place, {1} a full place, {2} the season-2 secret.
+  static std::vector<TextValue> ReputationValues();
 
   // Set when the game summary is due (the end of a 100-day game).
   static inline bool Spielfazitanzeiger = false;
@@ -84,6 +96,6 @@ class freigeschalten_Logik : public engine::Component {
     int code;
   };
   void AwardSteps(std::initializer_list<GoalStep> steps);
-  void Win(const char* key);
+  void Win(TextKey key);
   static void Show(engine::GameObject* o);
 };

@@ -19,28 +19,27 @@ float summaryScript::Kundenzufriedenheitsdurchschnitt(int Zufriedenheit, int Kun
 
 std::string summaryScript::StatsLines() {
   auto s = [](int v) { return std::to_string(v); };
-  const std::pair<const char*, std::string> lines[] = {
-      {"earnedMoney", FloatText(GV::Gesammteinnahmen)},
-      {"summary2", s(GV::Kunden_Bedient)},
-      {"summary3", s(GV::KundenHappy)},
-      {"summary4", s(GV::LVL_Freigeschalten - 1)},
-      {"summary5", s(GV::AbgeschlosseneForschung)},
-      {"summary6", s(GV::gekaufteUpgrades)},
-      {"summary7", s(GV::gekaufteStands)},
-      {"summary8", Format00(Kundenzufriedenheitsdurchschnitt(GV::GesammtzufriedenheitsCounter, GV::Kunden_Bedient))},
-      {"summary9", s(GV::geschmolzenesEis)},
-      {"summary10", s(GV::geschalteneWerbung)},
-      {"summary11", s(GV::Werbevideo)},
-      {"summary12", s(GV::GameGoalsCounter)},
-      {"summary13", s(GV::SecretsUnlocked)},
+  const float satisfaction = Kundenzufriedenheitsdurchschnitt(GV::GesammtzufriedenheitsCounter, GV::Kunden_Bedient);
+  const struct {
+    TextKey key;
+    std::string value;
+  } lines[] = {
+      {"earnedMoney"_k, I18n::Money(GV::Gesammteinnahmen)},
+      {"summary2"_k, s(GV::Kunden_Bedient)},
+      {"summary3"_k, s(GV::KundenHappy)},
+      {"summary4"_k, s(GV::LVL_Freigeschalten - 1)},
+      {"summary5"_k, s(GV::AbgeschlosseneForschung)},
+      {"summary6"_k, s(GV::gekaufteUpgrades)},
+      {"summary7"_k, s(GV::gekaufteStands)},
+      {"summary8"_k, I18n::Percent(static_cast<float>(RoundHalfEven(satisfaction)))},
+      {"summary9"_k, s(GV::geschmolzenesEis)},
+      {"summary10"_k, s(GV::geschalteneWerbung)},
+      {"summary11"_k, s(GV::Werbevideo)},
+      {"summary12"_k, s(GV::GameGoalsCounter)},
+      {"summary13"_k, s(GV::SecretsUnlocked)},
   };
   std::string text;
-  int line = 0;
-  for (const auto& [key, value] : lines) {
-    text += "- " + I18n::T(key) + ":  " + value;
-    if (++line == 8) text += "%";
-    text += "\n";
-  }
+  for (const auto& line : lines) text += "- " + I18n::Format("statLine"_k, {I18n::T(line.key), line.value}) + "\n";
   return text;
 }
 
@@ -52,10 +51,9 @@ void summaryScript::Start() {
   GV::Spielmodi += 1;
   freigeschalten_Logik::Spielfazitanzeiger = false;
 
-  if (Ueberschrift)
-    Ueberschrift->text = std::to_string(GV::Spieltag) + " " + I18n::T("Days") + " " + I18n::T("Summary");
+  if (Ueberschrift) Ueberschrift->text = I18n::Plural("Summary"_plural, GV::Spieltag);
   if (StatsText) StatsText->text = StatsLines();
-  if (Punkte) Punkte->text = I18n::T("Points") + ": " + std::to_string(GV::GamePoints);
+  if (Punkte) Punkte->text = I18n::Format("statLine"_k, {I18n::T("Points"_k), GV::GamePoints});
 }
 
 void closeGameHandler::ResetGameValues() { GV::ResetOnGameClose(); }

@@ -7,6 +7,7 @@
 #include "progress/Benefit.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -14,8 +15,7 @@ using GV = Game_Variables;
 
 namespace {
 
-std::string T(const std::string& key) { return I18n::T(key); }
-std::string N(int n) { return std::to_string(n); }
+std::string T(TextKey key) { return I18n::T(key); }
 
 void SetText(engine::Text* t, const std::string& s) {
   if (t) t->text = s;
@@ -81,70 +81,85 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
   const int area =
       (C == benefit::kVolleGebiete || C == benefit::kS2VolleGebiete) ? freigeschalten_Logik::VolleGebiete() : 0;
   {
-    SetText(page.text, T("forschungabgeschlossen"));
-    auto goal = [](const std::string& key) { return T("GoalReachtext") + T(key); };
-    auto pick = [](int counter, std::initializer_list<const char*> keys) {
+    SetText(page.text, T("forschungabgeschlossen"_k));
+    auto goal = [](TextKey key) { return T("GoalReachtext"_k) + T(key); };
+    // The text of the step a goal counter has reached (1 for the first key), with the
+    // takings it names.
+    auto pick = [](int counter, std::initializer_list<TextKey> keys, const float* amounts = nullptr) {
       int i = 1;
-      for (const char* k : keys) {
-        if (counter == i++) return T(k);
+      for (TextKey k : keys) {
+        if (counter == i++) {
+          if (!amounts) return T(k);
+          return I18n::Format(k, {TextValue::Amount(amounts[counter - 1])});
+        }
       }
       return std::string();
     };
-    auto reward = [](int amount, const char* gap) { return T("GoalReachRepEarning") + gap + N(amount) + "$"; };
+    auto reward = [](int amount) {
+      return I18n::Format("GoalReachRepEarning"_k, {I18n::Money(static_cast<float>(amount))});
+    };
     auto show = [&](int icon, const std::string& text, const std::string& title) {
       SetIcon(page, icon);
       SetText(page.text, text);
       SetText(page.title, title);
     };
-    static const char* kResearchTitles[22] = {
-        "",
-        "entsafter",
-        nullptr,
-        "kassensystem",
-        "abfüllsystem",
-        "highendentsafter",
-        "highendabfüllsystem",
-        "highendkühlschrank",
-        "einkaufspreis5",
-        "kundenpreis5",
-        "einkaufspreis10",
-        "kundenpreis10",
-        "einkaufspreis15",
-        "kundenpreis15",
-        "socialmedia",
-        "zeitungwerbung",
-        "radio",
-        "tv",
-        "cupsperpitcher6",
-        "cupsperpitcher7",
-        "cupsperpitcher8",
-        "cupsperpitcher9",
+    // Code 2 is the music box, named as the equipment menu names it.
+    static constexpr TextKey kResearchTitles[22] = {
+        {},
+        "entsafter"_k,
+        "upgBoomBox"_k,
+        "kassensystem"_k,
+        "abfüllsystem"_k,
+        "highendentsafter"_k,
+        "highendabfüllsystem"_k,
+        "highendkühlschrank"_k,
+        "einkaufspreis5"_k,
+        "kundenpreis5"_k,
+        "einkaufspreis10"_k,
+        "kundenpreis10"_k,
+        "einkaufspreis15"_k,
+        "kundenpreis15"_k,
+        "socialmedia"_k,
+        "zeitungwerbung"_k,
+        "radio"_k,
+        "tv"_k,
+        "cupsperpitcher6"_k,
+        "cupsperpitcher7"_k,
+        "cupsperpitcher8"_k,
+        "cupsperpitcher9"_k,
     };
     if (benefit::IsResearch(C)) {
       SetIcon(page, C);
-      SetText(page.title, C == benefit::kBoomBox ? std::string("BoomBox Sound System") : T(kResearchTitles[C]));
+      // The negotiation titles name the discount or the extra price of their level.
+      if (C >= benefit::kEinkaufspreis5 && C <= benefit::kKundenpreis15) {
+        const NegotiationBonus b = Catalogue::Negotiation(C - benefit::kEinkaufspreis5 + 1);
+        const float shown = (C - benefit::kEinkaufspreis5) % 2 == 0 ? b.purchaseDiscount : b.priceTolerance;
+        SetText(page.title, I18n::Format(kResearchTitles[C], {TextValue::Share(shown)}));
+      } else {
+        SetText(page.title, T(kResearchTitles[C]));
+      }
     }
     switch (C) {
       case benefit::kSkatepark:
-        show(22, T("lvlreperreicht"), T("skatepark"));
+        show(22, T("lvlreperreicht"_k), T("skatepark"_k));
         break;
       case benefit::kInnenstadt:
-        show(23, T("lvlreperreicht"), T("innenstadt"));
+        show(23, T("lvlreperreicht"_k), T("innenstadt"_k));
         break;
       case benefit::kEinkaufszentrum:
-        show(24, T("lvlreperreicht"), T("einkaufszentrum"));
+        show(24, T("lvlreperreicht"_k), T("einkaufszentrum"_k));
         break;
       case benefit::kStrand:
-        show(25, T("lvlreperreicht"), T("strand"));
+        show(25, T("lvlreperreicht"_k), T("strand"_k));
         break;
       case benefit::kFoodtruckfestival:
-        show(26, T("lvlreperreicht"), T("foodtruckfestival"));
+        show(26, T("lvlreperreicht"_k), T("foodtruckfestival"_k));
         break;
       case benefit::kHelloweenTown:
-        show(29, T("secretLVLUnlockText1"), T("LVL6Name"));
+        show(29, T("secretLVLUnlockText1"_k), T("LVL6Name"_k));
         break;
       case benefit::kRetro:
-        show(31, T("secretLVLUnlockText1"), T("LVL7Name"));
+        show(31, T("secretLVLUnlockText1"_k), T("LVL7Name"_k));
         break;
       case benefit::kS2Street:
       case benefit::kS2Subway:
@@ -152,85 +167,88 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
       case benefit::kS2Football:
       case benefit::kS2Marina:
         // Main street is location 2 of season 2, and its picture the first of season 2.
-        show(32 + (C - benefit::kS2Street), T("lvlreperreicht"), T("S2L" + N(C - benefit::kS2Street + 2) + "Name"));
+        static constexpr TextKey kNames[] = {"S2L2Name"_k, "S2L3Name"_k, "S2L4Name"_k, "S2L5Name"_k, "S2L6Name"_k};
+        show(32 + (C - benefit::kS2Street), T("lvlreperreicht"_k), T(kNames[C - benefit::kS2Street]));
         break;
       case benefit::kS2Arcade:
-        show(37, T("UnlockSecretS2"), T("S2L7Name"));
+        show(37, T("UnlockSecretS2"_k), T("S2L7Name"_k));
         break;
       case benefit::kVolleGebiete:
       case benefit::kS2VolleGebiete:
-        show(27,
-             T("GoalReachtext") + T("GoalReachRepText1") + " " + N(area) + " " +
-                 (area < 2 ? T("GoalReachArea") : T("GoalReachAreas")),
-             reward(50 * area, " "));
+        show(27, T("GoalReachtext"_k) + I18n::Plural("GoalReachRepText1"_plural, area), reward(50 * area));
         break;
       case benefit::kEinnahmen:
-        show(27, T("GoalReachtext") + pick(GV::Goal9_12, {"Goal9", "Goal10", "Goal11", "Goal12"}),
-             reward(50 * GV::Goal9_12, " "));
+        show(27,
+             T("GoalReachtext"_k) + pick(GV::Goal9_12, {"Goal9"_k, "Goal10"_k, "Goal11"_k, "Goal12"_k},
+                                         freigeschalten_Logik::kIncomeGoals),
+             reward(50 * GV::Goal9_12));
         break;
       case benefit::kKundenBedient:
-        show(27, T("GoalReachtext") + pick(GV::Goal14_16, {"Goal14", "Goal15", "Goal16"}),
-             reward(50 * GV::Goal14_16, ""));
+        show(27, T("GoalReachtext"_k) + pick(GV::Goal14_16, {"Goal14"_k, "Goal15"_k, "Goal16"_k}),
+             reward(50 * GV::Goal14_16));
         break;
       case benefit::kKundenHappy:
-        show(27, T("GoalReachtext") + pick(GV::Goal17_19, {"Goal17", "Goal18", "Goal19"}),
-             reward(50 * GV::Goal17_19, ""));
+        show(27, T("GoalReachtext"_k) + pick(GV::Goal17_19, {"Goal17"_k, "Goal18"_k, "Goal19"_k}),
+             reward(50 * GV::Goal17_19));
         break;
       case benefit::kAlleZufrieden:
-        show(27, goal("Goal13"), reward(100, ""));
+        show(27, goal("Goal13"_k), reward(100));
         break;
       case benefit::kAlleUpgrades:
-        show(27, goal("Goal7"), reward(100, ""));
+        show(27, goal("Goal7"_k), reward(100));
         break;
       case benefit::kAlleStands:
-        show(27, goal("Goal8"), reward(100, ""));
+        show(27, goal("Goal8"_k), reward(100));
         break;
       case benefit::kPerfektesRezept:
-        show(30, T("perfectRecipeGoal"), T("grats"));
+        show(30, T("perfectRecipeGoal"_k), T("grats"_k));
         break;
       case benefit::kAllePerfektenRezepte:
-        show(27, T("allPerfectRecipe"), T("GoalReachRepEarning") + "500$");
+        show(27, T("allPerfectRecipe"_k), reward(500));
         break;
       case benefit::kAlleZiele:
-        show(27, T("ReachAllGoals"), T("grats"));
+        show(27, T("ReachAllGoals"_k), T("grats"_k));
         break;
       case benefit::kS2Einnahmen:
-        show(27, T("GoalReachtext") + pick(GV::GoalS2_13_15, {"Goal9", "Goal11", "Goal12"}), T("Congratulations"));
+        show(27,
+             T("GoalReachtext"_k) +
+                 pick(GV::GoalS2_13_15, {"Goal9"_k, "Goal11"_k, "Goal12"_k}, freigeschalten_Logik::kIncomeGoalsS2),
+             T("Congratulations"_k));
         break;
       case benefit::kS2KundenHappy:
-        show(27, T("GoalReachtext") + pick(GV::GoalS2_16_18, {"Goal17", "Goal18", "Goal19"}),
-             reward(50 * GV::GoalS2_16_18, ""));
+        show(27, T("GoalReachtext"_k) + pick(GV::GoalS2_16_18, {"Goal17"_k, "Goal18"_k, "Goal19"_k}),
+             reward(50 * GV::GoalS2_16_18));
         break;
       case benefit::kS2ErstesUpgrade:
-        show(27, goal("GoalS2_4"), T("GoalReachRepEarning") + " $50");
+        show(27, goal("GoalS2_4"_k), reward(50));
         break;
       case benefit::kS2ZehnUpgrades:
-        show(27, goal("GoalS2_5"), T("GoalReachRepEarning") + " $250");
+        show(27, goal("GoalS2_5"_k), reward(250));
         break;
       case benefit::kS2ErsterStand:
-        show(27, goal("GoalS2_6"), T("GoalReachRepEarning") + " $50");
+        show(27, goal("GoalS2_6"_k), reward(50));
         break;
       case benefit::kS2DreiStands:
-        show(27, goal("GoalS2_7"), T("GoalReachRepEarning") + " $250");
+        show(27, goal("GoalS2_7"_k), reward(250));
         break;
       case benefit::kS2AlleForschung:
-        show(27, goal("GoalS2_9"), T("GoalReachRepEarning") + " $250");
+        show(27, goal("GoalS2_9"_k), reward(250));
         break;
       case benefit::kS2AlleWerbung:
-        show(27, goal("GoalS2_8"), T("GoalReachRepEarning") + " $50");
+        show(27, goal("GoalS2_8"_k), reward(50));
         break;
       case benefit::kS2HappyTag:
-        show(27, goal("GoalS2_10"), T("GoalReachRepEarning") + " $25");
+        show(27, goal("GoalS2_10"_k), reward(25));
         break;
       case benefit::kS2HappyTage:
-        show(27, goal("GoalS2_11"), T("GoalReachRepEarning") + " $100");
+        show(27, goal("GoalS2_11"_k), reward(100));
         break;
       case benefit::kS2GeheimerOrtGespielt:
-        show(27, goal("GoalS2_20"), T("GoalReachRepEarning") + " $100");
+        show(27, goal("GoalS2_20"_k), reward(100));
         break;
       case benefit::kS2AlleZiele:
         // Shows the amount it credits.
-        show(27, goal("GoalS2_19"), T("GoalReachRepEarning") + " $500");
+        show(27, goal("GoalS2_19"_k), reward(500));
         break;
       default:
         break;
@@ -240,12 +258,12 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
   if (page.icon && page.back) page.back->sprite = page.icon->sprite;
 }
 
-void FillWinPanel(const WinPanelParts& panel, const char* key) {
+void FillWinPanel(const WinPanelParts& panel, TextKey key) {
   const std::string way = T(key);
-  SetText(panel.title, way + " " + T("end"));
+  SetText(panel.title, I18n::Format("end"_k, {way}));
   if (HighscoreScript::HighscorePlazierung <= 4) {
-    SetText(panel.highscoreLine, T("unterTop5") + " " + way + " " + T("liste"));
+    SetText(panel.highscoreLine, I18n::Format("unterTop5"_k, {way}));
   } else {
-    SetText(panel.highscoreLine, T("keinHighscore"));
+    SetText(panel.highscoreLine, T("keinHighscore"_k));
   }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "text/TextKeys.h"
+
 namespace engine {
 class Image;
 class Text;
@@ -29,7 +31,7 @@ struct WinPanelParts {
   engine::Text* title = nullptr;
   engine::Text* highscoreLine = nullptr;
 };
-void FillWinPanel(const WinPanelParts& panel, const char* key);
+void FillWinPanel(const WinPanelParts& panel, TextKey key);
 
 // The pictures of the announcements, by the index the pages use (0 and 28 are spare).
 const std::vector<std::string>& AnnouncementPictures();

@@ -5,7 +5,6 @@
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
-#include "engine/Navigation.h"
 #include "engine/UI.h"
 #include "frontend/Widgets.h"
 #include "progress/HighscoreScript.h"
@@ -22,15 +21,15 @@ using namespace widgets;
 namespace {
 
 // A fixed label in the current language; it follows a change of language.
-void Translate(GameObject& o, const std::string& key) { o.AddComponent<I18nTextTranslator>(key); }
+void Translate(GameObject& o, TextKey key) { o.AddComponent<I18nTextTranslator>(key); }
 
-GameObject& Card(GameObject& layer, float x, float y, float w, float h, const std::string& titleKey) {
+GameObject& Card(GameObject& layer, float x, float y, float w, float h, TextKey titleKey) {
   GameObject& card = Panel(layer, "Card", x, y, w, h, "", false);
   if (GameObject* title = card.Find("Strip/Title")) Translate(*title, titleKey);
   return card;
 }
 
-Button& Action(GameObject& parent, const std::string& name, float x, float y, float w, const std::string& key,
+Button& Action(GameObject& parent, const std::string& name, float x, float y, float w, TextKey key,
                Style style = Style::Primary) {
   Button& b = MakeButton(parent, name, x, y, w, 54.0f, "", style);
   if (GameObject* label = b.gameObject().FindChild("Label")) Translate(*label, key);
@@ -80,11 +79,17 @@ class AnnouncementPage : public Component {
   float t_ = 0.0f;
 };
 
-// The back key on a modal page does what its safe control does, which the focus starts on.
-void OnBackKey(GameObject& layer, Button& target) {
-  BackPresses(layer, target);
-  target.focusPriority = 1;
-}
+// The phone's back key on a modal page does what its safe control does.
+class BackKey : public Component {
+ public:
+  Button* target = nullptr;
+  void Update() override {
+    if (!target || !Engine::Get().input().GetKeyUp(Key::Escape)) return;
+    if (target->gameObject().activeInHierarchy() && target->IsInteractable()) target->Click();
+  }
+};
+
+void OnBackKey(GameObject& layer, Button& target) { layer.AddComponent<BackKey>().target = &target; }
 
 // A full-screen layer that dims the scene and holds one modal panel.
 GameObject& Layer(GameObject& canvas, const std::string& name) {
@@ -114,7 +119,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   // --- the announcement page
   {
     GameObject& layer = Layer(canvas, "BenefitsMenu");
-    Card(layer, 30.0f, 140.0f, 420.0f, 520.0f, "reportTitle");
+    Card(layer, 30.0f, 140.0f, 420.0f, 520.0f, "reportTitle"_k);
     GameObject& halo = Box(layer, "Halo", 135.0f, 207.0f, 210.0f, 210.0f);
     widgets::Shape(halo, palette::kLemon.WithAlpha(0.35f), 105.0f, 0.0f).shape = engine::Shape::Circle;
     halo.GetComponent<Image>()->raycastTarget = false;
@@ -132,7 +137,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     Text& title = Title(layer, "Title", 50.0f, 506.0f, 380.0f, 52.0f, "", 28.0f);
     Text& pager = Label(layer, "Pager", 50.0f, 565.0f, 380.0f, 22.0f, "", 16.0f);
     pager.color = palette::kWoodShade;
-    Button& next = Action(layer, "Continue", 120.0f, 592.0f, 240.0f, "reportContinue");
+    Button& next = Action(layer, "Continue", 120.0f, 592.0f, 240.0f, "reportContinue"_k);
     next.AddListener([&logic] { logic.Weiterschalten(); });
     OnBackKey(layer, next);
 
@@ -153,7 +158,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   // --- the game summary
   {
     GameObject& layer = Layer(canvas, "SpielfazitBox");
-    Card(layer, 20.0f, 60.0f, 440.0f, 680.0f, "summaryTitle");
+    Card(layer, 20.0f, 60.0f, 440.0f, 680.0f, "summaryTitle"_k);
     Text& heading = Title(layer, "Heading", 40.0f, 124.0f, 400.0f, 44.0f, "", 26.0f);
     GameObject& sheet = Box(layer, "Sheet", 40.0f, 176.0f, 400.0f, 330.0f);
     widgets::Shape(sheet, palette::kWhite, 12.0f, 2.0f).raycastTarget = false;
@@ -163,8 +168,8 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     Text& points = Title(layer, "Points", 40.0f, 520.0f, 400.0f, 44.0f, "", 28.0f);
     points.color = palette::kLeafShade;
     Text& place = Body(layer, "Highscore", 40.0f, 570.0f, 400.0f, 64.0f, 18.0f);
-    Button& playOn = Action(layer, "PlayOn", 40.0f, 660.0f, 190.0f, "summaryPlayOn", Style::Secondary);
-    Button& close = Action(layer, "CloseGame", 250.0f, 660.0f, 190.0f, "closeGame", Style::Danger);
+    Button& playOn = Action(layer, "PlayOn", 40.0f, 660.0f, 190.0f, "summaryPlayOn"_k, Style::Secondary);
+    Button& close = Action(layer, "CloseGame", 250.0f, 660.0f, 190.0f, "closeGame"_k, Style::Danger);
 
     auto& hs = layer.AddComponent<HighscoreScript>();
     hs.HighscoreText = &place;
@@ -189,7 +194,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     // The lemons fall behind the card, so its lines stay readable.
     GameObject& rain = Box(layer, "LemonRain", 0.0f, 0.0f, kViewWidth, kViewHeight);
     auto& lemons = rain.AddComponent<LemonRain>();
-    Card(layer, 30.0f, 150.0f, 420.0f, 500.0f, "winPanelTitle");
+    Card(layer, 30.0f, 150.0f, 420.0f, 500.0f, "winPanelTitle"_k);
     GameObject& halo = Box(layer, "Halo", 165.0f, 218.0f, 150.0f, 150.0f);
     widgets::Shape(halo, palette::kLemon.WithAlpha(0.45f), 75.0f, 0.0f).shape = engine::Shape::Circle;
     Icon(layer, "Trophy", 170.0f, 218.0f, 140.0f, 140.0f, "announce/trophy");
@@ -197,7 +202,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     Text& line = Body(layer, "HighscoreLine", 50.0f, 436.0f, 380.0f, 60.0f, 19.0f);
     Text& place = Body(layer, "PlaceLine", 50.0f, 500.0f, 380.0f, 56.0f, 16.0f);
     place.color = palette::kWoodShade;
-    Button& next = Action(layer, "Continue", 120.0f, 574.0f, 240.0f, "reportContinue");
+    Button& next = Action(layer, "Continue", 120.0f, 574.0f, 240.0f, "reportContinue"_k);
 
     auto& hs = layer.AddComponent<HighscoreScript>();
     hs.HighscoreText = &place;
@@ -209,7 +214,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     logic.Winning = &layer;
     logic.highscore = &hs;
     const WinPanelParts parts{&title, &line};
-    Hook(layer, GameEvents::GameWon, [parts, &lemons](const char* key) {
+    Hook(layer, GameEvents::GameWon, [parts, &lemons](TextKey key) {
       lemons.Play();
       FillWinPanel(parts, key);
     });
@@ -218,11 +223,11 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
   // --- season 2 is open
   {
     GameObject& layer = Layer(canvas, "S2UnlockedScreen");
-    Card(layer, 30.0f, 190.0f, 420.0f, 420.0f, "S2UnlockedTitle");
+    Card(layer, 30.0f, 190.0f, 420.0f, 420.0f, "S2UnlockedTitle"_k);
     Icon(layer, "Picture", 160.0f, 252.0f, 160.0f, 160.0f, "announce/season2");
     Text& text = Body(layer, "Text", 56.0f, 412.0f, 368.0f, 110.0f, 19.0f);
-    Translate(text.gameObject(), "S2UnlockedText");
-    Button& next = Action(layer, "Continue", 120.0f, 534.0f, 240.0f, "reportContinue");
+    Translate(text.gameObject(), "S2UnlockedText"_k);
+    Button& next = Action(layer, "Continue", 120.0f, 534.0f, 240.0f, "reportContinue"_k);
     next.AddListener([&logic, &layer] {
       layer.SetActive(false);
       logic.OpenSaveMenu();

@@ -2,7 +2,6 @@
 
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
-#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/PanelMotion.h"
@@ -38,24 +37,21 @@ DayEndScene BuildDayEndScene(Scene& scene) {
 
   GameObject& menu = Panel(canvas, "SaveMenu", 28.0f, 170.0f, kViewWidth - 56.0f, 450.0f, "", false);
   float w = kViewWidth - 56.0f;
-  Tr(*menu.Find("Strip/Title")->GetComponent<Text>(), "saveTitle");
+  Tr(*menu.Find("Strip/Title")->GetComponent<Text>(), "saveTitle"_k);
   menu.AddComponent<PopIn>();
   auto& save = menu.AddComponent<SaveMenu>();
   d.saveMenu = &menu;
   Icon(menu, "Picture", (w - 110.0f) * 0.5f, 66.0f, 110.0f, 110.0f, "icon/save");
   Text& summary = Title(menu, "Summary", 20.0f, 184.0f, w - 40.0f, 110.0f, "", 24.0f);
   save.Summary = &summary;
-  KeyLabel(menu, "SlotLabel", 20.0f, 296.0f, w - 40.0f, 28.0f, "saveSlot", 16.0f);
+  KeyLabel(menu, "SlotLabel", 20.0f, 296.0f, w - 40.0f, 28.0f, "saveSlot"_k, 16.0f);
   Text& slot = Label(menu, "Slot", 20.0f, 322.0f, w - 40.0f, 32.0f, "", 20.0f, FontKind::Bold);
   save.SlotText = &slot;
   SaveMenu* s = &save;
-  Button& saveButton = KeyButton(
-      menu, "Save", 40.0f, 364.0f, w - 80.0f, 64.0f, "saveButton", Style::Primary, [s] { s->Speichern(); }, 22.0f);
-  // The back key leaves the page the safe way: it saves.
-  BackPresses(menu, saveButton);
-  saveButton.focusPriority = 1;
+  KeyButton(
+      menu, "Save", 40.0f, 364.0f, w - 80.0f, 64.0f, "saveButton"_k, Style::Primary, [s] { s->Speichern(); }, 22.0f);
   Button& anyway = KeyButton(
-      menu, "ContinueWithoutSaving", 40.0f, 436.0f, w - 80.0f, 48.0f, "saveContinueAnyway", Style::Neutral,
+      menu, "ContinueWithoutSaving", 40.0f, 436.0f, w - 80.0f, 48.0f, "saveContinueAnyway"_k, Style::Neutral,
       [s] { s->OhneSpeichern(); }, 16.0f);
   save.ContinueWithoutSaving = &anyway.gameObject();
 

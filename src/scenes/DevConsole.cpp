@@ -94,7 +94,7 @@ CheatConsole& BuildDevConsole(Scene& scene, testScript* queue) {
       Label(panel, "SpeedValue", kViewWidth - 108.0f, 526.0f, 80.0f, 36.0f, "x1", 18.0f, FontKind::Bold, HAlign::Right);
   console.GamespeedSlider = &SpeedSlider(panel, 44.0f, 562.0f, kViewWidth - 88.0f, speedValue);
 
-  InputField& word = TextField(panel, "Word", 28.0f, 610.0f, kViewWidth - 176.0f, 52.0f, "");
+  InputField& word = TextField(panel, "Word", 28.0f, 610.0f, kViewWidth - 176.0f, 52.0f, {});
   word.placeholder = "type a command";
   word.characterLimit = 20;
   InputField* w = &word;

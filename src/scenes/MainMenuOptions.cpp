@@ -37,7 +37,7 @@ struct Confirm {
   I18nTextTranslator* yesKey = nullptr;
   std::shared_ptr<std::function<void()>> action = std::make_shared<std::function<void()>>();
 
-  void Ask(const std::string& questionKey, const std::string& yesLabelKey, std::function<void()> then) {
+  void Ask(TextKey questionKey, TextKey yesLabelKey, std::function<void()> then) {
     *action = std::move(then);
     textKey->TextId = questionKey;
     textKey->TextSprache.clear();  // shows the new key at the next frame at the latest
@@ -57,19 +57,19 @@ Confirm BuildConfirm(MainMenu& m) {
   Confirm c;
   c.box = &box;
   Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "ui/warning");
-  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "mmConfirmTitle");
+  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "mmConfirmTitle"_k);
   Text& text = Label(box, "Text", 20.0f, 122.0f, w - 40.0f, 104.0f, "", 17.0f);
   c.text = &text;
-  c.textKey = &text.gameObject().AddComponent<I18nTextTranslator>("mmEraseSavesAsk");
+  c.textKey = &text.gameObject().AddComponent<I18nTextTranslator>("mmEraseSavesAsk"_k);
   GameObject* o = &box;
   KeyButton(
-      box, "No", 16.0f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel", Style::Neutral,
+      box, "No", 16.0f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel"_k, Style::Neutral,
       [o] {
         SoundManager::Play(Clip(Sfx::MenuBack));
         o->SetActive(false);
       },
       20.0f);
-  Button& yes = KeyButton(box, "Yes", 28.0f + (w - 44.0f) * 0.5f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmErase",
+  Button& yes = KeyButton(box, "Yes", 28.0f + (w - 44.0f) * 0.5f, 236.0f, (w - 44.0f) * 0.5f, 60.0f, "mmErase"_k,
                           Style::Danger, nullptr, 20.0f);
   c.yesKey = yes.gameObject().FindChild("Label")->GetComponent<I18nTextTranslator>();
   auto action = c.action;
@@ -81,7 +81,7 @@ Confirm BuildConfirm(MainMenu& m) {
   return c;
 }
 
-GameObject& Row(GameObject& parent, const std::string& name, float y, float h, const char* icon, const char* key) {
+GameObject& Row(GameObject& parent, const std::string& name, float y, float h, const char* icon, TextKey key) {
   GameObject& row = Card(parent, name, 16.0f, y, kRowW, h);
   Icon(row, "Icon", 12.0f, (h - 44.0f) * 0.5f, 44.0f, 44.0f, icon);
   KeyLabel(row, "Label", 66.0f, 0.0f, 180.0f, h, key, 18.0f, FontKind::Bold, HAlign::Left);
@@ -91,7 +91,7 @@ GameObject& Row(GameObject& parent, const std::string& name, float y, float h, c
 }  // namespace
 
 void BuildSettingsMenu(MainMenu& m) {
-  GameObject& panel = MenuSheet(m, "SettingsMenu", "settingsTitle", 40.0f, 720.0f, &MainMenuHandler::SettingsOpen);
+  GameObject& panel = MenuSheet(m, "SettingsMenu", "settingsTitle"_k, 40.0f, 720.0f, &MainMenuHandler::SettingsOpen);
   m.handler->SettingsMenu = panel.GetComponent<Animator>();
   auto& options = panel.AddComponent<OptionsMenu>();
   options.isMainMenu = true;
@@ -111,7 +111,7 @@ void BuildSettingsMenu(MainMenu& m) {
     y += h + 10.0f;
     return at;
   };
-  GameObject& temp = Row(rows, "TemperatureRow", next(76.0f), 76.0f, "icon/thermometer", "settingsTemperature");
+  GameObject& temp = Row(rows, "TemperatureRow", next(76.0f), 76.0f, "icon/thermometer", "settingsTemperature"_k);
   Button& unit = MakeButton(temp, "Temperature", kRowW - 130.0f, 12.0f, 116.0f, 52.0f, "", Style::Secondary, 22.0f);
   unit.AddListener([o] {
     SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -121,21 +121,24 @@ void BuildSettingsMenu(MainMenu& m) {
 
   // Two pictures of the street; the chosen one carries the check mark.
   GameObject& bg = Card(rows, "BackgroundRow", 16.0f, next(170.0f), kRowW, 170.0f);
-  KeyLabel(bg, "Label", 16.0f, 4.0f, kRowW - 32.0f, 32.0f, "mmBackground", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(bg, "Label", 16.0f, 4.0f, kRowW - 32.0f, 32.0f, "mmBackground"_k, 18.0f, FontKind::Bold, HAlign::Left);
   GameObject* checks[2] = {nullptr, nullptr};
-  const char* kVariants[2][3] = {{"Day", "ui/menu_thumb_day", "mmBgDay"},
-                                 {"Evening", "ui/menu_thumb_evening", "mmBgEvening"}};
+  const struct {
+    const char* name;
+    const char* picture;
+    TextKey key;
+  } kVariants[2] = {{"Day", "ui/menu_thumb_day", "mmBgDay"_k}, {"Evening", "ui/menu_thumb_evening", "mmBgEvening"_k}};
   const float tw = (kRowW - 48.0f) * 0.5f;
   for (int v = 0; v < 2; ++v) {
-    Button& pick = MakeButton(bg, kVariants[v][0], 16.0f + static_cast<float>(v) * (tw + 16.0f), 40.0f, tw, 118.0f, "",
-                              Style::Paper);
+    Button& pick = MakeButton(bg, kVariants[v].name, 16.0f + static_cast<float>(v) * (tw + 16.0f), 40.0f, tw, 118.0f,
+                              "", Style::Paper);
     GameObject& p = pick.gameObject();
-    Image& thumb = Icon(p, "Picture", 6.0f, 6.0f, tw - 12.0f, 72.0f, kVariants[v][1]);
+    Image& thumb = Icon(p, "Picture", 6.0f, 6.0f, tw - 12.0f, 72.0f, kVariants[v].picture);
     thumb.preserveAspect = false;
     if (GameObject* l = p.FindChild("Label")) {
       l->localPosition = {6.0f, 80.0f};
       l->size = {tw - 12.0f, 30.0f};
-      Tr(*l->GetComponent<Text>(), kVariants[v][2]);
+      Tr(*l->GetComponent<Text>(), kVariants[v].key);
       l->GetComponent<Text>()->fontSize = 16.0f;
     }
     checks[v] = &Icon(p, "Check", tw - 40.0f, -8.0f, 40.0f, 40.0f, "icon/check").gameObject();
@@ -144,7 +147,7 @@ void BuildSettingsMenu(MainMenu& m) {
   GameObject* evening = checks[1];
   auto mark = [evening] { evening->SetActive(Engine::Get().settings().GetInt("BG_Anim", 0) > 0); };
   for (int v = 0; v < 2; ++v) {
-    bg.FindChild(kVariants[v][0])->GetComponent<Button>()->AddListener([o, v, mark] {
+    bg.FindChild(kVariants[v].name)->GetComponent<Button>()->AddListener([o, v, mark] {
       SoundManager::Play(Clip(Sfx::MenuChoice));
       bool dayShown = Engine::Get().settings().GetInt("BG_Anim", 0) <= 0;
       if (dayShown == (v == 1)) o->ToggleBGAnim();
@@ -155,7 +158,7 @@ void BuildSettingsMenu(MainMenu& m) {
   // Save mode: switching restarts the menu, whose lists then read the other store.
   GameObject& save = Card(rows, "SaveModeRow", 16.0f, next(110.0f), kRowW, 110.0f);
   Toggle& mode = CheckBox(save, "SaveMode", 14.0f, 10.0f, kRowW - 28.0f, 48.0f, "");
-  Tr(*mode.gameObject().FindChild("Label")->GetComponent<Text>(), "mmSaveMode");
+  Tr(*mode.gameObject().FindChild("Label")->GetComponent<Text>(), "mmSaveMode"_k);
   mode.gameObject().FindChild("Label")->GetComponent<Text>()->font = FontKind::Bold;
   options.AlternativeSave = mode.gameObject().Find("Box/Check")->GetComponent<Image>();
   mode.graphic = nullptr;
@@ -163,7 +166,7 @@ void BuildSettingsMenu(MainMenu& m) {
     SoundManager::Play(Clip(Sfx::MenuChoice));
     o->ToggleAlternate();
   };
-  KeyLabel(save, "Hint", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeHint", 15.0f, FontKind::Body, HAlign::Left);
+  KeyLabel(save, "Hint", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeHint"_k, 15.0f, FontKind::Body, HAlign::Left);
 
   GameObject& lang = Card(rows, "LanguageRow", 16.0f, next(76.0f), kRowW, 76.0f);
   options.Flag = &Icon(lang, "Flag", 12.0f, 14.0f, 72.0f, 48.0f, "ui/flag_en");
@@ -171,7 +174,7 @@ void BuildSettingsMenu(MainMenu& m) {
       &Label(lang, "LangText", 96.0f, 0.0f, kRowW - 240.0f, 76.0f, "English", 20.0f, FontKind::Bold, HAlign::Left);
   setLangSaveLang* chooser = m.language;
   KeyButton(
-      lang, "Change", kRowW - 138.0f, 12.0f, 124.0f, 52.0f, "mmChangeLanguage", Style::Secondary,
+      lang, "Change", kRowW - 138.0f, 12.0f, 124.0f, 52.0f, "mmChangeLanguage"_k, Style::Secondary,
       [chooser] {
         SoundManager::Play(Clip(Sfx::MenuChoice));
         chooser->ResetFirstStart();
@@ -183,12 +186,12 @@ void BuildSettingsMenu(MainMenu& m) {
   // What erases progress sits apart, in red, and asks before it acts.
   Confirm confirm = BuildConfirm(m);
   GameObject& danger = Card(rows, "DangerRow", 16.0f, next(160.0f), kRowW, 160.0f, Color::Hex("#FFE9E4"));
-  KeyLabel(danger, "Label", 16.0f, 4.0f, kRowW - 32.0f, 30.0f, "mmDangerZone", 16.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(danger, "Label", 16.0f, 4.0f, kRowW - 32.0f, 30.0f, "mmDangerZone"_k, 16.0f, FontKind::Bold, HAlign::Left);
   LoadButtonScript* lists[2] = {m.loadList, m.newGameList};
   KeyButton(
-      danger, "EraseSettingsSaves", 14.0f, 38.0f, kRowW - 28.0f, 54.0f, "mmEraseSaves", Style::Danger,
+      danger, "EraseSettingsSaves", 14.0f, 38.0f, kRowW - 28.0f, 54.0f, "mmEraseSaves"_k, Style::Danger,
       [confirm, lists]() mutable {
-        confirm.Ask("mmEraseSavesAsk", "mmErase", [lists] {
+        confirm.Ask("mmEraseSavesAsk"_k, "mmErase"_k, [lists] {
           LoadButtonScript::KillAllSettingsStoreSaves();
           for (LoadButtonScript* l : lists)
             if (l) l->SaveGameLoader();
@@ -196,9 +199,9 @@ void BuildSettingsMenu(MainMenu& m) {
       },
       17.0f);
   KeyButton(
-      danger, "ResetSeasons", 14.0f, 98.0f, kRowW - 28.0f, 54.0f, "mmResetSeasons", Style::Danger,
+      danger, "ResetSeasons", 14.0f, 98.0f, kRowW - 28.0f, 54.0f, "mmResetSeasons"_k, Style::Danger,
       [confirm]() mutable {
-        confirm.Ask("mmResetSeasonsAsk", "mmReset", [] {
+        confirm.Ask("mmResetSeasonsAsk"_k, "mmReset"_k, [] {
           SaveLoadScript::killSeasonProgress();
           // The menu starts again, so every season card shows the stored state.
           GameFlow::ToMainMenu();

@@ -1,7 +1,6 @@
 // The main menu's panels for a game: the two slot lists, the overwrite warning, the
 // season carousel, the name entry with the game mode, and the highscore lists.
 #include <algorithm>
-#include <cmath>
 
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
@@ -36,11 +35,11 @@ Animator* MotionOf(GameObject& panel) { return panel.GetComponent<Animator>(); }
 LoadButtonScript& SlotList(MainMenu& m, bool newGame) {
   const char* name = newGame ? "NewGameMenu" : "LoadMenu";
   auto close = newGame ? &MainMenuHandler::NewGameMenuOpen : &MainMenuHandler::LoadMenuOpen;
-  GameObject& panel = MenuSheet(m, name, newGame ? "mmNewGameTitle" : "mmLoadTitle", 120.0f, 560.0f, close);
+  GameObject& panel = MenuSheet(m, name, newGame ? "mmNewGameTitle"_k : "mmLoadTitle"_k, 120.0f, 560.0f, close);
   // The list fills when the menu starts and follows the language while the panel hides.
   auto& list = m.logic->AddComponent<LoadButtonScript>();
   list.Speichermenu = newGame;
-  KeyLabel(panel, "Hint", 16.0f, 62.0f, kRowW, 40.0f, newGame ? "mmNewGameHint" : "mmLoadHint", 16.0f);
+  KeyLabel(panel, "Hint", 16.0f, 62.0f, kRowW, 40.0f, newGame ? "mmNewGameHint"_k : "mmLoadHint"_k, 16.0f);
   MainMenuHandler* h = m.handler;
   SaveLoadScript* saver = m.saver;
   for (int k = 1; k <= 3; ++k) {
@@ -85,18 +84,18 @@ void Warning(MainMenu& m) {
   GameObject& box = MenuDialog(m, "SaveGameWarning", 300.0f);
   const float w = box.size.x;
   Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "ui/warning");
-  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "mmWarningTitle");
-  KeyLabel(box, "Text", 20.0f, 122.0f, w - 40.0f, 80.0f, "mmWarningText", 17.0f);
+  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "mmWarningTitle"_k);
+  KeyLabel(box, "Text", 20.0f, 122.0f, w - 40.0f, 80.0f, "mmWarningText"_k, 17.0f);
   MainMenuHandler* h = m.handler;
   KeyButton(
-      box, "Cancel", 16.0f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel", Style::Neutral,
+      box, "Cancel", 16.0f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmCancel"_k, Style::Neutral,
       [h] {
         SoundManager::Play(Clip(Sfx::MenuBack));
         h->CloseWarning();
       },
       20.0f);
   KeyButton(
-      box, "Overwrite", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmOverwrite", Style::Danger,
+      box, "Overwrite", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "mmOverwrite"_k, Style::Danger,
       [h] {
         SoundManager::Play(Clip(Sfx::MenuChoice));
         h->NameMenuOpenTrotzdem();
@@ -116,31 +115,31 @@ GameObject& SeasonPage(GameObject& content, int index) {
   Image& card = Icon(page, "Card", cx, 0.0f, cw, ch, index == 0 ? "ui/season1_card" : "ui/season2_card");
   card.preserveAspect = false;
   Text& title = Title(page, "Name", cx + 16.0f, 8.0f, cw - 32.0f, 44.0f, "", 24.0f);
-  Tr(title, index == 0 ? "mmSeason1Name" : "mmSeason2Name");
+  Tr(title, index == 0 ? "mmSeason1Name"_k : "mmSeason2Name"_k);
   title.wrap = false;
   Text& desc = Label(page, "Description", cx + 14.0f, 280.0f, cw - 28.0f, 34.0f, "", 14.0f);
   desc.wrap = false;
   auto& look = page.AddComponent<LockedSeason>();
   look.SeasonIndex = index;
   look.description = &desc;
-  look.LockedTextString = "mmSeasonLocked";
-  look.UnlockedTextString = index == 0 ? "mmSeason1Desc" : "mmSeason2Desc";
+  look.LockedTextString = "mmSeasonLocked"_k;
+  look.UnlockedTextString = index == 0 ? "mmSeason1Desc"_k : "mmSeason2Desc"_k;
   look.SeasonImage = &card;
   look.UnlockedImage = card.sprite;
   look.LockedImage = "ui/season2_card_locked";
   Text& level = Label(page, "Difficulty", cx + 16.0f, 348.0f, cw - 32.0f, 26.0f, "", 15.0f, FontKind::Bold);
-  Tr(level, index == 0 ? "mmDifficulty1" : "mmDifficulty2");
+  Tr(level, index == 0 ? "mmDifficulty1"_k : "mmDifficulty2"_k);
   look.difficulty = &level.gameObject();
   // The locked picture carries its padlock; the word says it once more.
   Text& lockText = Label(page, "Locked", cx + 16.0f, 348.0f, cw - 32.0f, 26.0f, "", 15.0f, FontKind::Bold);
-  Tr(lockText, "locked");
+  Tr(lockText, "locked"_k);
   lockText.color = palette::kRed;
   look.locked = &lockText.gameObject();
   return page;
 }
 
 void SeasonMenu(MainMenu& m) {
-  GameObject& panel = MenuSheet(m, "SeasonMenu", "mmSeasonTitle", 70.0f, 660.0f, &MainMenuHandler::SeasonMenuOpen);
+  GameObject& panel = MenuSheet(m, "SeasonMenu", "mmSeasonTitle"_k, 70.0f, 660.0f, &MainMenuHandler::SeasonMenuOpen);
   m.handler->SeasonMenu = MotionOf(panel);
   const float viewW = 360.0f, viewH = 390.0f, viewX = (kSheetW - viewW) * 0.5f;
   GameObject& view = Box(panel, "Pages", viewX, 70.0f, viewW, viewH);
@@ -157,12 +156,13 @@ void SeasonMenu(MainMenu& m) {
   widgets::Shape(dot, palette::kPaperEdge, 8.0f, 3.0f).shape = engine::Shape::Circle;
 
   auto& chooser = panel.AddComponent<ChangeSeason>();
-  Text& chapterLine = Title(panel, "Chapter", 16.0f, 500.0f, kSheetW - 32.0f, 40.0f, "Chapter 1", 26.0f);
+  Text& chapterLine =
+      Title(panel, "Chapter", 16.0f, 500.0f, kSheetW - 32.0f, 40.0f, I18n::Format("chapterNumber"_k, {1}), 26.0f);
   chooser.SeasonText = &chapterLine;
 
   MainMenuHandler* h = m.handler;
   Button& choose = KeyButton(
-      panel, "Choose", 40.0f, 560.0f, kSheetW - 80.0f, 76.0f, "mmSeasonChoose", Style::Primary,
+      panel, "Choose", 40.0f, 560.0f, kSheetW - 80.0f, 76.0f, "mmSeasonChoose"_k, Style::Primary,
       [h] {
         SoundManager::Play(Clip(Sfx::MenuChoice));
         h->NewGameMenuOpen(1);
@@ -171,7 +171,6 @@ void SeasonMenu(MainMenu& m) {
   auto& pulse = choose.gameObject().AddComponent<Button_ChangeColor>();
   pulse.TargetColor = Color::Hex("#86D98B");
   pulse.changeSpeed = 0.35f;
-  choose.focusPriority = 1;
 
   auto& snap = view.AddComponent<Scroll_SnapToPoint>();
   snap.scroll = &scroll;
@@ -185,18 +184,6 @@ void SeasonMenu(MainMenu& m) {
   ChangeSeason* line = &chooser;
   snap.onPage = [line](int) { line->ChangeSeasonText(); };
   Scroll_SnapToPoint* carousel = &snap;
-  // The wheel turns a page per notch; a touchpad's small steps add up to one.
-  scroll.onWheel = [carousel, turned = 0.0f](float notches) mutable {
-    turned += notches;
-    if (std::fabs(turned) < 1.0f) return true;
-    int step = turned > 0.0f ? 1 : -1;
-    turned = 0.0f;
-    if (carousel->Page() + step >= 0 && carousel->Page() + step < carousel->Items) {
-      SoundManager::Play(Clip(Sfx::MenuChoice));
-      carousel->SnapTo(carousel->Page() + step);
-    }
-    return true;
-  };
   PicButton(panel, "PageLeft", 8.0f, 240.0f, 52.0f, "icon/arrow_left", Style::Paper, [carousel] {
     SoundManager::Play(Clip(Sfx::MenuChoice));
     carousel->SnapTo(carousel->Page() - 1);
@@ -228,16 +215,16 @@ void SeasonMenu(MainMenu& m) {
 // ------------------------------------------------------------------ name entry
 
 void NameMenu(MainMenu& m) {
-  GameObject& panel = MenuSheet(m, "NameMenu", "mmNameTitle", 150.0f, 520.0f, &MainMenuHandler::NameMenuOpen);
+  GameObject& panel = MenuSheet(m, "NameMenu", "mmNameTitle"_k, 150.0f, 520.0f, &MainMenuHandler::NameMenuOpen);
   m.handler->NameMenu = MotionOf(panel);
   SaveLoadScript* saver = m.saver;
-  KeyLabel(panel, "NameLabel", 20.0f, 66.0f, kRowW, 30.0f, "mmNameLabel", 18.0f, FontKind::Bold, HAlign::Left);
-  InputField& field = TextField(panel, "Name", 16.0f, 100.0f, kRowW, 60.0f, "mmNamePlaceholder");
+  KeyLabel(panel, "NameLabel", 20.0f, 66.0f, kRowW, 30.0f, "mmNameLabel"_k, 18.0f, FontKind::Bold, HAlign::Left);
+  InputField& field = TextField(panel, "Name", 16.0f, 100.0f, kRowW, 60.0f, "mmNamePlaceholder"_k);
   field.characterLimit = SaveLoadScript::kNameLimit;
   field.onValueChanged = [saver](const std::string& t) { saver->SaveGamename(t); };
   field.onEndEdit = [saver](const std::string& t) { saver->SaveGamename(t); };
 
-  KeyLabel(panel, "ModeLabel", 20.0f, 180.0f, kRowW, 30.0f, "mmModeLabel", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(panel, "ModeLabel", 20.0f, 180.0f, kRowW, 30.0f, "mmModeLabel"_k, 18.0f, FontKind::Bold, HAlign::Left);
   Text& winning = Label(panel, "WinningText", 20.0f, 280.0f, kRowW - 8.0f, 100.0f, "", 17.0f);
   winning.valign = VAlign::Top;
 
@@ -245,7 +232,7 @@ void NameMenu(MainMenu& m) {
   Icon(panel, "Mascot", 8.0f, 384.0f, 112.0f, 124.0f, "ui/mascot_point");
   InputField* typed = &field;
   Button& start = KeyButton(
-      panel, "Start", 128.0f, 410.0f, kRowW - 112.0f, 80.0f, "mmStart", Style::Primary,
+      panel, "Start", 128.0f, 410.0f, kRowW - 112.0f, 80.0f, "mmStart"_k, Style::Primary,
       [saver, typed] {
         saver->SaveGamename(typed->text);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -262,7 +249,7 @@ void NameMenu(MainMenu& m) {
   pulse.changeSpeed = 0.35f;
 
   // Made last, so that its open list lies over everything of the panel.
-  Dropdown& mode = Choice(panel, "Mode", 16.0f, 214.0f, kRowW, 56.0f, {"Reputation", "Money", "zitronenhaus"});
+  Dropdown& mode = Choice(panel, "Mode", 16.0f, 214.0f, kRowW, 56.0f, {"Reputation"_k, "Money"_k, "zitronenhaus"_k});
   auto& modes = mode.gameObject().AddComponent<Spielmodie>();
   modes.dropdown = &mode;
   modes.Winningtext = &winning;
@@ -287,13 +274,14 @@ void NameMenu(MainMenu& m) {
 // ------------------------------------------------------------------ highscores
 
 void HighscoreMenu(MainMenu& m) {
-  GameObject& panel = MenuSheet(m, "HighscoreMenu", "mmHighscoreTitle", 90.0f, 620.0f, &MainMenuHandler::HighscoreOpen);
+  GameObject& panel =
+      MenuSheet(m, "HighscoreMenu", "mmHighscoreTitle"_k, 90.0f, 620.0f, &MainMenuHandler::HighscoreOpen);
   m.handler->HighscoreMenu = MotionOf(panel);
   auto& scores = m.logic->AddComponent<HighscoreScript>();
   scores.ImMainMenu = true;
   HighscoreScript* hs = &scores;
 
-  const char* kTabs[3] = {"Reputation", "Money", "zitronenhaus"};
+  static constexpr TextKey kTabs[3] = {"Reputation"_k, "Money"_k, "zitronenhaus"_k};
   std::vector<Image*> tabs;
   const float tabW = (kRowW - 16.0f) / 3.0f;
   for (int i = 0; i < 3; ++i) {

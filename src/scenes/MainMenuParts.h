@@ -44,7 +44,7 @@ void BuildHighscoreMenu(MainMenu& m);
 // A panel of the main menu: a paper sheet with a title strip and a close control, drawn
 // over a dim layer ("<name>Dim"), that slides in while its bool "MenuClose" is set.
 // `close` runs when the close control is tapped.
-engine::GameObject& MenuSheet(MainMenu& m, const std::string& name, const std::string& titleKey, float y, float h,
+engine::GameObject& MenuSheet(MainMenu& m, const std::string& name, TextKey titleKey, float y, float h,
                               void (MainMenuHandler::*close)(int));
 
 // A small box over a dim layer for a question ("<name>Dim" and "<name>"), hidden at

@@ -11,9 +11,7 @@
 
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
-#include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
@@ -34,20 +32,18 @@ using namespace engine;
 using namespace widgets;
 using namespace uikit;
 
-GameObject& MenuSheet(MainMenu& m, const std::string& name, const std::string& titleKey, float y, float h,
+GameObject& MenuSheet(MainMenu& m, const std::string& name, TextKey titleKey, float y, float h,
                       void (MainMenuHandler::*close)(int)) {
   GameObject& dim = Dimmer(*m.canvas, name + "Dim", 0.5f);
   GameObject& panel = Panel(*m.canvas, name, 16.0f, y, kViewWidth - 32.0f, h, "", true);
   if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
   MainMenuHandler* handler = m.handler;
-  auto shut = [handler, close] {
-    (handler->*close)(0);
-    SoundManager::Play(Clip(Sfx::MenuBack));
-  };
-  if (GameObject* c = panel.FindChild("Close")) c->GetComponent<Button>()->AddListener(shut);
-  Animator* motion = &AddSlideMotion(panel, "MenuClose", &dim);
-  // The back key closes the sheet on top (they lie in the order of their steps).
-  OnBack(panel, shut, [motion] { return motion->GetBool("MenuClose"); });
+  if (GameObject* c = panel.FindChild("Close"))
+    c->GetComponent<Button>()->AddListener([handler, close] {
+      (handler->*close)(0);
+      SoundManager::Play(Clip(Sfx::MenuBack));
+    });
+  AddSlideMotion(panel, "MenuClose", &dim);
   return panel;
 }
 
@@ -61,11 +57,6 @@ GameObject& MenuDialog(MainMenu& m, const std::string& name, float h) {
   dim.SetActive(false);
   box.SetActive(false);
   m.handler->Dialogs.push_back(&box);
-  GameObject* self = &box;
-  OnBack(box, [self] {
-    SoundManager::Play(Clip(Sfx::MenuBack));
-    self->SetActive(false);
-  });
   return box;
 }
 
@@ -110,14 +101,13 @@ void BuildFront(MainMenu& m) {
 
   // The way into a new game is the first thing the eye finds: it pulses and wiggles.
   Button& play = KeyButton(
-      front, "NewGame", 80.0f, 318.0f, kViewWidth - 160.0f, 84.0f, "mmNewGame", Style::Primary,
+      front, "NewGame", 80.0f, 318.0f, kViewWidth - 160.0f, 84.0f, "mmNewGame"_k, Style::Primary,
       [h] {
         h->SeasonMenuOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       30.0f);
   Icon(play.gameObject(), "Icon", 18.0f, 16.0f, 48.0f, 48.0f, "icon/play");
-  play.focusPriority = 1;
   if (GameObject* l = play.gameObject().FindChild("Label")) {
     l->localPosition.x = 64.0f;
     l->size.x = play.gameObject().size.x - 80.0f;
@@ -130,7 +120,7 @@ void BuildFront(MainMenu& m) {
   nudge.wiggleSpeed = 1.6f;
 
   Button& load = KeyButton(
-      front, "Load", 80.0f, 416.0f, kViewWidth - 160.0f, 66.0f, "mmLoad", Style::Secondary,
+      front, "Load", 80.0f, 416.0f, kViewWidth - 160.0f, 66.0f, "mmLoad"_k, Style::Secondary,
       [h] {
         h->LoadMenuOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -140,7 +130,7 @@ void BuildFront(MainMenu& m) {
 
   const float half = (kViewWidth - 160.0f - 12.0f) * 0.5f;
   Button& scores = KeyButton(
-      front, "Highscores", 80.0f, 496.0f, half, 62.0f, "mmHighscores", Style::Paper,
+      front, "Highscores", 80.0f, 496.0f, half, 62.0f, "mmHighscores"_k, Style::Paper,
       [h] {
         h->HighscoreOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -148,7 +138,7 @@ void BuildFront(MainMenu& m) {
       18.0f);
   Icon(scores.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/goal");
   Button& settings = KeyButton(
-      front, "Settings", 80.0f + half + 12.0f, 496.0f, half, 62.0f, "mmSettings", Style::Paper,
+      front, "Settings", 80.0f + half + 12.0f, 496.0f, half, 62.0f, "mmSettings"_k, Style::Paper,
       [h] {
         h->SettingsOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -209,39 +199,6 @@ void BuildLanguageMenu(MainMenu& m) {
   menu.SetActive(false);
   lang->langMenu = &menu;
   m.handler->Dialogs.push_back(&menu);
-  // Closed without a choice, the game stays in the language it has.
-  GameObject* self = &menu;
-  OnBack(menu, [self] { self->SetActive(false); });
-}
-
-// The back key on the front screen asks whether to quit (where the program can end).
-void BuildQuitQuestion(MainMenu& m, GameObject& front) {
-  GameObject& box = MenuDialog(m, "QuitBox", 300.0f);
-  const float w = box.size.x;
-  Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "icon/home");
-  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "backQuitTitle");
-  KeyLabel(box, "Text", 20.0f, 122.0f, w - 40.0f, 80.0f, "backQuitText", 17.0f);
-  GameObject* self = &box;
-  Button& stay = KeyButton(
-      box, "Stay", 16.0f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "backStay", Style::Primary,
-      [self] {
-        SoundManager::Play(Clip(Sfx::MenuBack));
-        self->SetActive(false);
-      },
-      20.0f);
-  stay.focusPriority = 1;
-  KeyButton(
-      box, "Quit", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "backQuit", Style::Secondary,
-      [] { Engine::Get().Quit(); }, 20.0f);
-  OnBack(
-      front,
-      [self] {
-        if (!Engine::Get().CanQuit()) return;
-        self->SetActive(true);
-        if (auto* pop = self->GetComponent<UI_PannelSwitchAnim>()) pop->StartAnim();
-        SoundManager::Play(Clip(Sfx::MenuBack));
-      },
-      {}, BackLayer::kScreen);
 }
 
 }  // namespace
@@ -273,7 +230,6 @@ void BuildMainMenuScene(Scene& scene) {
   BuildHighscoreMenu(m);
   BuildSettingsMenu(m);
   BuildLanguageMenu(m);
-  BuildQuitQuestion(m, *canvas.FindChild("MainMenu"));
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

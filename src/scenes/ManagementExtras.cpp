@@ -4,7 +4,6 @@
 
 #include "day/GameStats.h"
 #include "engine/Animator.h"
-#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
@@ -13,6 +12,7 @@
 #include "frontend/UiKit.h"
 #include "menus/Places_Menu.h"
 #include "progress/GoalsScript.h"
+#include "progress/freigeschalten_Logik.h"
 #include "scenes/ManagementParts.h"
 #include "state/Catalogue.h"
 #include "state/Game_Variables.h"
@@ -42,7 +42,8 @@ GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float
 }  // namespace
 
 GameObject& BuildPlacesMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "PlacesMenu", "placesTitle", "BuyMenu", "qPlaces");
+  GameObject& panel =
+      Sheet(m, "PlacesMenu", "placesTitle"_k, "BuyMenu", "qPlaces"_k, freigeschalten_Logik::ReputationValues());
   auto& menu = panel.AddComponent<Places_Menu>();
   menu.Locations = Catalogue::Locations(m.season);
   GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 560.0f, 560.0f);
@@ -66,7 +67,7 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
   menu.TitleImage = &Icon(card, "TitleImage", (kIn - 400.0f) * 0.5f, 5.0f, 400.0f, 220.0f, "");
   GameObject& locked = Card(card, "LockedText", 0.0f, 0.0f, kIn, 230.0f, palette::kInk.WithAlpha(0.6f));
   Icon(locked, "Lock", (kIn - 80.0f) * 0.5f, 50.0f, 80.0f, 80.0f, "icon/lock");
-  Tr(Title(locked, "Text", 16.0f, 140.0f, kIn - 32.0f, 44.0f, "", 28.0f, true), "locked");
+  Tr(Title(locked, "Text", 16.0f, 140.0f, kIn - 32.0f, 44.0f, "", 28.0f, true), "locked"_k);
   menu.LockedText = &locked;
   menu.TitleName = &Title(content, "TitleName", 0.0f, 240.0f, kIn, 48.0f, "", 30.0f);
   Text& stats = Label(content, "Stats", 8.0f, 292.0f, kIn - 16.0f, 110.0f, "", 17.0f, FontKind::Bold, HAlign::Left);
@@ -83,33 +84,33 @@ GameObject& BuildPlacesMenu(Mgmt& m) {
       panel, 16.0f, 640.0f, kW - 32.0f, 60.0f, [p] { p->MoreLess(false); }, [p] { p->MoreLess(true); });
   // The place in use shows a marker where the select control would be.
   paged::StateMarker(
-      panel, {"Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, "Pin", "icon/map", "placesHere", kW - 260.0f, 19.0f},
+      panel, {"Current", 96.0f, 636.0f, kW - 192.0f, 66.0f, "Pin", "icon/map", "placesHere"_k, kW - 260.0f, 19.0f},
       [p] { return p->Index + 3 == GV::WelchesLVL; });
   Button& select = KeyButton(
-      panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect", Style::Primary, [p] { p->ChooseLvl(); },
-      22.0f);
+      panel, "SelectButton", 96.0f, 636.0f, kW - 192.0f, 66.0f, "placesSelect"_k, Style::Primary,
+      [p] { p->ChooseLvl(); }, 22.0f);
   menu.SelectButton = &select;
   return panel;
 }
 
 GameObject& BuildStatsMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "StatsMenu", "statsTitle");
+  GameObject& panel = Sheet(m, "StatsMenu", "statsTitle"_k);
   GameObject& card = Card(panel, "Card", 16.0f, 64.0f, kIn, 540.0f);
   Icon(card, "Chart", 16.0f, 16.0f, 56.0f, 56.0f, "icon/stats");
   Text& t = Label(card, "Statistikanzeige", 20.0f, 84.0f, kIn - 40.0f, 440.0f, "", 19.0f, FontKind::Body, HAlign::Left);
   t.valign = VAlign::Top;
   auto& stats = card.AddComponent<GameStats>();
   stats.Statistikanzeige = &t;
-  KeyLabel(card, "Heading", 84.0f, 16.0f, kIn - 100.0f, 56.0f, "statsHeading", 20.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(card, "Heading", 84.0f, 16.0f, kIn - 100.0f, 56.0f, "statsHeading"_k, 20.0f, FontKind::Bold, HAlign::Left);
   MenuAnimator* menu = m.menu;
   KeyButton(
-      panel, "Reputation", 16.0f, 620.0f, kIn, 70.0f, "statsReputation", Style::Secondary,
+      panel, "Reputation", 16.0f, 620.0f, kIn, 70.0f, "statsReputation"_k, Style::Secondary,
       [menu] { menu->OpenExtra("ReputationMenu"); }, 20.0f);
   return panel;
 }
 
 GameObject& BuildReputationMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "ReputationMenu", "reputationTitle");
+  GameObject& panel = Sheet(m, "ReputationMenu", "reputationTitle"_k);
   auto& rep = panel.AddComponent<ReputationStats>();
   int rows = m.season == 0 ? 5 : 6;
   for (int i = 0; i < rows; ++i) {
@@ -121,40 +122,54 @@ GameObject& BuildReputationMenu(Mgmt& m) {
     rep.RepText.push_back(
         &Label(row, "Text", kIn - 140.0f, 38.0f, 130.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right));
   }
-  // Opened from the statistics, its close control and the back key go back there.
+  // Opened from the statistics, its close control goes back there.
   MenuAnimator* menu = m.menu;
-  GameObject* self = &panel;
-  auto overStats = [menu, self] {
-    for (GameObject* p : menu->Extra) {
-      if (p->name != "StatsMenu") continue;
-      auto* stats = p->GetComponent<Animator>();
-      auto* rep = self->GetComponent<Animator>();
-      return p->activeSelf() && stats && stats->GetBool("BuyMenu") && rep && rep->GetBool("BuyMenu");
-    }
-    return false;
-  };
   if (GameObject* close = panel.FindChild("Close")) {
     auto* b = close->GetComponent<Button>();
     b->onClick.clear();
-    b->AddListener([menu, self, overStats] {
-      if (overStats()) {
+    GameObject* self = &panel;
+    b->AddListener([menu, self] {
+      GameObject* stats = nullptr;
+      for (GameObject* p : menu->Extra)
+        if (p->name == "StatsMenu") stats = p;
+      if (stats && stats->activeSelf()) {
         SetSlideOpen(self->GetComponent<Animator>(), "BuyMenu", false);
       } else {
         menu->MainMenu_open();
       }
     });
-    // Not the cart's reset of the other panels: that closes every panel.
-    OnBack(
-        panel, [b] { b->Click(); }, overStats);
   }
   return panel;
 }
 
+namespace {
+
+// The numbers a goal's text names: full reputation or the takings to reach.
+std::vector<TextValue> GoalValues(int season, int goal) {
+  using L = freigeschalten_Logik;
+  if (season == 0) {
+    if (goal < 5) return {TextValue::Share(L::kFullReputation)};
+    if (goal >= 8 && goal < 12) return {TextValue::Amount(L::kIncomeGoals[goal - 8])};
+  } else {
+    if (goal < 3) return {TextValue::Share(L::kFullReputation)};
+    if (goal >= 12 && goal < 15) return {TextValue::Amount(L::kIncomeGoalsS2[goal - 12])};
+  }
+  return {};
+}
+
+}  // namespace
+
 GameObject& BuildGoalsMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle", "BuyMenu", "qGoals");
+  GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle"_k, "BuyMenu", "qGoals"_k);
   auto& goals = panel.AddComponent<GoalsScript>();
   GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 640.0f, 20.0f * 56.0f);
-  const char* prefix = m.season == 0 ? "goalS1_" : "goalS2_";
+  static constexpr TextKey kGoals[2][20] = {
+      {"goalS1_1"_k,  "goalS1_2"_k,  "goalS1_3"_k,  "goalS1_4"_k,  "goalS1_5"_k,  "goalS1_6"_k,  "goalS1_7"_k,
+       "goalS1_8"_k,  "goalS1_9"_k,  "goalS1_10"_k, "goalS1_11"_k, "goalS1_12"_k, "goalS1_13"_k, "goalS1_14"_k,
+       "goalS1_15"_k, "goalS1_16"_k, "goalS1_17"_k, "goalS1_18"_k, "goalS1_19"_k, "goalS1_20"_k},
+      {"goalS2_1"_k,  "goalS2_2"_k,  "goalS2_3"_k,  "goalS2_4"_k,  "goalS2_5"_k,  "goalS2_6"_k,  "goalS2_7"_k,
+       "goalS2_8"_k,  "goalS2_9"_k,  "goalS2_10"_k, "goalS2_11"_k, "goalS2_12"_k, "goalS2_13"_k, "goalS2_14"_k,
+       "goalS2_15"_k, "goalS2_16"_k, "goalS2_17"_k, "goalS2_18"_k, "goalS2_19"_k, "goalS2_20"_k}};
   for (int i = 0; i < 20; ++i) {
     std::string name = "Goal" + std::to_string(i + 1);
     GameObject& row = Card(content, name + "Row", 0.0f, static_cast<float>(i) * 56.0f, kIn, 50.0f,
@@ -164,14 +179,15 @@ GameObject& BuildGoalsMenu(Mgmt& m) {
     t.interactable = false;
     Text* label = t.gameObject().FindChild("Label")->GetComponent<Text>();
     label->fontSize = 16.0f;
-    Tr(*label, prefix + std::to_string(i + 1));
+    Tr(*label, kGoals[m.season == 0 ? 0 : 1][i]);
+    SetValues(*label, GoalValues(m.season, i));
     goals.GameGoals[static_cast<size_t>(i)] = &t;
   }
   return panel;
 }
 
 GameObject& BuildHelpMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "HelpMenu", "helpTitle");
+  GameObject& panel = Sheet(m, "HelpMenu", "helpTitle"_k);
   auto& help = panel.AddComponent<Helpbox>();
   help.Panel = &panel;
   GameObject& content = Scroll(panel, 20.0f, 64.0f, kW - 40.0f, 640.0f, 1180.0f);
@@ -179,7 +195,8 @@ GameObject& BuildHelpMenu(Mgmt& m) {
   Text& t = Label(content, "HelpText", 0.0f, 0.0f, kW - 40.0f, 1180.0f, "", 18.0f, FontKind::Body, HAlign::Left);
   t.valign = VAlign::Top;
   t.shrinkToFit = false;
-  Tr(t, m.season == 0 ? "helpText" : "helpTextS2");
+  Tr(t, m.season == 0 ? "helpText"_k : "helpTextS2"_k);
+  SetValues(t, freigeschalten_Logik::ReputationValues());
   help.HelpText = &t;
   return panel;
 }

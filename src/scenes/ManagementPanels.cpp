@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "ads/Ads_Manager.h"
 #include "audio/SoundManager.h"
+#include "day/Spielzeit.h"
 #include "day/Wetter.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -66,9 +68,12 @@ void PackRow(GameObject& page, Reset_script& reset, int slot, const SupplyPack& 
   logic.Overview = true;
   logic.Gesammtpreis = &total;
   Icon(row, "Icon", 10.0f, 13.0f, 64.0f, 64.0f, icon);
-  const char* unitKey = typ == "Zitronen" ? "Lemons" : typ == "Zucker" ? "Sugar" : typ == "Eis" ? "Ice" : "Cups";
-  Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, std::to_string(pack.units) + " " + I18n::T(unitKey), 20.0f);
-  Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, "$" + Format0_00(pack.price), 18.0f, FontKind::Body, HAlign::Left);
+  const PluralKey unitKey = typ == "Zitronen" ? "countLemons"_plural
+                            : typ == "Zucker" ? "countSugar"_plural
+                            : typ == "Eis"    ? "countIce"_plural
+                                              : "countCups"_plural;
+  Bold(row, "Pack", 84.0f, 10.0f, 170.0f, 36.0f, I18n::Plural(unitKey, pack.units), 20.0f);
+  Label(row, "Price", 84.0f, 46.0f, 170.0f, 32.0f, I18n::Money(pack.price), 18.0f, FontKind::Body, HAlign::Left);
   BuyMenu_Logik* l = &logic;
   PicButton(row, "less", 250.0f, 19.0f, 52.0f, "icon/minus", Style::Paper, [l] { l->less(); });
   Text& count = Title(row, "Menge", 304.0f, 19.0f, 56.0f, 52.0f, "0", 24.0f);
@@ -80,7 +85,7 @@ void PackRow(GameObject& page, Reset_script& reset, int slot, const SupplyPack& 
 }  // namespace
 
 GameObject& BuildKaufMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "KaufMenu", "buyTitle", "BuyMenu", "qShop");
+  GameObject& panel = Sheet(m, "KaufMenu", "buyTitle"_k, "BuyMenu", "qShop"_k);
   auto& reset = panel.AddComponent<Reset_script>();
   auto& head = panel.AddComponent<BuyMenu_HeadButtons>();
 
@@ -89,8 +94,8 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   auto& overview = ov.AddComponent<BuyMenu_Logik>();
   overview.Item = "main";
   overview.Overview = true;
-  KeyLabel(ov, "TotalLabel", 14.0f, 8.0f, 120.0f, 34.0f, "buyTotal", 18.0f, FontKind::Body, HAlign::Left);
-  Text& total = Title(ov, "Gesammtpreis", 14.0f, 38.0f, 150.0f, 44.0f, "0.00" + I18n::T("currency"), 28.0f);
+  KeyLabel(ov, "TotalLabel", 14.0f, 8.0f, 120.0f, 34.0f, "buyTotal"_k, 18.0f, FontKind::Body, HAlign::Left);
+  Text& total = Title(ov, "Gesammtpreis", 14.0f, 38.0f, 150.0f, 44.0f, I18n::Money(0.0f), 28.0f);
   total.align = HAlign::Left;
   overview.Gesammtpreis = &total;
   reset.Gesammtkosten = &total;
@@ -104,9 +109,9 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   BuyMenu_Logik* o = &overview;
   // The back key empties the cart as a purchase would.
   m.menu->onBackClosedMenus = [o] { o->ItemKaufReseter(); };
-  KeyButton(ov, "Itemreset", 170.0f, 28.0f, 100.0f, 60.0f, "buyReset", Style::Neutral, [o] { o->Itemreset(); });
+  KeyButton(ov, "Itemreset", 170.0f, 28.0f, 100.0f, 60.0f, "buyReset"_k, Style::Neutral, [o] { o->Itemreset(); });
   KeyButton(
-      ov, "Kaufen", 282.0f, 22.0f, 136.0f, 70.0f, "buyBuy", Style::Primary, [o] { o->Kaufen(); }, 22.0f);
+      ov, "Kaufen", 282.0f, 22.0f, 136.0f, 70.0f, "buyBuy"_k, Style::Primary, [o] { o->Kaufen(); }, 22.0f);
 
   // The supply pages, each with the catalogue's packs of its supply.
   const struct {
@@ -144,7 +149,7 @@ GameObject& BuildKaufMenu(Mgmt& m) {
   bar.Slider = &Bar(cap, "Slider", 0.0f, 40.0f, kIn, 26.0f, palette::kLeaf);
   // The stock bar lies over the cart bar, so only its fill track shows.
   if (auto* track = bar.Slider->gameObject().parent()->GetComponent<Image>()) track->color = Color::Clear();
-  KeyLabel(cap, "Legend", 4.0f, 74.0f, kIn - 8.0f, 56.0f, "buyCapacityLegend", 16.0f, FontKind::Body, HAlign::Left)
+  KeyLabel(cap, "Legend", 4.0f, 74.0f, kIn - 8.0f, 56.0f, "buyCapacityLegend"_k, 16.0f, FontKind::Body, HAlign::Left)
       .valign = VAlign::Top;
 
   // Tabs.
@@ -174,12 +179,12 @@ GameObject& BuildKaufMenu(Mgmt& m) {
 // ------------------------------------------------------------------ recipe and price
 
 GameObject& BuildRezeptMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "RezeptMenu", "recipeTitle", "BuyMenu", "qRecipe");
+  GameObject& panel = Sheet(m, "RezeptMenu", "recipeTitle"_k, "BuyMenu", "qRecipe"_k);
   auto& recipe = panel.AddComponent<Rezept_Menu>();
   auto& price = panel.AddComponent<Price_Menu>();
 
   GameObject& rc = Card(panel, "Recipe", 16.0f, 64.0f, kIn, 330.0f);
-  KeyLabel(rc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "recipeHeading", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(rc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "recipeHeading"_k, 18.0f, FontKind::Bold, HAlign::Left);
   GameObject& visualsObject = Box(rc, "Visuals", 0.0f, 0.0f, kIn, 330.0f);
   auto& visuals = visualsObject.AddComponent<RecipeVisuals>();
   visuals.LemonAmount = GV::Rezept_Zitrone;
@@ -190,18 +195,18 @@ GameObject& BuildRezeptMenu(Mgmt& m) {
   const struct {
     const char* name;
     const char* icon;
-    const char* key;
+    TextKey key;
     const char* item;
     void (Rezept_Menu::*step)(const std::string&);
     std::vector<GameObject*> RecipeVisuals::*stack;
     Text* RecipeVisuals::*label;
     Text* Rezept_Menu::*value;
   } kRows[] = {
-      {"Zitrone", "icon/lemon", "Lemons", "Lemon", &Rezept_Menu::ZitronenRezept, &RecipeVisuals::Lemon,
+      {"Zitrone", "icon/lemon", "Lemons"_k, "Lemon", &Rezept_Menu::ZitronenRezept, &RecipeVisuals::Lemon,
        &RecipeVisuals::LemonAmountText, &Rezept_Menu::ZitroneText},
-      {"Zucker", "icon/sugar", "Sugar", "Sugar", &Rezept_Menu::ZuckerRezept, &RecipeVisuals::Sugar,
+      {"Zucker", "icon/sugar", "Sugar"_k, "Sugar", &Rezept_Menu::ZuckerRezept, &RecipeVisuals::Sugar,
        &RecipeVisuals::SugarAmountText, &Rezept_Menu::ZuckerText},
-      {"Eis", "icon/ice", "Ice", "Ice", &Rezept_Menu::EisRezept, &RecipeVisuals::Ice, &RecipeVisuals::IceAmountText,
+      {"Eis", "icon/ice", "Ice"_k, "Ice", &Rezept_Menu::EisRezept, &RecipeVisuals::Ice, &RecipeVisuals::IceAmountText,
        &Rezept_Menu::EisText},
   };
   Rezept_Menu* r = &recipe;
@@ -246,7 +251,7 @@ GameObject& BuildRezeptMenu(Mgmt& m) {
   pulse.AddTransition({"Pop", "Idle", "", nullptr, true});
 
   GameObject& pc = Card(panel, "Price", 16.0f, 404.0f, kIn, 304.0f);
-  KeyLabel(pc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "priceHeading", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(pc, "Heading", 14.0f, 6.0f, kIn - 28.0f, 32.0f, "priceHeading"_k, 18.0f, FontKind::Bold, HAlign::Left);
   PicButton(pc, "less", 90.0f, 46.0f, 60.0f, "icon/minus", Style::Paper, [pm] {
     pm->less();
     pm->PriceDescription();
@@ -292,15 +297,15 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
   EquipMenü* e = &equip;
   equip.boughtButton = &paged::StateMarker(screen,
                                            {"boughtButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "Check",
-                                            "icon/check", "equipOwned", 150.0f, 20.0f},
+                                            "icon/check", "equipOwned"_k, 150.0f, 20.0f},
                                            [e] { return !e->hasAllreadyBought(); });
   Button& buy = KeyButton(
-      screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy", Style::Primary,
+      screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy"_k, Style::Primary,
       [e] { e->EquipmentBuy(); }, 22.0f);
   equip.BuyButton = &buy.gameObject();
   paged::Arrows(
       page, 0.0f, 512.0f, kIn, 56.0f, [e] { e->Navigation(false); }, [e] { e->Navigation(true); });
-  KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse", 16.0f);
+  KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse"_k, 16.0f);
   return page;
 }
 
@@ -336,12 +341,12 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
     menu.Coast = &Bold(card, "Coast", kIn * 0.5f + 52.0f, 348.0f, 100.0f, 40.0f, "", 22.0f);
     Forschung_Menu* f = &menu;
     Button& buy = KeyButton(
-        card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
+        card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
         [f] { f->BuyResearch(); }, 22.0f);
     menu.BuyButton = &buy;
     paged::Arrows(
         options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->Navigation(false); }, [f] { f->Navigation(true); });
-    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
+    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse"_k, 16.0f);
   } else {
     auto& menu = options.AddComponent<Forschungs_Optionen>();
     Forschungs_Optionen* f = &menu;
@@ -349,22 +354,22 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
       const char* page;
       const char* icon;
       const char* word;
-      const char* nameKey;
+      TextKey nameKey;
       GameObject* Forschungs_Optionen::*pageField;
       GameObject* Forschungs_Optionen::*buttonField;
       Text* Forschungs_Optionen::*title;
       Text* Forschungs_Optionen::*text;
     } kLines[] = {
-        {"Productivity", "research/productivity", "Produktivität", "Produktivität", &Forschungs_Optionen::Productivity,
-         &Forschungs_Optionen::ProducitivityButton, &Forschungs_Optionen::productivity_Title,
-         &Forschungs_Optionen::productivity_Beschreibung},
-        {"Verhandlung", "research/negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick",
+        {"Productivity", "research/productivity", "Produktivität", "Produktivität"_k,
+         &Forschungs_Optionen::Productivity, &Forschungs_Optionen::ProducitivityButton,
+         &Forschungs_Optionen::productivity_Title, &Forschungs_Optionen::productivity_Beschreibung},
+        {"Verhandlung", "research/negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick"_k,
          &Forschungs_Optionen::Verhandlung, &Forschungs_Optionen::VerhandlungButton,
          &Forschungs_Optionen::Verhandlung_title, &Forschungs_Optionen::Verhandlung_Beschreibung},
-        {"Vermarktung", "research/marketing", "Vermarktung", "Vermarktung", &Forschungs_Optionen::Vermarktung,
+        {"Vermarktung", "research/marketing", "Vermarktung", "Vermarktung"_k, &Forschungs_Optionen::Vermarktung,
          &Forschungs_Optionen::VermarktungButton, &Forschungs_Optionen::Vermarktung_title,
          &Forschungs_Optionen::Vermarktung_beschreibung},
-        {"Verkauf", "research/sales", "Verkauf", "Verkauf", &Forschungs_Optionen::Verkauf,
+        {"Verkauf", "research/sales", "Verkauf", "Verkauf"_k, &Forschungs_Optionen::Verkauf,
          &Forschungs_Optionen::VerkaufButton, &Forschungs_Optionen::Verkauf_title,
          &Forschungs_Optionen::Verkauf_beschreibung},
     };
@@ -382,14 +387,14 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
       menu.*kLines[i].text = &text;
       std::string word = kLines[i].word;
       Button& buy = KeyButton(
-          card, "Buy", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart", Style::Primary,
+          card, "Buy", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
           [f, word] { f->Forschungkaufen(word); }, 22.0f);
       menu.*kLines[i].buttonField = &buy.gameObject();
       if (i > 0) card.SetActive(false);
     }
     paged::Arrows(
         options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->more(); }, [f] { f->less(); });
-    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse", 16.0f);
+    KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse"_k, 16.0f);
   }
 
   // The running research.
@@ -426,7 +431,8 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
   GameObject& page = paged::PageCard(pages, name, kIn, 500.0f);
   paged::PictureDisc(page, kIn, {"PictureBack", 200.0f, 14.0f, "Picture", 190.0f, 16.0f}, record.templateName);
   KeyLabel(page, "Name", 16.0f, 220.0f, kIn - 32.0f, 40.0f, record.nameKey, 26.0f, FontKind::Display);
-  Text& d = KeyLabel(page, "Description", 24.0f, 262.0f, kIn - 48.0f, 80.0f, record.descriptionKey, 17.0f);
+  Text& d = SetValues(KeyLabel(page, "Description", 24.0f, 262.0f, kIn - 48.0f, 80.0f, record.descriptionKey, 17.0f),
+                      {TextValue::Share(Spielzeit::StandShare(stand))});
   d.valign = VAlign::Top;
   // Capacity by the stand's table (the food truck keeps the current one).
   const StandCapacity* capacity = Catalogue::Capacity(season, stand);
@@ -440,11 +446,12 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
   }
   // In use / choose / buy share one place; the buy control lies on top.
   paged::StateMarker(
-      page, {"InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "Check", "icon/check", "standInUse", 170.0f, 20.0f},
+      page,
+      {"InUse", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "Check", "icon/check", "standInUse"_k, 170.0f, 20.0f},
       [stand] { return GV::WelcherStand == stand; });
   Stands_Menu* s = &menu;
   Button& choose = KeyButton(
-      page, "Choose", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "standChoose", Style::Secondary,
+      page, "Choose", (kIn - 240.0f) * 0.5f, 414.0f, 240.0f, 60.0f, "standChoose"_k, Style::Secondary,
       [s, stand] { s->Standwählen(stand); }, 20.0f);
   GameObject* chooseObject = &choose.gameObject();
   GameObject* buyObject = nullptr;
@@ -495,7 +502,7 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
   paged::Arrows(
       page, 0.0f, 512.0f, kIn, 56.0f, [s] { s->less(); }, [s] { s->more(); });
   KeyButton(
-      page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer", Style::Secondary,
+      page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer"_k, Style::Secondary,
       [s] { s->ShowFoodTruck(); }, 16.0f);
   return page;
 }
@@ -503,7 +510,7 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
 }  // namespace
 
 GameObject& BuildUpgradeMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "UpgradeMenu", "upgradesTitle", "BuyMenu", "qUpgrades");
+  GameObject& panel = Sheet(m, "UpgradeMenu", "upgradesTitle"_k, "BuyMenu", "qUpgrades"_k);
   GameObject& equipment = EquipmentPage(m, panel);
   GameObject& research = ResearchPage(m, panel);
   GameObject& stands = StandsPage(m, panel);
@@ -514,12 +521,12 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
   auto tabs = std::make_shared<Tabs>();
   const struct {
     const char* name;
-    const char* key;
+    TextKey key;
     const char* icon;
     GameObject* page;
-  } kTabs[] = {{"Equipment", "tabEquipment", "icon/upgrade", &equipment},
-               {"Research", "tabResearch", "icon/research", &research},
-               {"Stands", "tabStands", "icon/stand", &stands}};
+  } kTabs[] = {{"Equipment", "tabEquipment"_k, "icon/upgrade", &equipment},
+               {"Research", "tabResearch"_k, "icon/research", &research},
+               {"Stands", "tabStands"_k, "icon/stand", &stands}};
   std::vector<GameObject*> all = {&equipment, &research, &stands};
   float w = (kIn - 16.0f) / 3.0f;
   for (int i = 0; i < 3; ++i) {
@@ -547,21 +554,23 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
 // ------------------------------------------------------------------ advertising
 
 GameObject& BuildMarketingMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "MarketingMenu", "marketingTitle", "BuyMenu", "qAdverts");
+  const std::vector<TextValue> bonus = {TextValue::Share(static_cast<float>(Ads_Manager::kDayBonusPercent))};
+  GameObject& panel = Sheet(m, "MarketingMenu", "marketingTitle"_k, "BuyMenu", "qAdverts"_k, bonus);
   auto& unlock = panel.AddComponent<Werbung_Freigeschalten>();
   Infobox* box = m.box;
   const struct {
     const char* name;
     const char* word;
     const char* icon;
-    const char* key;
-  } kCards[] = {{"Flyer", "Flyer", "ad/flyer", "adFlyer"},
-                {"Social_Media", "SocialMedia", "ad/socialmedia", "adSocial"},
-                {"NewsPaper", "Newspaper", "ad/newspaper", "adNewspaper"},
-                {"Radio", "Radio", "ad/radio", "adRadio"},
-                {"TV_Spot", "TV", "ad/tv", "adTV"},
-                {"InADD", "InADD", "icon/video", "adVideo"}};
-  KeyLabel(panel, "Intro", 20.0f, 60.0f, kIn, 40.0f, "marketingIntro", 16.0f);
+    TextKey key;
+    TextKey description;
+  } kCards[] = {{"Flyer", "Flyer", "ad/flyer", "adFlyer"_k, "adFlyerDesc"_k},
+                {"Social_Media", "SocialMedia", "ad/socialmedia", "adSocial"_k, "adSocialDesc"_k},
+                {"NewsPaper", "Newspaper", "ad/newspaper", "adNewspaper"_k, "adNewspaperDesc"_k},
+                {"Radio", "Radio", "ad/radio", "adRadio"_k, "adRadioDesc"_k},
+                {"TV_Spot", "TV", "ad/tv", "adTV"_k, "adTVDesc"_k},
+                {"InADD", "InADD", "icon/video", "adVideo"_k, "adVideoDesc"_k}};
+  KeyLabel(panel, "Intro", 20.0f, 60.0f, kIn, 40.0f, "marketingIntro"_k, 16.0f);
   float cw = (kIn - 12.0f) / 2.0f, ch = 196.0f;
   for (int i = 0; i < 6; ++i) {
     float x = 16.0f + static_cast<float>(i % 2) * (cw + 12.0f);
@@ -575,20 +584,20 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
       GameObject& locked = Card(panel, std::string("Locked_") + c.name, x, y, cw, ch, palette::kPaperEdge);
       Icon(locked, "Lock", (cw - 56.0f) * 0.5f, 24.0f, 56.0f, 56.0f, "icon/lock");
       Text& t = Label(locked, "Text", 12.0f, 90.0f, cw - 24.0f, 90.0f,
-                      I18n::T(c.key) + "\n" + I18n::T("adLockedHint") + " " + std::to_string(terms.level), 16.0f);
+                      I18n::T(c.key) + "\n" + I18n::Format("adLockedHint"_k, {terms.level}), 16.0f);
       t.color = palette::kWoodShade;
     }
     GameObject& card = Card(panel, c.name, x, y, cw, ch);
     auto& ad = card.AddComponent<Advertising_Menu>();
     Icon(card, "Icon", 10.0f, 10.0f, 48.0f, 48.0f, c.icon);
     KeyLabel(card, "Name", 62.0f, 6.0f, cw - 70.0f, 30.0f, c.key, 18.0f, FontKind::Bold, HAlign::Left);
-    std::string shown = terms.price > 0 ? "$" + std::to_string(terms.price) + " · " + std::to_string(terms.days) + " " +
-                                              I18n::T(terms.days == 1 ? "Day" : "Days")
-                                        : I18n::T("adFree");
+    std::string shown = terms.price > 0 ? I18n::Money(static_cast<float>(terms.price)) + " · " +
+                                              I18n::Plural("daysCount"_plural, terms.days)
+                                        : I18n::T("adFree"_k);
     Text& termText = Label(card, "Terms", 62.0f, 34.0f, cw - 70.0f, 26.0f, shown, 16.0f, FontKind::Body, HAlign::Left);
     termText.color = palette::kWoodShade;
     GameObject& about = Box(card, "Beschreibung", 10.0f, 64.0f, cw - 20.0f, 66.0f);
-    Text& desc = KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, std::string(c.key) + "Desc", 16.0f);
+    Text& desc = SetValues(KeyLabel(about, "Text", 0.0f, 0.0f, cw - 20.0f, 66.0f, c.description, 16.0f), bonus);
     desc.valign = VAlign::Top;
     ad.Beschreibung = &about;
     GameObject& running = Box(card, "Running", 10.0f, 64.0f, cw - 20.0f, 66.0f);
@@ -608,12 +617,12 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     std::string word = c.word;
     std::function<void()> book = [a, word] { a->SetInfo(word); };
     if (word == "InADD")
-      book = [a, box] {
+      book = [a, box, bonus] {
         a->SetInfo("InADD");
-        box->Advertising("boxAdText");
+        box->Advertising("boxAdText"_k, bonus);
       };
     Button& b = KeyButton(card, "Book", (cw - 150.0f) * 0.5f, ch - 62.0f, 150.0f, 52.0f,
-                          word == "InADD" ? "adBookVideo" : "adBook", Style::Primary, book, 18.0f);
+                          word == "InADD" ? "adBookVideo"_k : "adBook"_k, Style::Primary, book, 18.0f);
     if (word == "Flyer") unlock.FlyerButton = &b;
     if (word == "SocialMedia") unlock.SocialMediaButton = &b, unlock.Social = &card;
     if (word == "Newspaper") unlock.ZeitungButton = &b, unlock.Zeitung = &card;
@@ -626,7 +635,7 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
 // ------------------------------------------------------------------ settings
 
 GameObject& BuildSettingsMenu(Mgmt& m) {
-  GameObject& panel = Sheet(m, "SettingsMenu", "settingsTitle", "MenuClose");
+  GameObject& panel = Sheet(m, "SettingsMenu", "settingsTitle"_k, "MenuClose");
   auto& options = panel.AddComponent<OptionsMenu>();
   options.isMainMenu = false;
   OptionsMenu* o = &options;
@@ -635,7 +644,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
 
   GameObject& temp = Card(panel, "TemperatureRow", 16.0f, 70.0f, kIn, 80.0f);
   Icon(temp, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "icon/thermometer");
-  KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, 80.0f, "settingsTemperature", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, 80.0f, "settingsTemperature"_k, 18.0f, FontKind::Bold, HAlign::Left);
   Button& unit = MakeButton(temp, "Temperature", kIn - 134.0f, 14.0f, 120.0f, 52.0f, "", Style::Secondary, 22.0f);
   unit.AddListener([o, w] {
     o->ToggleTemperature();
@@ -646,7 +655,7 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   GameObject& bg = Card(panel, "BackgroundRow", 16.0f, 160.0f, kIn, 80.0f);
   Icon(bg, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "weather/cloud_2");
   Toggle& anim = CheckBox(bg, "BgAnim", 72.0f, 16.0f, kIn - 90.0f, 48.0f, "");
-  Tr(*anim.gameObject().FindChild("Label")->GetComponent<Text>(), "settingsBgAnim");
+  Tr(*anim.gameObject().FindChild("Label")->GetComponent<Text>(), "settingsBgAnim"_k);
   // The check mark is the background's own indicator; the toggle only passes the tap on.
   anim.graphic = nullptr;
   anim.isOn = m.scene->engine().settings().GetInt("BG_Anim", 0) <= 0;
@@ -663,16 +672,16 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
 
   GameObject& lang = Card(panel, "LanguageRow", 16.0f, 250.0f, kIn, 80.0f);
   options.Flag = &Icon(lang, "Flag", 14.0f, 16.0f, 64.0f, 48.0f, "ui/flag_en");
-  KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage", 18.0f, FontKind::Bold, HAlign::Left);
+  KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage"_k, 18.0f, FontKind::Bold, HAlign::Left);
   options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, 80.0f, "English", 18.0f, HAlign::Right);
 
   BuildVolumeRows(panel, 16.0f, 340.0f, kIn);
 
   // Leaving for the main menu closes the game; the slot keeps the last day's save.
   auto& closer = panel.AddComponent<closeGameHandler>();
-  KeyLabel(panel, "BackToMenuHint", 16.0f, 566.0f, kIn, 40.0f, "mgmtBackToMenuHint", 15.0f);
+  KeyLabel(panel, "BackToMenuHint", 16.0f, 566.0f, kIn, 40.0f, "mgmtBackToMenuHint"_k, 15.0f);
   Button& leave = KeyButton(
-      panel, "BackToMainMenu", 16.0f, 608.0f, kIn, 56.0f, "mgmtBackToMenu", Style::Secondary,
+      panel, "BackToMainMenu", 16.0f, 608.0f, kIn, 56.0f, "mgmtBackToMenu"_k, Style::Secondary,
       [&closer] {
         SoundManager::Play(Clip(Sfx::MenuChoice));
         closer.resetGameStats();

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/UI.h"
+#include "text/I18n.h"
 
 class MenuAnimator;
 class Infobox;
@@ -41,5 +42,5 @@ engine::GameObject& BuildHelpMenu(Mgmt& m);
 // A full-height menu sheet with a title strip and a close control that returns to the
 // main screen; slides in and out with its bool `param`.
 // With a question key, a "?" control beside the close control explains the panel.
-engine::GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param = "BuyMenu",
-                          const char* questionKey = nullptr);
+engine::GameObject& Sheet(Mgmt& m, const char* name, TextKey titleKey, const char* param = "BuyMenu",
+                          TextKey questionKey = {}, std::vector<TextValue> questionValues = {});

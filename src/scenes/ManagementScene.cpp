@@ -6,7 +6,6 @@
 #include "day/Wetter.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
@@ -17,7 +16,6 @@
 #include "menus/BuyMenu_Logik.h"
 #include "menus/Stands_Menu.h"
 #include "menus/Start_Day.h"
-#include "progress/summaryScript.h"
 #include "scenery/moneyflash.h"
 #include "scenes/DevConsole.h"
 #include "scenes/EventLinks.h"
@@ -33,18 +31,18 @@ using namespace widgets;
 using namespace uikit;
 using GV = Game_Variables;
 
-GameObject& Sheet(Mgmt& m, const char* name, const char* titleKey, const char* param, const char* questionKey) {
+GameObject& Sheet(Mgmt& m, const char* name, TextKey titleKey, const char* param, TextKey questionKey,
+                  std::vector<TextValue> questionValues) {
   GameObject& panel = Panel(*m.canvas, name, 8.0f, 70.0f, kSheetWidth, kViewHeight - 78.0f, "", true);
   if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
   MenuAnimator* menu = m.menu;
   if (GameObject* close = panel.FindChild("Close"))
     close->GetComponent<Button>()->AddListener([menu] { menu->MainMenu_open(); });
-  if (questionKey) {
+  if (!questionKey.empty()) {
     Infobox* box = m.box;
-    std::string key = questionKey;
-    PicButton(panel, "Question", panel.size.x - 100.0f, 8.0f, 44.0f, "icon/help", Style::Paper, [box, key] {
-      box->Question(key);
-    }).focusPriority = -1;
+    TextKey key = questionKey;
+    PicButton(panel, "Question", panel.size.x - 100.0f, 8.0f, 44.0f, "icon/help", Style::Paper,
+              [box, key, questionValues] { box->Question(key, questionValues); });
   }
   AddSlideMotion(panel, param);
   return panel;
@@ -99,8 +97,9 @@ void BuildTopBar(Mgmt& m) {
   Hook(money.gameObject(), GameEvents::MoneyChanged, [&flash](float delta) { flash.Flash(delta); });
   values.Geld = &money;
   Infobox* box = m.box;
-  Button& plus = PicButton(bar, "MoneyPlusButton", 162.0f, 10.0f, 44.0f, "icon/video", Style::Primary,
-                           [box] { box->AdvertisingMain("boxMoneyAdText"); });
+  Button& plus = PicButton(bar, "MoneyPlusButton", 162.0f, 10.0f, 44.0f, "icon/video", Style::Primary, [box] {
+    box->AdvertisingMain("boxMoneyAdText"_k, {TextValue::Amount(Ads_Manager::kMoneyReward)});
+  });
   Icon(plus.gameObject(), "Plus", 26.0f, 26.0f, 22.0f, 22.0f, "icon/plus");
   m.menu->MoneyPlusButton = &plus.gameObject();
   plus.gameObject().SetActive(false);
@@ -184,7 +183,7 @@ void BuildMainMenu(Mgmt& m) {
   values.AddComponent<Button>().AddListener([box, profile] {
     profile->GetValuesOnButtonPress();
     if (box->InfoboxGeschmackText && profile->GeschmacksText)
-      box->InfoboxGeschmackText->text = I18n::T("tasteHintIntro") + "\n\n" + profile->GeschmacksText->text;
+      box->InfoboxGeschmackText->text = I18n::T("tasteHintIntro"_k) + "\n\n" + profile->GeschmacksText->text;
     box->ShowTasteHint();
   });
   for (int i = 0; i < 3; ++i) {
@@ -194,7 +193,7 @@ void BuildMainMenu(Mgmt& m) {
         &Label(values, kTaste[i][0], x + 24.0f, 2.0f, 20.0f, 40.0f, "?", 18.0f, FontKind::Bold);
   }
   KeyButton(
-      lc, "Choose", 282.0f, 62.0f, 150.0f, 44.0f, "mgmtChangePlace", Style::Secondary,
+      lc, "Choose", 282.0f, 62.0f, 150.0f, 44.0f, "mgmtChangePlace"_k, Style::Secondary,
       [menu] { menu->OpenExtra("PlacesMenu"); }, 16.0f);
 }
 
@@ -206,12 +205,12 @@ void BuildTaskBar(Mgmt& m) {
   const struct {
     const char* name;
     const char* icon;
-    const char* key;
+    TextKey key;
     void (MenuAnimator::*open)();
-  } kTasks[] = {{"Kaufen", "icon/cart", "taskBuy", &MenuAnimator::Kaufmenu_open},
-                {"Rezept", "icon/recipe", "taskRecipe", &MenuAnimator::RezeptMenu_open},
-                {"Upgrades", "icon/upgrade", "taskUpgrades", &MenuAnimator::UpgradeMenu_open},
-                {"Marketing", "icon/megaphone", "taskMarketing", &MenuAnimator::MarketingMenu_open}};
+  } kTasks[] = {{"Kaufen", "icon/cart", "taskBuy"_k, &MenuAnimator::Kaufmenu_open},
+                {"Rezept", "icon/recipe", "taskRecipe"_k, &MenuAnimator::RezeptMenu_open},
+                {"Upgrades", "icon/upgrade", "taskUpgrades"_k, &MenuAnimator::UpgradeMenu_open},
+                {"Marketing", "icon/megaphone", "taskMarketing"_k, &MenuAnimator::MarketingMenu_open}};
   for (int i = 0; i < 4; ++i) {
     float x = 12.0f + static_cast<float>(i) * 116.0f;
     auto open = kTasks[i].open;
@@ -233,57 +232,13 @@ void BuildTaskBar(Mgmt& m) {
   });
   Start_Day* start = m.logic->GetComponent<Start_Day>();
   Button& go = KeyButton(
-      bar, "StartDay", 236.0f, 108.0f, 232.0f, 76.0f, "taskStartDay", Style::Primary, [start] { start->kannstarten(); },
-      24.0f);
+      bar, "StartDay", 236.0f, 108.0f, 232.0f, 76.0f, "taskStartDay"_k, Style::Primary,
+      [start] { start->kannstarten(); }, 24.0f);
   Icon(go.gameObject(), "Icon", 14.0f, 14.0f, 44.0f, 44.0f, "icon/play");
-  go.focusPriority = 1;
   if (GameObject* l = go.gameObject().FindChild("Label")) {
     l->localPosition.x = 56.0f;
     l->size.x = 170.0f;
   }
-}
-
-// The back key: over an open panel it closes the panels (and empties the cart, as the
-// purchase panel's reset does); on the main screen it asks whether to leave the game (the
-// cart stays as it is until the answer).
-void BuildBackKey(Mgmt& m, Infobox& infobox) {
-  MenuAnimator* menu = m.menu;
-  OnBack(
-      *menu->MainMenu, [menu] { menu->BackKey(); }, [menu] { return menu->AnyMenuOpen(); });
-
-  ModalBox leave = Modal(infobox.gameObject(), "LeaveGame", 300.0f, "backLeaveTitle");
-  leave.card->AddComponent<PopIn>();
-  const float w = leave.card->size.x;
-  Icon(*leave.card, "Icon", (w - 56.0f) * 0.5f, 64.0f, 56.0f, 56.0f, "icon/home");
-  KeyLabel(*leave.card, "Text", 20.0f, 124.0f, w - 40.0f, 72.0f, "mgmtBackToMenuHint", 18.0f);
-  GameObject* box = leave.box;
-  Button& stay = KeyButton(
-      *leave.card, "Stay", 16.0f, 220.0f, (w - 44.0f) * 0.5f, 60.0f, "backStay", Style::Primary,
-      [box] {
-        SoundManager::Play(Clip(Sfx::MenuBack));
-        box->SetActive(false);
-      },
-      18.0f);
-  stay.focusPriority = 1;
-  if (leave.close) leave.close->AddListener([box] { box->SetActive(false); });
-  auto& closer = box->AddComponent<closeGameHandler>();
-  KeyButton(
-      *leave.card, "Leave", 28.0f + (w - 44.0f) * 0.5f, 220.0f, (w - 44.0f) * 0.5f, 60.0f, "backLeave",
-      Style::Secondary,
-      [box, &closer] {
-        SoundManager::Play(Clip(Sfx::MenuChoice));
-        box->SetActive(false);
-        closer.resetGameStats();
-      },
-      18.0f);
-  BackPresses(*box, stay);
-  OnBack(
-      *m.logic,
-      [box] {
-        box->SetActive(true);
-        SoundManager::Play(Clip(Sfx::MenuBack));
-      },
-      {}, BackLayer::kScreen);
 }
 
 }  // namespace
@@ -347,7 +302,6 @@ void BuildManagementScene(Scene& scene, int season) {
     });
   }
 
-  BuildBackKey(m, *boxes.infobox);
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

@@ -15,7 +15,6 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Navigation.h"
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
@@ -55,53 +54,53 @@ const std::vector<StreetLocation>& Locations() {
   // clang-format off
   static const std::vector<StreetLocation> kLocations = {
       {SceneIndex::Nachbarschaft, "LVL1", "street/bg_nachbarschaft", "street/sidewalk", "street/road", "street/corridor",
-       "Nachbarschaft", false, "LVL1Taste", false, false, false,
+       "Nachbarschaft"_k, "LVL1Taste"_k, false, false, false,
        {{"deco/mailbox", {-2.55f, -2.55f}, Px(44, 74), {0.5f, 0.0f}, 10},
         {"deco/bush", {-0.6f, -3.7f}, Px(70, 48), {0.5f, 0.0f}, 6},
         {"deco/flowers", {0.7f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6},
         {"deco/hydrant", {2.25f, 0.35f}, Px(40, 56), {0.5f, 0.0f}, 5}}},
       {SceneIndex::Skatepark, "LVL2", "street/bg_skatepark", "street/sidewalk", "street/road", "street/corridor",
-       "Skate Park", true, "LVL2Taste", false, false, false,
+       "LVL2Name"_k, "LVL2Taste"_k, false, false, false,
        {{"deco/skateboard", {-1.4f, -3.5f}, Px(68, 26), {0.5f, 0.0f}, 6},
         {"deco/trashcan", {0.75f, -0.8f}, Px(48, 64), {0.5f, 0.0f}, 10}}},
       {SceneIndex::Innenstadt, "LVL3", "street/bg_innenstadt", "street/sidewalk_tiles", "street/road", "street/corridor",
-       "Innenstadt", false, "LVL3Taste", false, false, false,
+       "Innenstadt"_k, "LVL3Taste"_k, false, false, false,
        {{"deco/lamp", {-2.55f, -2.4f}, Px(56, 120), {0.32f, 0.0f}, 10},
         {"deco/planter", {0.75f, -0.85f}, Px(76, 76), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Einkaufszentrum, "LVL4", "street/bg_mall", "street/sidewalk_tiles", "street/road", "street/corridor_carpet",
-       "Mall", false, "LVL4Taste", false, false, false,
+       "Mall"_k, "LVL4Taste"_k, false, false, false,
        {{"deco/balloons", {-2.5f, -2.6f}, Px(56, 112), {0.5f, 0.0f}, 10},
         {"deco/shopping_bags", {0.8f, -0.8f}, Px(64, 64), {0.5f, 0.0f}, 5}}},
       {SceneIndex::Strand, "LVL5", "street/bg_beach", "street/sidewalk_boardwalk", "street/road", "street/corridor",
-       "Beach", false, "LVL5Taste", false, true, false, {}},
+       "Beach"_k, "LVL5Taste"_k, false, true, false, {}},
       {SceneIndex::HelloweenTown, "LVL6", "street/bg_halloween", "street/sidewalk_night", "street/road_night", "street/corridor",
-       "LVL6Name", false, "LVL6Taste", true, false, false,
+       "LVL6Name"_k, "LVL6Taste"_k, true, false, false,
        {{"deco/pumpkin", {-2.5f, -2.6f}, Px(60, 54), {0.5f, 0.0f}, 10},
         {"deco/ghost", {0.8f, -0.75f}, Px(56, 70), {0.5f, 0.0f}, 5},
         {"deco/pumpkin", {-0.4f, -3.8f}, Px(60, 54), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Retro, "LVL7", "street/bg_retro", "street/sidewalk_neon", "street/road_night", "street/corridor",
-       "LVL7Name", false, "LVL7Taste", true, false, false,
+       "LVL7Name"_k, "LVL7Taste"_k, true, false, false,
        {{"deco/neon_palm", {-2.5f, -2.5f}, Px(84, 120), {0.5f, 0.0f}, 10}}},
       {SceneIndex::School, "S2L1", "street/bg_school", "street/sidewalk", "street/road", "street/corridor",
-       "S2L1Name", false, "LVLS2L1Taste", false, false, false,
+       "S2L1Name"_k, "LVLS2L1Taste"_k, false, false, false,
        {{"deco/flowers", {0.8f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Street, "S2L2", "street/bg_street", "street/sidewalk_tiles", "street/road", "street/corridor",
-       "S2L2Name", false, "LVLS2L2Taste", false, false, false,
+       "S2L2Name"_k, "LVLS2L2Taste"_k, false, false, false,
        {{"deco/bench", {0.8f, -0.85f}, Px(100, 60), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Subway, "S2L3", "street/bg_subway", "street/sidewalk_tiles", "street/road", "street/corridor",
-       "S2L3Name", false, "LVLS2L3Taste", false, false, true, {}},
+       "S2L3Name"_k, "LVLS2L3Taste"_k, false, false, true, {}},
       {SceneIndex::Park, "S2L4", "street/bg_park", "street/sidewalk_gravel", "street/road", "street/corridor",
-       "S2L4Name", false, "LVLS2L4Taste", false, false, false,
+       "S2L4Name"_k, "LVLS2L4Taste"_k, false, false, false,
        {{"deco/tree", {-2.45f, -2.7f}, Px(96, 110), {0.5f, 0.0f}, 10},
         {"deco/flowers", {0.75f, -0.75f}, Px(60, 40), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Football, "S2L5", "street/bg_football", "street/sidewalk", "street/road", "street/corridor",
-       "S2L5Name", false, "LVLS2L5Taste", false, false, false,
+       "S2L5Name"_k, "LVLS2L5Taste"_k, false, false, false,
        {{"deco/pennant_flags", {0.8f, -0.4f}, Px(164, 52), {0.5f, 0.0f}, 6}}},
       {SceneIndex::Marina, "S2L6", "street/bg_marina", "street/sidewalk_boardwalk", "street/road", "street/corridor",
-       "S2L6Name", false, "LVLS2L6Taste", false, false, false,
+       "S2L6Name"_k, "LVLS2L6Taste"_k, false, false, false,
        {{"deco/buoy", {-2.45f, -2.65f}, Px(52, 56), {0.5f, 0.0f}, 10}}},
       {SceneIndex::Arcade, "S2L7", "street/bg_arcade", "street/sidewalk_neon", "street/road_night", "street/corridor_carpet",
-       "S2L7Name", false, "LVLS2L7Taste", true, false, false,
+       "S2L7Name"_k, "LVLS2L7Taste"_k, true, false, false,
        {{"deco/arcade_cabinet", {-2.5f, -2.55f}, Px(60, 100), {0.5f, 0.0f}, 10}}},
   };
   // clang-format on
@@ -476,13 +475,6 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   hud.speed->AddListener([&speed] { speed.ChangeSpeed(); });
   hud.pause->AddListener([&speed] { speed.Pause(1); });
   hud.resume->AddListener([&speed] { speed.Pause(0); });
-  // The back key pauses the day; on the pause it resumes, on the report it continues.
-  engine::OnBack(
-      *hud.buttons, [&speed] { speed.Pause(1); }, {}, engine::BackLayer::kScreen);
-  engine::BackPresses(*hud.blur, *hud.resume);
-  engine::BackPresses(*hud.infobox, *hud.next);
-  hud.resume->focusPriority = 1;
-  hud.next->focusPriority = 1;
 
   auto& outcomes = hud.infobox->AddComponent<SkipDayCostumer>();
   for (int i = 0; i < 8; ++i) outcomes.Costumer[static_cast<size_t>(i)] = hud.counters[i];

@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "state/SceneIndex.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Engine;
@@ -31,9 +32,8 @@ struct StreetLocation {
   const char* sidewalk;
   const char* road;
   const char* corridor;
-  const char* nameKey;  // text key, or the name itself when `fixedName`
-  bool fixedName;
-  const char* hintKey;
+  TextKey nameKey;
+  TextKey hintKey;
   bool night;
   bool beach;   // beach decoration sets
   bool subway;  // a subway entrance and a train now and then

@@ -9,8 +9,8 @@
 #include "day/Ortsschild.h"
 #include "day/Value_Updater.h"
 #include "day/VerkaufsScript.h"
+#include "day/Wetter.h"
 #include "engine/Engine.h"
-#include "engine/Navigation.h"
 #include "engine/UI.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/Widgets.h"
@@ -32,7 +32,7 @@ namespace {
 
 // A text from the table, or the key itself when the table lacks it, so that a screen is
 // never left blank by a missing line.
-std::string Tr(const char* key) { return I18n::Has(key) ? I18n::T(key) : std::string(key); }
+std::string Tr(TextKey key) { return I18n::Has(key) ? I18n::T(key) : key.str(); }
 
 // Shows the cups left in the pitcher, or that a new one is being mixed.
 class Krugtext : public engine::Component {
@@ -47,7 +47,7 @@ class Krugtext : public engine::Component {
     shownMixing_ = mixing;
     shownCups_ = cups;
     shownPer_ = per;
-    text->text = mixing ? Tr("StreetMixing") : std::to_string(cups) + " / " + std::to_string(per);
+    text->text = mixing ? Tr("StreetMixing"_k) : std::to_string(cups) + " / " + std::to_string(per);
   }
 
  private:
@@ -146,17 +146,15 @@ void BuildAdError(GameObject& box) {
   GameObject& panel = widgets::Box(box, "AdError", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
   panel.AddComponent<InADDError>();
   widgets::Dimmer(panel, "Dim", 0.35f);
-  GameObject& card = widgets::Panel(panel, "Card", 44.0f, 266.0f, 392.0f, 268.0f, Tr("adErrorTitle"), false);
+  GameObject& card = widgets::Panel(panel, "Card", 44.0f, 266.0f, 392.0f, 268.0f, Tr("adErrorTitle"_k), false);
   card.AddComponent<PopIn>();
   widgets::Icon(card, "Icon", 20.0f, 72.0f, 72.0f, 72.0f, "icon/video_off");
-  widgets::Label(card, "Text", 104.0f, 62.0f, 272.0f, 124.0f, Tr("adErrorText"), 17.0f, engine::FontKind::Body,
+  widgets::Label(card, "Text", 104.0f, 62.0f, 272.0f, 124.0f, Tr("adErrorText"_k), 17.0f, engine::FontKind::Body,
                  engine::HAlign::Left);
   engine::Button& ok =
-      widgets::MakeButton(card, "OK", 106.0f, 196.0f, 180.0f, 56.0f, Tr("boxOK"), widgets::Style::Primary, 20.0f);
+      widgets::MakeButton(card, "OK", 106.0f, 196.0f, 180.0f, 56.0f, Tr("boxOK"_k), widgets::Style::Primary, 20.0f);
   GameObject* self = &panel;
   ok.AddListener([self] { self->SetActive(false); });
-  ok.focusPriority = 1;
-  engine::BackPresses(panel, ok);
 }
 
 }  // namespace
@@ -185,8 +183,8 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
 
   GameObject& weather = widgets::Box(top, "Weather", 10.0f, 42.0f, 88.0f, 30.0f);
   widgets::Icon(weather, "Icon", 0.0f, 0.0f, 30.0f, 30.0f, WeatherIcon(Game_Variables::WetterArt));
-  values.Wetter = &widgets::Label(weather, "Value", 33.0f, 0.0f, 56.0f, 30.0f, "20°c", 18.0f, engine::FontKind::Bold,
-                                  engine::HAlign::Left);
+  values.Wetter = &widgets::Label(weather, "Value", 33.0f, 0.0f, 56.0f, 30.0f, Wetter::CelsiusText(20), 18.0f,
+                                  engine::FontKind::Bold, engine::HAlign::Left);
 
   GameObject& clock = widgets::Box(top, "DayClock", 104.0f, 42.0f, 260.0f, 30.0f);
   engine::Image& track = widgets::Bar(clock, "Bar", 14.0f, 9.0f, 232.0f, 12.0f, pal::kOrange, 0.0f);
@@ -210,7 +208,6 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   bannerGroup.blocksRaycasts = false;
   auto& schild = banner.AddComponent<Ortsschild>();
   schild.NameKey = location.nameKey;
-  schild.FixedName = location.fixedName;
   schild.HintKey = location.hintKey;
   schild.group = &bannerGroup;
   schild.Name = &widgets::Title(banner, "Name", 12.0f, 4.0f, 376.0f, 36.0f, "", 26.0f);
@@ -247,9 +244,9 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   dim.shape = engine::Shape::RoundRect;
   dim.cornerRadius = 0.0f;
   dim.color = pal::kInk.WithAlpha(0.55f);
-  widgets::Panel(blur, "Panel", 80.0f, 290.0f, 320.0f, 200.0f, Tr("StreetPaused"), false);
+  widgets::Panel(blur, "Panel", 80.0f, 290.0f, 320.0f, 200.0f, Tr("StreetPaused"_k), false);
   widgets::Icon(blur, "Icon", 100.0f, 368.0f, 56.0f, 56.0f, "icon/pause");
-  hud.resume = &widgets::MakeButton(blur, "Resume", 170.0f, 366.0f, 210.0f, 60.0f, Tr("StreetResume"),
+  hud.resume = &widgets::MakeButton(blur, "Resume", 170.0f, 366.0f, 210.0f, 60.0f, Tr("StreetResume"_k),
                                     widgets::Style::Primary, 20.0f);
   hud.blur = &blur;
   blur.SetActive(false);
@@ -259,7 +256,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   auto& boxGroup = box.AddComponent<engine::CanvasGroup>();
   box.AddComponent<Einblenden>().group = &boxGroup;
   widgets::Dimmer(box, "Dim", 0.5f);
-  widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 628.0f, Tr("StreetReportTitle"), false);
+  widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 628.0f, Tr("StreetReportTitle"_k), false);
   // One card per buyer of the day, coloured by how the day ended for them.
   GameObject& crowd = widgets::Box(box, "Crowd", 44.0f, 156.0f, 392.0f, 34.0f);
   auto& cards = crowd.AddComponent<SkipdaySetCostumer>();
@@ -271,7 +268,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   }
   hud.report = &widgets::Label(box, "Report", 44.0f, 192.0f, 392.0f, 222.0f, "", 17.0f);
   GameObject& counters = widgets::Box(box, "Counters", 44.0f, 418.0f, 392.0f, 186.0f);
-  auto row = [&](const char* labelName, const char* labelKey, const int(&order)[4], float y) {
+  auto row = [&](const char* labelName, TextKey labelKey, const int(&order)[4], float y) {
     widgets::Label(counters, labelName, 0.0f, y, 392.0f, 22.0f, Tr(labelKey), 16.0f, engine::FontKind::Bold,
                    engine::HAlign::Left, pal::kWoodShade);
     for (int k = 0; k < 4; ++k) {
@@ -283,11 +280,11 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
           &widgets::Label(cell, "Count", 0.0f, 40.0f, 98.0f, 26.0f, "0", 20.0f, engine::FontKind::Display);
     }
   };
-  row("ServedLabel", "StreetServed", kServedOrder, 0.0f);
-  row("LostLabel", "StreetLost", kLostOrder, 94.0f);
+  row("ServedLabel", "StreetServed"_k, kServedOrder, 0.0f);
+  row("LostLabel", "StreetLost"_k, kLostOrder, 94.0f);
   hud.tasteHint = &widgets::Label(box, "TasteHint", 44.0f, 608.0f, 392.0f, 42.0f, "", 16.0f, engine::FontKind::Bold,
                                   engine::HAlign::Center, pal::kLeafShade);
-  hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 654.0f, 220.0f, 56.0f, Tr("StreetContinue"),
+  hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 654.0f, 220.0f, 56.0f, Tr("StreetContinue"_k),
                                   widgets::Style::Primary, 22.0f);
   BuildAdError(box);
   hud.infobox = &box;

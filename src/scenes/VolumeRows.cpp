@@ -16,10 +16,11 @@ using GV = Game_Variables;
 float BuildVolumeRows(GameObject& panel, float x, float y, float w) {
   const struct {
     const char* row;
-    const char* key;
+    TextKey key;
     const char* icon;
     bool music;
-  } kVolumes[] = {{"MusicRow", "settingsMusic", "icon/music", true}, {"SfxRow", "settingsSfx", "icon/sound", false}};
+  } kVolumes[] = {{"MusicRow", "settingsMusic"_k, "icon/music", true},
+                  {"SfxRow", "settingsSfx"_k, "icon/sound", false}};
   constexpr float kRowH = 100.0f, kGap = 10.0f;
   for (int i = 0; i < 2; ++i) {
     GameObject& row = Card(panel, kVolumes[i].row, x, y + static_cast<float>(i) * (kRowH + kGap), w, kRowH);

@@ -1,26 +1,27 @@
 #include "state/Catalogue.h"
 
-#include "state/NumberText.h"
-
 namespace {
 
-SO_Locations Place(const char* picture, const char* name, const char* key, const char* secretTitle = "",
-                   const char* lockedKey = "LVLLockedDesc") {
+SO_Locations Place(const char* picture, TextKey name, TextKey description, const char* secretTitle, TextKey lockedKey) {
   SO_Locations l;
   l.Title = picture;
   l.NameKey = name;
-  l.DescriptionKey = std::string(key) + "Desc";
-  l.StatsKey = std::string(key) + "Stats";
+  l.DescriptionKey = description;
   l.SecretLVLNameKey = secretTitle;
   l.NotUnlockedDescription = lockedKey;
   l.NotUnlockedStats = lockedKey;
   return l;
 }
 
-SO_Upgrades Item(const char* key, const char* picture, int costs, int level, int box) {
+// A place that opens by the reputation of the place before it.
+SO_Locations Place(const char* picture, TextKey name, TextKey description) {
+  return Place(picture, name, description, "", "LVLLockedDesc"_k);
+}
+
+SO_Upgrades Item(TextKey name, TextKey description, const char* picture, int costs, int level, int box) {
   SO_Upgrades u;
-  u.NameKey = std::string("upg") + key;
-  u.DescriptionKey = std::string("upg") + key + "Desc";
+  u.NameKey = name;
+  u.DescriptionKey = description;
   u.costs = costs;
   u.Image = picture;
   u.upgradeLVL = level;
@@ -28,25 +29,14 @@ SO_Upgrades Item(const char* key, const char* picture, int costs, int level, int
   return u;
 }
 
-// The negotiation steps' texts name the percentages of the tiers.
+// A negotiation step names the tier of the level it reaches: the odd steps open a tier,
+// the even ones practise it.
 ResearchOBJ NegotiationStep(int coast, int duration, int level) {
-  NegotiationBonus b = Catalogue::Negotiation(level);
-  std::string off = ShortText(b.purchaseDiscount), more = ShortText(b.priceTolerance);
-  std::string next = std::to_string(level + 1);
   ResearchOBJ step;
   step.coast = coast;
   step.duration = duration;
   step.Game_Var_Welche_Forschung = 4 + level;
-  if (level % 2 == 1) {
-    step.BonusDE = "Einkauf " + off + " % günstiger, Kunden zahlen bis zu " + more + " % mehr";
-    step.BonusENG = "Supplies " + off + " % cheaper, customers pay up to " + more + " % more";
-  } else if (level < 6) {
-    step.BonusDE = "Übung: " + off + " % Rabatt und +" + more + " % bleiben, öffnet Stufe " + next;
-    step.BonusENG = "Practice: keeps " + off + " % off and +" + more + " %, opens level " + next;
-  } else {
-    step.BonusDE = "Meisterkurs: " + off + " % Rabatt und +" + more + " % bleiben";
-    step.BonusENG = "Master class: keeps " + off + " % off and +" + more + " %";
-  }
+  step.Bonus = level % 2 == 1 ? "researchBonusDeal"_k : level < 6 ? "researchBonusPractice"_k : "researchBonusMaster"_k;
   return step;
 }
 
@@ -80,22 +70,22 @@ const SupplyPack* FindPack(std::string_view code) {
 
 const std::vector<SO_Locations>& Locations(int season) {
   static const std::vector<SO_Locations> kSeason1 = {
-      Place("location/nachbarschaft", "Nachbarschaft", "LVL1"),
-      Place("location/skatepark", "LVL2Name", "LVL2"),
-      Place("location/innenstadt", "Innenstadt", "LVL3"),
-      Place("location/mall", "Mall", "LVL4"),
-      Place("location/beach", "Beach", "LVL5"),
-      Place("location/halloween", "LVL6Name", "LVL6", "? ? ?", "LVL6Secret"),
-      Place("location/retro", "LVL7Name", "LVL7", "? ? ?", "LVL7Secret"),
+      Place("location/nachbarschaft", "Nachbarschaft"_k, "LVL1Desc"_k),
+      Place("location/skatepark", "LVL2Name"_k, "LVL2Desc"_k),
+      Place("location/innenstadt", "Innenstadt"_k, "LVL3Desc"_k),
+      Place("location/mall", "Mall"_k, "LVL4Desc"_k),
+      Place("location/beach", "Beach"_k, "LVL5Desc"_k),
+      Place("location/halloween", "LVL6Name"_k, "LVL6Desc"_k, "? ? ?", "LVL6Secret"_k),
+      Place("location/retro", "LVL7Name"_k, "LVL7Desc"_k, "? ? ?", "LVL7Secret"_k),
   };
   static const std::vector<SO_Locations> kSeason2 = {
-      Place("location/school", "S2L1Name", "S2L1"),
-      Place("location/street", "S2L2Name", "S2L2"),
-      Place("location/subway", "S2L3Name", "S2L3"),
-      Place("location/park", "S2L4Name", "S2L4"),
-      Place("location/football", "S2L5Name", "S2L5"),
-      Place("location/marina", "S2L6Name", "S2L6"),
-      Place("location/arcade", "S2L7Name", "S2L7", "? ? ?", "S2L7Secret"),
+      Place("location/school", "S2L1Name"_k, "S2L1Desc"_k),
+      Place("location/street", "S2L2Name"_k, "S2L2Desc"_k),
+      Place("location/subway", "S2L3Name"_k, "S2L3Desc"_k),
+      Place("location/park", "S2L4Name"_k, "S2L4Desc"_k),
+      Place("location/football", "S2L5Name"_k, "S2L5Desc"_k),
+      Place("location/marina", "S2L6Name"_k, "S2L6Desc"_k),
+      Place("location/arcade", "S2L7Name"_k, "S2L7Desc"_k, "? ? ?", "S2L7Secret"_k),
   };
   static const std::vector<SO_Locations> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;
@@ -104,20 +94,20 @@ const std::vector<SO_Locations>& Locations(int season) {
 const std::vector<SO_Upgrades>& Upgrades(int season) {
   // Prices, levels and purchase-notice pictures; the neon sign is a season-2 offer.
   static const std::vector<SO_Upgrades> kSeason1 = {
-      Item("Parasol", "equip/parasol", 99, 0, 0),
-      Item("IceMachine", "equip/icemachine", 99, 0, 4),
-      Item("BoomBox", "equip/boombox", 149, 1, 11),
-      Item("Juicer", "equip/juicer", 199, 1, 1),
-      Item("Filling", "equip/filling", 299, 2, 2),
-      Item("Till", "equip/till", 350, 2, 3),
-      Item("HighendJuicer", "equip/juicer_pro", 699, 3, 5),
-      Item("HighendFilling", "equip/filling_pro", 599, 3, 6),
-      Item("HighendIceMachine", "equip/icemachine_pro", 800, 4, 7),
+      Item("upgParasol"_k, "upgParasolDesc"_k, "equip/parasol", 99, 0, 0),
+      Item("upgIceMachine"_k, "upgIceMachineDesc"_k, "equip/icemachine", 99, 0, 4),
+      Item("upgBoomBox"_k, "upgBoomBoxDesc"_k, "equip/boombox", 149, 1, 11),
+      Item("upgJuicer"_k, "upgJuicerDesc"_k, "equip/juicer", 199, 1, 1),
+      Item("upgFilling"_k, "upgFillingDesc"_k, "equip/filling", 299, 2, 2),
+      Item("upgTill"_k, "upgTillDesc"_k, "equip/till", 350, 2, 3),
+      Item("upgHighendJuicer"_k, "upgHighendJuicerDesc"_k, "equip/juicer_pro", 699, 3, 5),
+      Item("upgHighendFilling"_k, "upgHighendFillingDesc"_k, "equip/filling_pro", 599, 3, 6),
+      Item("upgHighendIceMachine"_k, "upgHighendIceMachineDesc"_k, "equip/icemachine_pro", 800, 4, 7),
   };
   // Season 2 offers the same items with the neon sign in third place.
   static const std::vector<SO_Upgrades> kSeason2 = [] {
     std::vector<SO_Upgrades> items = kSeason1;
-    items.insert(items.begin() + 2, Item("NeonSign", "equip/neonsign", 199, 0, 12));
+    items.insert(items.begin() + 2, Item("upgNeonSign"_k, "upgNeonSignDesc"_k, "equip/neonsign", 199, 0, 12));
     return items;
   }();
   static const std::vector<SO_Upgrades> kNone;
@@ -126,26 +116,25 @@ const std::vector<SO_Upgrades>& Upgrades(int season) {
 
 const std::vector<SO_Research>& Research() {
   static const std::vector<SO_Research> kLines = {
-      {"Produktivität",
+      {"Produktivität"_k,
        "research/productivity",
-       {{25, 2, "Schaltet Musikbox und Entsafter frei", "Unlocks the music box and the juicer", 1},
-        {50, 4, "Schaltet Abfüllsystem und Kasse frei", "Unlocks the filling system and the till", 2},
-        {75, 6, "Schaltet Profi-Entsafter und Profi-Abfüllsystem frei",
-         "Unlocks the high-end juicer and filling system", 3},
-        {100, 8, "Schaltet die Profi-Eismaschine frei", "Unlocks the high-end ice machine", 4}}},
-      {"Verkauf",
+       {{25, 2, "researchBonusProd1"_k, 1},
+        {50, 4, "researchBonusProd2"_k, 2},
+        {75, 6, "researchBonusProd3"_k, 3},
+        {100, 8, "researchBonusProd4"_k, 4}}},
+      {"Verkauf"_k,
        "research/sales",
-       {{50, 2, "6 Becher aus jedem Krug", "6 cups from every pitcher", 15},
-        {100, 4, "7 Becher aus jedem Krug", "7 cups from every pitcher", 16},
-        {200, 6, "8 Becher aus jedem Krug", "8 cups from every pitcher", 17},
-        {500, 8, "9 Becher aus jedem Krug", "9 cups from every pitcher", 18}}},
-      {"Vermarktung",
+       {{50, 2, "researchBonusCups"_k, 15},
+        {100, 4, "researchBonusCups"_k, 16},
+        {200, 6, "researchBonusCups"_k, 17},
+        {500, 8, "researchBonusCups"_k, 18}}},
+      {"Vermarktung"_k,
        "research/marketing",
-       {{25, 2, "Schaltet Werbung in sozialen Medien frei", "Unlocks social media adverts", 11},
-        {50, 4, "Schaltet Zeitungsanzeigen frei", "Unlocks newspaper adverts", 12},
-        {75, 6, "Schaltet Radiowerbung frei", "Unlocks radio adverts", 13},
-        {100, 8, "Schaltet Fernsehwerbung frei", "Unlocks TV adverts", 14}}},
-      {"Verhandlungsgeschick",
+       {{25, 2, "researchBonusSocial"_k, 11},
+        {50, 4, "researchBonusNewspaper"_k, 12},
+        {75, 6, "researchBonusRadio"_k, 13},
+        {100, 8, "researchBonusTV"_k, 14}}},
+      {"Verhandlungsgeschick"_k,
        "research/negotiation",
        {NegotiationStep(25, 2, 1), NegotiationStep(50, 4, 2), NegotiationStep(75, 6, 3), NegotiationStep(100, 8, 4),
         NegotiationStep(200, 10, 5), NegotiationStep(300, 12, 6)}},
@@ -174,18 +163,18 @@ const ResearchOBJ* FindResearchStep(int id) {
 
 const std::vector<SO_Stands>& Stands(int season) {
   static const std::vector<SO_Stands> kSeason1 = {
-      {"stand/wood", 0, "standWood", "standWoodDesc", 1},
-      {"stand/cool", 299, "standCool", "standCoolDesc", 2},
-      {"stand/pavilion", 699, "standPavilion", "standPavilionDesc", 3},
-      {"stand/lemonhouse", 1999, "standLemonHouse", "standLemonHouseDesc", 4},
-      {"stand/foodtruck", 12999, "standFoodTruck", "standFoodTruckDesc", 5},
+      {"stand/wood", 0, "standWood"_k, "standWoodDesc"_k, 1},
+      {"stand/cool", 299, "standCool"_k, "standCoolDesc"_k, 2},
+      {"stand/pavilion", 699, "standPavilion"_k, "standPavilionDesc"_k, 3},
+      {"stand/lemonhouse", 1999, "standLemonHouse"_k, "standLemonHouseDesc"_k, 4},
+      {"stand/foodtruck", 12999, "standFoodTruck"_k, "standFoodTruckDesc"_k, 5},
   };
   static const std::vector<SO_Stands> kSeason2 = {
-      {"stand/wood", 0, "standWood", "standWoodDesc", 1},
-      {"stand/cool", 299, "standCool", "standCoolDesc", 2},
-      {"stand/pavilion", 899, "standPavilion", "standPavilionDesc", 3},
-      {"stand/lemonhouse", 2499, "standLemonHouse", "standLemonHouseDesc", 4},
-      {"stand/foodtruck", 12999, "standFoodTruck", "standFoodTruckDesc", 5},
+      {"stand/wood", 0, "standWood"_k, "standWoodDesc"_k, 1},
+      {"stand/cool", 299, "standCool"_k, "standCoolDesc"_k, 2},
+      {"stand/pavilion", 899, "standPavilion"_k, "standPavilionDesc"_k, 3},
+      {"stand/lemonhouse", 2499, "standLemonHouse"_k, "standLemonHouseDesc"_k, 4},
+      {"stand/foodtruck", 12999, "standFoodTruck"_k, "standFoodTruckDesc"_k, 5},
   };
   static const std::vector<SO_Stands> kNone;
   return season == 0 ? kSeason1 : season == 1 ? kSeason2 : kNone;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TextKeys.h"
+
 // The read-only records that the management menus offer: supply packs, locations,
 // equipment, research lines with their steps, and stands. Pictures are sprite names, texts
 // are text keys.
@@ -18,40 +20,41 @@ struct SupplyPack {
   float price = 0.0f;  // dollars per pack
 };
 
-// A location card of the places menu ("SO_": the records the menus are given).
+// A location card of the places menu ("SO_": the records the menus are given). Its rent,
+// people and prices are the location parameters'.
 struct SO_Locations {
   std::string Title;  // title picture
-  std::string NameKey;
-  std::string DescriptionKey;
-  std::string StatsKey;
+  TextKey NameKey;
+  TextKey DescriptionKey;
   int SecretLvlKey = 0;
   std::string SecretLVLNameKey;  // shown as it stands while the location is locked
-  std::string NotUnlockedDescription;
-  std::string NotUnlockedStats;
+  TextKey NotUnlockedDescription;
+  TextKey NotUnlockedStats;
 };
 
 // An equipment item of the equipment menu; `costs` is the price shown and charged.
 struct SO_Upgrades {
-  std::string NameKey;
-  std::string DescriptionKey;
+  TextKey NameKey;
+  TextKey DescriptionKey;
   int costs = 0;
   std::string Image;
   int upgradeLVL = 0;  // productivity level needed
   int InfoBoxIndikator = 0;
 };
 
-// One step of a research line.
+// One step of a research line. Its bonus text names what the step gives: {0} the purchase
+// discount and {1} the customers' extra price of the negotiation level it reaches, {2} the
+// next level, {3} the cups per pitcher it brings.
 struct ResearchOBJ {
   int coast = 0;  // the price in dollars
   int duration = 0;
-  std::string BonusDE;
-  std::string BonusENG;
+  TextKey Bonus;
   int Game_Var_Welche_Forschung = 0;  // the value of WelcheForschung while the step runs
 };
 
 // A research line: its name key, icon and steps.
 struct SO_Research {
-  std::string ResearchName_Key;
+  TextKey ResearchName_Key;
   std::string Icon;
   std::vector<ResearchOBJ> Objects;
 };
@@ -60,8 +63,8 @@ struct SO_Research {
 struct SO_Stands {
   std::string templateName;  // the stand's picture
   int price = 0;
-  std::string nameKey;
-  std::string descriptionKey;
+  TextKey nameKey;
+  TextKey descriptionKey;
   int standNumber = 0;
 };
 

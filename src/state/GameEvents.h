@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/Signal.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class GameObject;
@@ -53,7 +54,7 @@ struct GameEvents {
   // The day-end report shows the announcement of a benefit code.
   static inline Signal<int> AnnouncementShown;
   // The game was won; the text key names the way (reputation, money, the lemon house).
-  static inline Signal<const char*> GameWon;
+  static inline Signal<TextKey> GameWon;
   // A purchase, a quantity change or the day start was refused.
   static inline Signal<> PurchaseRefused;
 };

@@ -3,39 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
+#include "text/I18n.h"
 
-namespace {
-
-struct Pair {
-  const char* de;
-  const char* en;
-};
-
-constexpr Pair kSayings[DummerText::kCount] = {
-    {"Es ist überhaupt nicht zuviel Grün !", "It´s not too much green !"},
-    {"Grün ist cool !", "Green is awesome !"},
-    {"Ist Limonade besser als Bier ?", "Is Lemonade better than beer ?"},
-    {"Kapitalismus rockt !", "capitalism rocks !"},
-    {"Na Puppe, bock auf ne Limo ?", "hey babe, want a Lemonade ?"},
-    {"Muss man dafür ein Gewerbe anmelden ?", "do you have to pay a tax for lemonade?"},
-    {"verstecktes Geheim Level ?", "secret Level ?"},
-    {"echt nur Limonade ?", "only Lemonade ?"},
-    {"100% real world economy :)", "100% real world economy :)"},
-    {"jetzt ohne Warteschlangen Bug :)", "now without waiting queue bug :)"},
-    {"Tage überspringen Feature?", "Skip day feature ?"},
-    {"Make lemonade not war !", "Make lemonade not war !"},
-    {"Saure Edition", "Sour edition"},
-    {"Endlich Season 2 !!!", "Finally Season 2 !!!"},
-};
-
-}  // namespace
-
-const char* DummerText::Saying(int n, const std::string& language) {
-  if (n < 1 || n > kCount) return nullptr;
-  const Pair& p = kSayings[n - 1];
-  if (language == "de") return p.de;
-  if (language == "en") return p.en;
-  return nullptr;
+TextKey DummerText::SayingKey(int n) {
+  static constexpr TextKey kSayings[kCount] = {"saying1"_k,  "saying2"_k,  "saying3"_k,  "saying4"_k, "saying5"_k,
+                                               "saying6"_k,  "saying7"_k,  "saying8"_k,  "saying9"_k, "saying10"_k,
+                                               "saying11"_k, "saying12"_k, "saying13"_k, "saying14"_k};
+  if (n < 1 || n > kCount) return {};
+  return kSayings[n - 1];
 }
 
 void DummerText::Start() {
@@ -51,7 +26,9 @@ void DummerText::Neuerspruch() {
 }
 
 void DummerText::Sprachenfinder() {
-  if (const char* line = Saying(Zufallspruch, Game_Variables::Language); line && text) text->text = line;
+  // One saying names a percentage ({0}: 100).
+  if (const TextKey key = SayingKey(Zufallspruch); !key.empty() && text)
+    text->text = I18n::Format(key, {TextValue::Share(100.0f)});
 }
 
 void DummerText::Update() {

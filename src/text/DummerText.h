@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "text/TextKeys.h"
 
 namespace engine {
 class Text;
 }
 
-// The main menu's joke line: one of fourteen built-in sayings in German or English,
-// picked at random, with the version line below it. Other languages keep the line shown.
+// The main menu's joke line: one of fourteen sayings of the text table, picked at random,
+// with the version line below it. It follows a change of language.
 class DummerText : public engine::Component {
  public:
   engine::Text* text = nullptr;
@@ -18,8 +19,8 @@ class DummerText : public engine::Component {
   std::string sprache;
 
   static constexpr int kCount = 14;
-  // Saying n (1 to 14) in "de" or "en"; nullptr for another language or number.
-  static const char* Saying(int n, const std::string& language);
+  // The key of saying n (1 to 14); no key for another number.
+  static TextKey SayingKey(int n);
 
   void Start() override;
   void Update() override;

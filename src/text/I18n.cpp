@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
+#include "state/NumberText.h"
 
 std::string I18n::deviceLocale;
 bool I18n::loaded_ = false;
@@ -109,10 +110,12 @@ void I18n::Unload() {
   loaded_ = false;
 }
 
-bool I18n::Has(const std::string& key) { return Fields().count(key) != 0; }
+bool I18n::Has(TextKey key) { return Fields().count(key.str()) != 0; }
 
-const std::string& I18n::T(const std::string& key) {
-  auto& table = Fields();
+namespace {
+
+const std::string& Lookup(const std::string& key) {
+  auto& table = I18n::Fields();
   auto it = table.find(key);
   if (it != table.end()) return it->second;
   auto& missing = Missing();
@@ -126,6 +129,89 @@ const std::string& I18n::T(const std::string& key) {
   engine::Log().error("text key not found: {} (the key is shown)", key);
   return missing.emplace(key, key).first->second;
 }
+
+}  // namespace
+
+const std::string& I18n::T(TextKey key) { return Lookup(key.str()); }
+
+std::string I18n::Fill(std::string_view pattern, std::initializer_list<Arg> args) {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{') {
+      size_t close = pattern.find('}', i + 1);
+      size_t index = 0;
+      bool number = close != std::string_view::npos && close > i + 1 && close - i <= 3;
+      for (size_t j = i + 1; number && j < close; ++j) {
+        if (pattern[j] < '0' || pattern[j] > '9') number = false;
+        index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+      }
+      if (number && index < args.size()) {
+        out += (args.begin() + index)->text;
+        i = close;
+        continue;
+      }
+    }
+    out += pattern[i];
+  }
+  return out;
+}
+
+std::string I18n::Format(TextKey key, std::initializer_list<Arg> args) { return Fill(T(key), args); }
+
+std::string I18n::Format(TextKey key, const std::vector<TextValue>& values) {
+  std::string out = T(key);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    const std::string shown = values[i].Shown();
+    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + shown.size()))
+      out.replace(at, mark.size(), shown);
+  }
+  return out;
+}
+
+std::string TextValue::Shown() const {
+  switch (kind) {
+    case Kind::Money:
+      return I18n::Money(value);
+    case Kind::Percent:
+      return I18n::Percent(value);
+    case Kind::Number:
+      break;
+  }
+  return ShortText(value);
+}
+
+std::string_view I18n::PluralCategory(std::string_view language, int count) {
+  const int n = count < 0 ? -count : count;
+  if (language == "in") return "other";
+  if (language == "fr") return n <= 1 ? "one" : "other";
+  if (language == "pl") {
+    if (n == 1) return "one";
+    const int tens = n % 100, units = n % 10;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return "few";
+    return "many";
+  }
+  return n == 1 ? "one" : "other";
+}
+
+std::string I18n::Plural(PluralKey key, int count, std::initializer_list<Arg> args) {
+  std::string name = std::string(key.name()) + "." + std::string(PluralCategory(Game_Variables::Language, count));
+  auto& table = Fields();
+  // A table of another language than the one set (a loaded game carries its own code)
+  // may lack the form; its "other" form is the general one.
+  if (!table.count(name)) {
+    std::string other = std::string(key.name()) + ".other";
+    if (table.count(other)) name = other;
+  }
+  const std::string& pattern = Lookup(name);
+  if (args.size() == 0) return Fill(pattern, {count});
+  return Fill(pattern, args);
+}
+
+std::string I18n::Money(float amount) { return Fill(T("moneyPattern"_k), {Format0_00(amount)}); }
+
+std::string I18n::Percent(float value) { return Fill(T("percentPattern"_k), {ShortText(value)}); }
 
 std::string I18n::GetLanguage() {
   if (!loaded_) Laden();
@@ -164,14 +250,9 @@ std::string I18n::GetLanguage() {
 
 void I18nTextTranslator::Apply() {
   if (auto* text = gameObject().GetComponent<engine::Text>()) {
-    text->text = TextId == "ISOCode" ? I18n::GetLanguage() : I18n::T(TextId);
+    text->text = TextId == "ISOCode"_k ? I18n::GetLanguage() : I18n::Format(TextId, Values);
   }
   TextSprache = Game_Variables::Language;
-}
-
-// A box shown in the middle of a frame draws that frame already in the language.
-void I18nTextTranslator::OnEnable() {
-  if (TextSprache != Game_Variables::Language) Apply();
 }
 
 void I18nTextTranslator::Start() { Apply(); }
@@ -180,5 +261,5 @@ void I18nTextTranslator::Update() {
   if (TextSprache == Game_Variables::Language) return;
   TextSprache = Game_Variables::Language;  // a missing key must not be retried every frame
   Apply();
-  engine::Log().info("Sprache wurde geändert ! {}", TextId == "ISOCode" ? TextId : I18n::T(TextId));
+  engine::Log().info("Sprache wurde geändert ! {}", TextId == "ISOCode"_k ? TextId.str() : I18n::T(TextId));
 }
