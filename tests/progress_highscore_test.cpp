@@ -190,6 +190,34 @@ TEST_F(HighscoreTest, NamesAndMoneyAreWrittenSafely) {
   EXPECT_TRUE(damage.empty());
 }
 
+// The points and money of an entry keep the rules of GamePoints and Geld: the writer keeps
+// to them and the reader takes nothing beyond them; an editor's line end and byte-order
+// mark change nothing.
+TEST_F(HighscoreTest, EntriesKeepTheRulesOfPointsAndMoney) {
+  WriteFile(kBuiltInFile);
+  Enter(0, 30000, "Tycoon", 1.5e9f);
+  std::vector<std::string> damage;
+  HighscoreScript::ReadLists(File(), &damage);
+  EXPECT_TRUE(damage.empty()) << File();
+  EXPECT_EQ(Entries(0)[0], "Tycoon%Wert%30000%Wert%1000000000.0");
+
+  for (const char* points : {"2147483647", "-5"}) {
+    SCOPED_TRACE(points);
+    std::string text = kBuiltInFile;
+    text.replace(text.find("19871"), 5, points);
+    damage.clear();
+    HighscoreScript::ReadLists(text, &damage);
+    EXPECT_FALSE(damage.empty());
+  }
+  for (const std::string& edited :
+       {std::string(kBuiltInFile) + "\r\n", "\xEF\xBB\xBF" + std::string(kBuiltInFile) + "\n"}) {
+    damage.clear();
+    std::array<std::string, 3> lists = HighscoreScript::ReadLists(edited, &damage);
+    EXPECT_TRUE(damage.empty());
+    EXPECT_EQ(HighscoreScript::FileText({lists.begin(), lists.end()}), kBuiltInFile);
+  }
+}
+
 TEST_F(HighscoreTest, AModeWithoutAListEntersNothing) {
   WriteFile(kBuiltInFile);
   HighscoreScript::HighscorePlazierung = 2;

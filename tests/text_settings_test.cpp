@@ -451,14 +451,16 @@ TEST_F(StoredSettingsTest, VolumesOutsideTheirRangeAreMendedAndStayChangeable) {
     const char* stored;  // as in the settings file
     float read;
   };
+  // Within the rule as they are; beyond it the nearest bound (0 and 1 with the steps'
+  // drift); what the file cannot hold as a number, the default.
   const Case cases[] = {{"0.7", 0.7f},
                         {"-7.4505806e-08", -7.4505806e-08f},
                         {"1.0000001", 1.0000001f},
-                        {"-5", 0.0f},
-                        {"7", 1.0f},
+                        {"-5", -0.001f},
+                        {"7", 1.001f},
                         {"nan", 1.0f},
                         {"inf", 1.0f},
-                        {"-3.4e38", 0.0f}};
+                        {"-3.4e38", -0.001f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     std::ofstream(E().settings().FilePath(), std::ios::binary)

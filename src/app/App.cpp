@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "persist/SaveLoadScript.h"
 #include "persist/StoredSettings.h"
+#include "progress/GameFlow.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -167,6 +168,16 @@ int RunWindowed(const AppOptions& options) {
     }
     float real = platform.PaceFrame();
     dt = measuring ? 1.0f / 60.0f : real;
+  }
+  // Closing the window between days keeps what was bought since the day end.
+  if (!GameFlow::SaveOnQuit()) {
+    const std::string message =
+        "Your game could not be saved; the day end saved it last.\n"
+        "The log in " +
+        config.dataDir + " says why.";
+    std::cerr << message << "\n";
+    engine::ShowMessageBox("Lemonade", message);
+    return 1;
   }
   return 0;
 }

@@ -32,12 +32,14 @@ void ResetProcessState() {
   Lemonade_anzeige::Limomachen = false;
   Geschmacksprofil::Wertgefunden = 0;
   SaveLoadScript::SaveGamenr.clear();
+  SaveLoadScript::ResetSetAside();
   LoadButtonScript::ResetClassState();
   MainMenuHandler::SaveGamePlatz = 0;
   CheatConsole::lastReply = "<color=red>command....</color>";
   freigeschalten_Logik::Spielfazitanzeiger = false;
   HighscoreScript::ResetClassState();
   Infobox::MainMenuWerbung = false;
+  Infobox::PendingWarning.clear();
   ads::InstallService(nullptr);
   Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();

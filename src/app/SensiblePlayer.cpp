@@ -562,7 +562,7 @@ class SensiblePlayer : public QueuePlayer {
           open("Research");
           TapUntil(
               "Canvas/UpgradeMenu/Research/Options/Next",
-              [this, line] {
+              [this, line = line] {
                 auto* menu = scene().FindObjectOfType<Forschung_Menu>();
                 return menu && menu->MenuIndex == line;
               },

@@ -79,6 +79,12 @@ bool DataFolder::Exists(std::string_view name) const {
   return ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool DataFolder::Occupied(std::string_view name) const {
+  if (!IsSafeName(name)) return false;
+  struct stat st {};
+  return ::lstat(PathOf(name).c_str(), &st) == 0;
+}
+
 std::optional<std::string> ReadFileCapped(const std::string& path, size_t maxSize, std::string* why) {
   auto fail = [&](std::string reason) -> std::optional<std::string> {
     if (why) *why = std::move(reason);
@@ -244,6 +250,18 @@ bool WriteFileAtomic(const std::string& path, std::string_view text) {
   // The new name lives in the folder: flush it too, or a power cut may bring back the old.
   if (!SyncFolder(FolderOf(path))) Log().warn("the folder of {} could not be flushed: {}", path, std::strerror(errno));
   return true;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  // An editor that saves twice may have put in two.
+  while (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.remove_prefix(3);
+  return text;
+}
+
+std::string_view StoredTextBody(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
 }
 
 std::string DefaultDataFolder() {

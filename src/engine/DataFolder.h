@@ -28,6 +28,8 @@ class DataFolder {
   std::string PathOf(std::string_view name) const;
   // True when the name is a regular file (a link to one counts).
   bool Exists(std::string_view name) const;
+  // True when anything at all has the name (a file, a link, a folder, a pipe).
+  bool Occupied(std::string_view name) const;
   // The whole file. Nothing when it is missing, not a regular file, larger than
   // kMaxStoredFileSize or unreadable; `why` (may be null) then says which.
   std::optional<std::string> ReadText(std::string_view name, std::string* why = nullptr) const;
@@ -58,6 +60,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view text);
 // Reads a regular file of at most `maxSize` bytes. Never blocks on a pipe or device and
 // never follows an endless one.
 std::optional<std::string> ReadFileCapped(const std::string& path, size_t maxSize, std::string* why = nullptr);
+
+// A stored text as its reader takes it: without the UTF-8 byte-order mark an editor may put
+// in front, and without the line ends (LF or CRLF) it may add at the end.
+std::string_view StoredTextBody(std::string_view text);
+// Only without the byte-order mark (for texts of lines).
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // The default data folder: $XDG_DATA_HOME/lemonade, else ~/.local/share/lemonade.
 std::string DefaultDataFolder();

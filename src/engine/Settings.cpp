@@ -60,6 +60,7 @@ void SettingsStore::Reload() {
 }
 
 bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value>& out) {
+  text = WithoutByteOrderMark(text);
   bool clean = true;
   bool first = true;
   size_t pos = 0;

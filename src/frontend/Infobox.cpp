@@ -39,6 +39,10 @@ void Infobox::Start() {
     Warning("warningSpielEnde"_k);
     GV::WinningAnzeige = false;
   }
+  if (!PendingWarning.empty()) {
+    Warning(PendingWarning);
+    PendingWarning.clear();
+  }
   ApplyLock();
 }
 

@@ -75,7 +75,8 @@ void LoadButtonScript::Fill(int k) {
   const size_t i = static_cast<size_t>(k - 1);
   const std::string& key = SaveLoadScript::kSlots[i];
   std::optional<std::string> text = SaveLoadScript::ReadSlot(key);
-  SlotSummary s = SummariseSlot(text);
+  // Read by number: a damaged save is moved aside, and the slot still shows as damaged.
+  SlotSummary s = SummariseSlot(k);
   Status[i] = s.status;
   engine::Button* button = SaveGames[i];
   switch (s.status) {
@@ -86,7 +87,7 @@ void LoadButtonScript::Fill(int k) {
       break;
     case SlotStatus::Damaged:
       engine::Log().error("save slot {} is damaged: {}", key, s.error);
-      savegameStrings[i] = *text;
+      savegameStrings[i] = text.value_or("");
       // Loading it would change nothing; a new game may replace it (after the warning).
       if (button) button->interactable = Speichermenu;
       *Flag(k) = true;

@@ -1,10 +1,13 @@
 #include "persist/SaveLoadScript.h"
 
 #include <cmath>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persist/StoredSettings.h"
 #include "progress/GameFlow.h"
 #include "state/GameFields.h"
 #include "state/Game_Variables.h"
@@ -191,10 +194,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& sep) 
 
 engine::Engine& E() { return engine::Engine::Get(); }
 
-// No value of a played game comes near this; a larger one is damage, and taking it would
-// let later sums overflow.
-constexpr int kLargest = 1000000000;
-
 }  // namespace
 
 std::string SaveLoadScript::StoredName(const std::string& name) {
@@ -247,19 +246,38 @@ std::string SaveLoadScript::SafeName(const std::string& typed) {
   return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
+namespace {
+
+// Slots moved aside in this process, by save mode and slot key.
+std::map<std::pair<int, std::string>, SaveLoadScript::SetAside>& SetAsideRecord() {
+  static std::map<std::pair<int, std::string>, SaveLoadScript::SetAside> record;
+  return record;
+}
+
+std::string DamagedName(const std::string& slot, int generation) {
+  return slot + ".damaged" + (generation > 1 ? "-" + std::to_string(generation) : std::string());
+}
+
+}  // namespace
+
 std::string SaveLoadScript::SaveText() {
   std::string text;
   for (int i = 0; i < kValueCount; ++i) {
     if (i) text += Trenner;
     const GameField& f = Field(i);
-    // Texts never carry a separator, so a typed name cannot shift the values after it.
-    text += f.type == FieldType::String ? StoredName(FieldText(f)) : FieldText(f);
+    // Texts never carry a separator, so a typed name cannot shift the values after it;
+    // numbers keep their field's rule, so the reader takes back whatever was written.
+    bool clamped = false;
+    text += f.type == FieldType::String ? StoredName(FieldText(f)) : StoredFieldText(f, &clamped);
+    if (clamped)
+      engine::Log().warn("{} = {} lies outside its range; it is saved as the nearest value", f.name, FieldText(f));
   }
   return text;
 }
 
 bool SaveLoadScript::SaveGame() {
   std::string text = SaveText();
+  SetAsideRecord().erase({GV::SettingsStoreSave != 0 ? 1 : 0, GV::Spielstand});
   if (GV::SettingsStoreSave != 0) {
     if (!E().settings().SetString(GV::Spielstand, text)) {
       engine::Log().error("the game could not be saved to the stored settings under {}", GV::Spielstand);
@@ -274,10 +292,60 @@ bool SaveLoadScript::SaveGame() {
   return true;
 }
 
-std::optional<std::string> SaveLoadScript::ReadSlot(const std::string& slot) {
+std::optional<std::string> SaveLoadScript::ReadSlot(const std::string& slot, std::string* unreadable) {
+  if (unreadable) unreadable->clear();
   if (GV::SettingsStoreSave != 0) return E().settings().GetString(slot, "");
-  return E().data().ReadText(slot);
+  std::string why;
+  std::optional<std::string> text = E().data().ReadText(slot, &why);
+  // Something is there but cannot be read: that is a damaged slot, never an empty one.
+  if (!text && unreadable && E().data().Occupied(slot)) *unreadable = "the file cannot be read: " + why;
+  return text;
 }
+
+int SaveLoadScript::SeasonOf(const std::string& text) {
+  constexpr size_t kSeasonPiece = 98;
+  std::vector<std::string> pieces = Split(std::string(engine::StoredTextBody(text)), Trenner);
+  int season = 0;
+  if (pieces.size() > kSeasonPiece && !ParseIntText(pieces[kSeasonPiece], season)) season = -1;
+  return season;
+}
+
+std::string SaveLoadScript::SetAsideDamaged(const std::string& slot, const std::string& why) {
+  const bool inSettings = GV::SettingsStoreSave != 0;
+  std::string name = DamagedName(slot, 1);
+  if (inSettings) {
+    engine::SettingsStore& s = E().settings();
+    for (int g = kDamagedKept; g > 1; --g) {
+      if (s.HasKey(DamagedName(slot, g - 1))) s.SetString(DamagedName(slot, g), s.GetString(DamagedName(slot, g - 1)));
+    }
+    if (!s.SetString(name, s.GetString(slot, "")) || !s.SetString(slot, "")) {
+      engine::Log().error("the damaged save {} could not be kept aside; it stays in its slot", slot);
+      return "";
+    }
+  } else {
+    const engine::DataFolder& d = E().data();
+    for (int g = kDamagedKept; g > 1; --g) {
+      if (d.Exists(DamagedName(slot, g - 1))) d.Rename(DamagedName(slot, g - 1), DamagedName(slot, g));
+    }
+    if (!d.Rename(slot, name)) {
+      engine::Log().error("the damaged save {} could not be kept aside; it stays in its slot", slot);
+      return "";
+    }
+  }
+  if (!name.empty() && name.front() == '/') name.erase(0, 1);
+  engine::Log().warn("the damaged save {} was kept as {} ({})", slot, name, why);
+  SetAsideRecord()[{inSettings ? 1 : 0, slot}] = {name, why};
+  return name;
+}
+
+std::optional<SaveLoadScript::SetAside> SaveLoadScript::SetAsideFrom(const std::string& slot) {
+  auto& record = SetAsideRecord();
+  auto it = record.find({GV::SettingsStoreSave != 0 ? 1 : 0, slot});
+  if (it == record.end()) return std::nullopt;
+  return it->second;
+}
+
+void SaveLoadScript::ResetSetAside() { SetAsideRecord().clear(); }
 
 namespace {
 
@@ -289,7 +357,8 @@ bool ReadSaveText(const std::string& text, std::string* error, bool apply) {
     if (error) *error = why;
     return false;
   };
-  std::vector<std::string> pieces = Split(text, SLS::Trenner);
+  // A text an editor touched may carry a byte-order mark and a line end; the game writes neither.
+  std::vector<std::string> pieces = Split(std::string(engine::StoredTextBody(text)), SLS::Trenner);
   size_t n = pieces.size();
   // 97 pieces (first generation), 98 (second) or 120 and more (pieces beyond are ignored).
   if (n < 97) return fail("only " + std::to_string(n) + " values (at least 97 expected)");
@@ -306,29 +375,9 @@ bool ReadSaveText(const std::string& text, std::string* error, bool apply) {
   for (size_t i = 0; i < last; ++i) {
     const GameField& f = Field(static_cast<int>(i));
     const std::string& piece = pieces[i];
-    bool ok = true;
-    switch (f.type) {
-      case FieldType::Int: {
-        int v;
-        ok = ParseIntText(piece, v) && v >= -kLargest && v <= kLargest;
-        break;
-      }
-      case FieldType::Float: {
-        float v;
-        ok = ParseFloatText(piece, v) && std::fabs(v) <= static_cast<float>(kLargest);
-        break;
-      }
-      case FieldType::Bool: {
-        bool v;
-        ok = ParseBoolText(piece, v);
-        break;
-      }
-      default:
-        break;
-    }
-    if (!ok) {
-      return fail("value " + std::to_string(i) + " ('" + piece.substr(0, 40) + "') is not a valid " + f.name);
-    }
+    // Type, range and finiteness by the field's rule, the same the writer keeps.
+    std::string why;
+    if (!CheckFieldText(f, piece, &why)) return fail("value " + std::to_string(i) + ": " + why);
     pending.push_back({&f, piece});
   }
   if (!apply) return true;
@@ -349,20 +398,32 @@ bool SaveLoadScript::CheckSaveText(const std::string& text, std::string* error) 
 }
 
 bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
-  std::optional<std::string> text = ReadSlot(Spielstand);
+  std::string why;
+  std::optional<std::string> text = ReadSlot(Spielstand, &why);
   if (!text) {
     engine::Log().error("save slot {} could not be read", Spielstand);
+    if (!why.empty()) SetAsideDamaged(Spielstand, why);
     return false;
   }
   if (!text->empty()) {
     std::string error;
-    if (!ApplySaveText(*text, &error)) {
+    if (!CheckSaveText(*text, &error)) {
       engine::Log().error("save slot {} is damaged ({}); nothing was loaded", Spielstand, error);
+      SetAsideDamaged(Spielstand, error);
       return false;
     }
+    // A game only loads where it can be played on.
+    const int season = SeasonOf(*text);
+    if (!GameFlow::CanPlaySeason(season)) {
+      engine::Log().error("save slot {} holds a game of season {}, which has no scene here; nothing was loaded",
+                          Spielstand, season + 1);
+      return false;
+    }
+    ApplySaveText(*text, &error);
     GV::Spielstand = Spielstand;
   } else {
     engine::Log().warn("save slot {} is empty; nothing was loaded", Spielstand);
+    if (!GameFlow::CanPlaySeason(GV::Season)) return false;
   }
   GameFlow::ToManagement();
   return true;
@@ -380,11 +441,11 @@ void SaveLoadScript::SaveGamename(const std::string& Savegamenamestring) {
   engine::Log().info("Dieser Spielstand heist : {}", SaveGameName);
 }
 
-void SaveLoadScript::NeuesSpiel() {
+bool SaveLoadScript::NeuesSpiel() {
   GV::Spielstand = SaveGamenr;
   GV::SaveGameName = SaveGameName;
   GameFlow::StartNewGame();
-  SaveGame();
+  return SaveGame();
 }
 
 void SaveLoadScript::Awake() { LoadFromSettingsStore(); }
@@ -393,7 +454,7 @@ void SaveLoadScript::LoadFromSettingsStore() {
   engine::SettingsStore& s = E().settings();
   GV::Language = s.GetString("lang", "en");
   GV::SettingsStoreSave = s.GetInt("SettingsStoreSave", 0);
-  GV::UnlockedSeasons = s.GetInt("UnlockedSeasons", 0);
+  GV::UnlockedSeasons = StoredSettings::ReadUnlockedSeasons();
 }
 
 void SaveLoadScript::SaveToSettingsStore() {

@@ -33,7 +33,9 @@ class SaveLoadScript : public engine::Component {
   static void NewGame(const std::string& Spielstand);
   static void setSaveGamenr(const std::string& Savegamenummer) { SaveGamenr = Savegamenummer; }
   void SaveGamename(const std::string& Savegamenamestring);
-  void NeuesSpiel();
+  // Starts the new game and saves it at once; false when that save failed (the game goes
+  // on, and the caller tells the player).
+  bool NeuesSpiel();
 
   static void LoadFromSettingsStore();
   static void SaveToSettingsStore();
@@ -49,8 +51,28 @@ class SaveLoadScript : public engine::Component {
   static bool ApplySaveText(const std::string& text, std::string* error);
   // The same check without assigning anything: would LoadGame take this text?
   static bool CheckSaveText(const std::string& text, std::string* error);
-  // The stored text of a slot in the current save mode, or nothing when absent.
-  static std::optional<std::string> ReadSlot(const std::string& slot);
+  // The stored text of a slot in the current save mode, or nothing when absent. When
+  // something is stored that cannot be read (a file that is no file, or too large),
+  // `unreadable` (may be null) says why; it stays empty for a slot that is simply absent.
+  static std::optional<std::string> ReadSlot(const std::string& slot, std::string* unreadable = nullptr);
+  // The season a sound save text gives the game (0 for texts of 97 and 98 values).
+  static int SeasonOf(const std::string& text);
+
+  // A slot whose text the loader refuses is moved out of the way, so that no new game can
+  // overwrite it: the file "SaveGame1.sav" becomes "SaveGame1.sav.damaged" (older ones move
+  // on to "...damaged-2" and "...damaged-3"; three are kept), and in the stored-settings
+  // mode the text moves to the key "/SaveGame1.sav.damaged" the same way. Returns the name
+  // it now has, or "" when it could not be moved (it then stays where it was).
+  static std::string SetAsideDamaged(const std::string& slot, const std::string& why);
+  // What was moved aside from a slot in this process and the current save mode, for the
+  // menus to tell the player; nothing once the slot holds a new save.
+  struct SetAside {
+    std::string keptAs;  // "SaveGame1.sav.damaged"
+    std::string why;     // what the loader found wrong
+  };
+  static std::optional<SetAside> SetAsideFrom(const std::string& slot);
+  static void ResetSetAside();
+  static constexpr int kDamagedKept = 3;
   // A name without the separators of the save and highscore files.
   static std::string StoredName(const std::string& name);
   // A typed name in the form it is stored and shown: whole UTF-8 characters without

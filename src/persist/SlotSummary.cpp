@@ -67,5 +67,22 @@ SlotSummary SummariseSlot(const std::optional<std::string>& text) {
 
 SlotSummary SummariseSlot(int slot) {
   if (slot < 1 || slot > 3) return {};
-  return SummariseSlot(SaveLoadScript::ReadSlot(SaveLoadScript::kSlots[static_cast<size_t>(slot - 1)]));
+  const std::string& key = SaveLoadScript::kSlots[static_cast<size_t>(slot - 1)];
+  std::string unreadable;
+  std::optional<std::string> text = SaveLoadScript::ReadSlot(key, &unreadable);
+  SlotSummary s = SummariseSlot(text);
+  if (!unreadable.empty()) {
+    s.status = SlotStatus::Damaged;
+    s.error = unreadable;
+  }
+  if (s.status == SlotStatus::Damaged) {
+    s.keptAs = SaveLoadScript::SetAsideDamaged(key, s.error);
+  } else if (s.status == SlotStatus::Empty) {
+    if (auto aside = SaveLoadScript::SetAsideFrom(key)) {
+      s.status = SlotStatus::Damaged;
+      s.error = aside->why;
+      s.keptAs = aside->keptAs;
+    }
+  }
+  return s;
 }

@@ -17,6 +17,7 @@ struct SlotSummary {
   std::string summary;  // season, day, reputation and money of a stored slot
   float geld = 0.0f;    // the money of a stored slot (piece 14)
   std::string error;    // why a damaged slot cannot be read
+  std::string keptAs;   // where a damaged save was moved aside ("SaveGame1.sav.damaged")
 };
 
 // Sorts a slot's text (nothing or "" = no save) into empty, stored or damaged, and
@@ -28,5 +29,7 @@ SlotSummary SummariseSlot(const std::optional<std::string>& text);
 // more than 98 pieces, then day and reputation exactly as stored, then the money.
 std::string SlotSummaryText(const std::vector<std::string>& pieces, float geld);
 
-// The slot of the current save mode by number 1 to 3.
+// The slot of the current save mode by number 1 to 3. A damaged save is moved aside
+// (SaveLoadScript::SetAsideDamaged), so no new game can overwrite it, and the slot goes on
+// showing as damaged for the rest of the run, with the name it was kept as.
 SlotSummary SummariseSlot(int slot);

@@ -1,20 +1,34 @@
 #include "persist/StoredSettings.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "state/GameFields.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
+
+namespace {
+
+// The stored settings that hold a field's value keep that field's rule.
+const GameField& FieldFor(const std::string& key) {
+  static const GameField* music = FindGameField("Music_Sound");
+  static const GameField* sfx = FindGameField("FX_Sound");
+  static const GameField* seasons = FindGameField("UnlockedSeasons");
+  if (key == "Music") return *music;
+  if (key == "SFX") return *sfx;
+  return *seasons;
+}
+
+}  // namespace
 
 void ApplyStoredSettings() {
   engine::SettingsStore& s = engine::Engine::Get().settings();
   // Until the player picks a language the game runs as on a first start.
   if (s.HasKey("lang")) GV::Language = s.GetString("lang", "en");
   GV::SettingsStoreSave = s.GetInt("SettingsStoreSave", 0);
-  GV::UnlockedSeasons = s.GetInt("UnlockedSeasons", 0);
+  GV::UnlockedSeasons = StoredSettings::ReadUnlockedSeasons();
   GV::FahrenheitUnit = s.GetInt("Fahrenheit", 0) <= 0;
   GV::Music_Sound = StoredSettings::ReadVolume("Music");
   GV::FX_Sound = StoredSettings::ReadVolume("SFX");
@@ -22,15 +36,9 @@ void ApplyStoredSettings() {
 
 namespace StoredSettings {
 
-namespace {
-// Room for the rounding of the volume steps, far less than one step.
-constexpr float kStepDrift = 1e-3f;
-}  // namespace
-
 float ValidVolume(float volume, float fallback) {
   if (!std::isfinite(volume)) return fallback;
-  if (volume >= -kStepDrift && volume <= 1.0f + kStepDrift) return volume;
-  return std::clamp(volume, 0.0f, 1.0f);
+  return static_cast<float>(ClampToRule(FieldFor("SFX").rule, volume));
 }
 
 float ReadVolume(const std::string& key) {
@@ -42,6 +50,13 @@ float ReadVolume(const std::string& key) {
 
 bool WriteVolume(const std::string& key, float volume) {
   return engine::Engine::Get().settings().SetFloat(key, ValidVolume(volume));
+}
+
+int ReadUnlockedSeasons() {
+  int stored = engine::Engine::Get().settings().GetInt("UnlockedSeasons", 0);
+  int seasons = static_cast<int>(ClampToRule(FieldFor("UnlockedSeasons").rule, stored));
+  if (seasons != stored) engine::Log().warn("stored UnlockedSeasons was {}; {} is used", stored, seasons);
+  return seasons;
 }
 
 }  // namespace StoredSettings

@@ -12,14 +12,16 @@ void ApplyStoredSettings();
 // refuse.
 namespace StoredSettings {
 
-// A sound volume ("SFX", "Music"): finite and within 0..1. The steps of 0.1 may drift a
-// hair past either end (ten steps down from 1 end at -7.45e-08); such a value stays as it
-// is. Anything further out is clamped, and NaN or infinity gives `fallback`.
+// A sound volume ("SFX", "Music") by the rule of FX_Sound and Music_Sound: 0 to 1 with room
+// for the drift of the steps of 0.1 (ten steps down from 1 end at -7.45e-08). A value
+// further out is brought to the nearest bound; NaN or infinity gives `fallback`.
 float ValidVolume(float volume, float fallback = 1.0f);
 
 // Reads a volume key through the rule.
 float ReadVolume(const std::string& key);
 // Stores a volume through the rule; false when the store could not be written.
 bool WriteVolume(const std::string& key, float volume);
+// "UnlockedSeasons" by the rule of its field (0 to 2).
+int ReadUnlockedSeasons();
 
 }  // namespace StoredSettings

@@ -27,6 +27,11 @@ void GameFlow::ToManagement() {
   Load(scene);
 }
 
+bool GameFlow::CanPlaySeason(int season) {
+  const int scene = ManagementScene(season);
+  return scene >= 0 && E().HasScene(scene);
+}
+
 void GameFlow::ToMainMenu() {
   GV::backtoMain = false;
   if (E().HasScene(BuildIndex(SceneIndex::MainMenu))) {
@@ -81,6 +86,14 @@ void GameFlow::FinishDayEnd() {
 }
 
 bool GameFlow::Save() { return SaveLoadScript::SaveGame(); }
+
+bool GameFlow::SaveOnQuit() {
+  engine::Scene* scene = E().ActiveScene();
+  // A game being closed has its reset state, which must not replace the slot.
+  if (!scene || !IsManagementScene(scene->buildIndex()) || GV::backtoMain) return true;
+  engine::Log().info("the window closes in the management scene; the game is saved");
+  return Save();
+}
 
 void GameFlow::AfterFadeOut() {
   if (GV::backtoMain) {

@@ -23,6 +23,9 @@ class GameFlow {
  public:
   // The management scene of the current season (no change for a season other than 0, 1).
   static void ToManagement();
+  // Whether this build has the management scene of a season, so that a game of that
+  // season can be played on.
+  static bool CanPlaySeason(int season);
   // The main menu after a game was closed; the management scene while there is none.
   static void ToMainMenu();
   // The first scene of a new game: the tutorial for season 1 when the game has it.
@@ -39,6 +42,10 @@ class GameFlow {
   static void FinishDayEnd();
   // Saves the game into its slot; false when the write failed.
   static bool Save();
+  // The window is closing: in the management scene the game is saved as the day end saves
+  // it, so nothing bought since is lost. False when that save failed (true when nothing
+  // needed saving).
+  static bool SaveOnQuit();
 
   // What the end of a fade-out in play does: the main menu after a game was closed, the
   // day from the management scene, the day close from a street.

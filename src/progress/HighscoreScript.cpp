@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "persist/SaveLoadScript.h"
+#include "state/GameFields.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -39,13 +40,23 @@ struct Entry {
   std::string name, points, money;
 };
 
-// An entry is readable when it has its three fields, whole-number points and a money value.
+// The stored points and money keep the rules of the fields they come from.
+const GameField& PointsField() {
+  static const GameField* f = FindGameField("GamePoints");
+  return *f;
+}
+const GameField& MoneyField() {
+  static const GameField* f = FindGameField("Geld");
+  return *f;
+}
+
+// An entry is readable when it has its three fields, whole-number points and a money
+// value, both within their rules.
 bool ReadEntry(const std::string& text, Entry& out) {
   std::vector<std::string> f = SplitAt(text, HighscoreScript::kWert);
-  int points = 0;
-  float money = 0.0f;
-  if (f.size() != 3 || !ParseIntText(f[1], points) || !ParseFloatText(f[2], money)) return false;
-  out = {f[0], f[1], f[2]};
+  if (f.size() != 3 || !CheckFieldText(PointsField(), f[1]) || !CheckFieldText(MoneyField(), f[2])) return false;
+  // A name in front of the file must not read as a byte-order mark the next time.
+  out = {std::string(engine::WithoutByteOrderMark(f[0])), f[1], f[2]};
   return true;
 }
 
@@ -85,7 +96,8 @@ std::array<std::string, 3> HighscoreScript::ReadLists(std::string_view text, std
   auto note = [&](std::string line) {
     if (damage) damage->push_back(std::move(line));
   };
-  std::vector<std::string> parts = SplitAt(text, kListe);
+  // An editor may have added a byte-order mark and a line end; the game writes neither.
+  std::vector<std::string> parts = SplitAt(engine::StoredTextBody(text), kListe);
   if (parts.size() != 3) note("the file holds " + std::to_string(parts.size()) + " lists instead of 3");
   std::array<std::string, 3> lists;
   for (size_t i = 0; i < 3; ++i) {
@@ -231,8 +243,8 @@ void HighscoreScript::Eintragen(engine::Text* HighscoreText) {
     auto place = static_cast<size_t>(HighscorePlazierung);
     // A name carrying a separator would break the file apart.
     name[place] = SaveLoadScript::StoredName(GV::SaveGameName);
-    points[place] = std::to_string(P);
-    money[place] = FormatDot0(GV::Geld);
+    points[place] = StoredFieldText(PointsField());
+    money[place] = FormatDot0(static_cast<float>(ClampToRule(MoneyField().rule, GV::Geld)));
     std::string list;
     for (size_t i = 0; i < 5; ++i) list += name[i] + kWert + points[i] + kWert + money[i] + kScore;
     Listen[static_cast<size_t>(M)] = list;

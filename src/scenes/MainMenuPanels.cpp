@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "frontend/Infobox.h"
 #include "frontend/MainMenuHandler.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/TextEntry.h"
@@ -236,7 +237,8 @@ void NameMenu(MainMenu& m) {
       [saver, typed] {
         saver->SaveGamename(typed->text);
         SoundManager::Play(Clip(Sfx::MenuChoice));
-        saver->NeuesSpiel();
+        // The next scene's info box tells the player when the first save failed.
+        if (!saver->NeuesSpiel()) Infobox::PendingWarning = "warnungSpeichernFehlgeschlagen";
       },
       28.0f);
   Icon(start.gameObject(), "Icon", 18.0f, 16.0f, 46.0f, 46.0f, "icon/play");

@@ -1,5 +1,6 @@
 #include "state/GameFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -41,38 +42,78 @@ std::string FieldText(const GameField& f) {
   return {};
 }
 
-bool SetFieldText(const GameField& f, std::string_view text, std::string* error) {
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string("'") + std::string(text) + "' is not " + what + " (field " + f.name + ")";
+bool WithinRule(const FieldRule& rule, double value) {
+  return std::isfinite(value) && value >= rule.lowest && value <= rule.highest;
+}
+
+double ClampToRule(const FieldRule& rule, double value) {
+  if (std::isnan(value)) value = 0.0;
+  return std::clamp(value, rule.lowest, rule.highest);
+}
+
+namespace {
+
+// A float field is held to its bounds in float precision (1.001 as a float lies a hair
+// above the decimal 1.001), so the bound itself is always a value it may keep.
+FieldRule RuleOf(const GameField& f) {
+  if (f.type != FieldType::Float) return f.rule;
+  return {static_cast<double>(static_cast<float>(f.rule.lowest)),
+          static_cast<double>(static_cast<float>(f.rule.highest))};
+}
+
+}  // namespace
+
+namespace {
+
+std::string RangeText(const FieldRule& rule) {
+  auto bound = [](double v) { return DoubleText(v); };
+  return bound(rule.lowest) + " to " + bound(rule.highest);
+}
+
+// Reads a text in the field's form and checks it against the rule; assigns it when
+// `assign` is set and everything is sound.
+bool ReadFieldText(const GameField& f, std::string_view text, std::string* error, bool assign) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = "'" + std::string(text.substr(0, 40)) + "' is not " + what + " (field " + f.name + ")";
+    return false;
+  };
+  auto inRule = [&](double v) {
+    if (WithinRule(RuleOf(f), v)) return true;
+    if (error) {
+      *error = "'" + std::string(text.substr(0, 40)) + "' is outside " + RangeText(f.rule) + " (field " + f.name + ")";
+    }
     return false;
   };
   switch (f.type) {
     case FieldType::Int: {
       int v;
       if (!ParseIntText(text, v)) return fail("an int");
-      *static_cast<int*>(f.ptr) = v;
+      if (!inRule(v)) return false;
+      if (assign) *static_cast<int*>(f.ptr) = v;
       return true;
     }
     case FieldType::Float: {
       float v;
       if (!ParseFloatText(text, v)) return fail("a float");
-      *static_cast<float*>(f.ptr) = v;
+      if (!inRule(v)) return false;
+      if (assign) *static_cast<float*>(f.ptr) = v;
       return true;
     }
     case FieldType::Double: {
       double v;
       if (!ParseDoubleText(text, v)) return fail("a number");
-      *static_cast<double*>(f.ptr) = v;
+      if (!inRule(v)) return false;
+      if (assign) *static_cast<double*>(f.ptr) = v;
       return true;
     }
     case FieldType::Bool: {
       bool v;
       if (!ParseBoolText(text, v)) return fail("True or False");
-      *static_cast<bool*>(f.ptr) = v;
+      if (assign) *static_cast<bool*>(f.ptr) = v;
       return true;
     }
     case FieldType::String:
-      *static_cast<std::string*>(f.ptr) = std::string(text);
+      if (assign) *static_cast<std::string*>(f.ptr) = std::string(text);
       return true;
     case FieldType::FloatArray: {
       std::array<float, 100> values{};
@@ -84,11 +125,42 @@ bool SetFieldText(const GameField& f, std::string_view text, std::string* error)
         ++i;
         pos = end + 5;
       }
-      *static_cast<std::array<float, 100>*>(f.ptr) = values;
+      if (assign) *static_cast<std::array<float, 100>*>(f.ptr) = values;
       return true;
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool SetFieldText(const GameField& f, std::string_view text, std::string* error) {
+  return ReadFieldText(f, text, error, true);
+}
+
+bool CheckFieldText(const GameField& f, std::string_view text, std::string* error) {
+  return ReadFieldText(f, text, error, false);
+}
+
+std::string StoredFieldText(const GameField& f, bool* clamped) {
+  if (clamped) *clamped = false;
+  auto bring = [&](double v) {
+    double in = ClampToRule(RuleOf(f), v);
+    if (clamped && !(in == v)) *clamped = true;
+    return in;
+  };
+  switch (f.type) {
+    case FieldType::Int:
+      return std::to_string(static_cast<int>(bring(*static_cast<int*>(f.ptr))));
+    case FieldType::Float:
+      // The bounds are round numbers, so rounding to seven digits never carries a value
+      // past one.
+      return FloatText(static_cast<float>(bring(*static_cast<float*>(f.ptr))));
+    case FieldType::Double:
+      return DoubleText(bring(*static_cast<double*>(f.ptr)));
+    default:
+      return FieldText(f);
+  }
 }
 
 namespace {

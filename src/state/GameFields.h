@@ -16,10 +16,11 @@ enum class FieldType { Int, Float, Double, Bool, String, FloatArray };
 // The saved column of GameFieldList.h.
 enum class SaveFlag { NotSaved, Saved };
 
-// The rule column of GameFieldList.h: the values a stored field may hold, for the readers
-// of stored text to check. A number field keeps within [lowest, highest] (so a finite range
-// also refuses infinities and NaN); other types ignore it. Any (every field today) sets no
-// bound beyond the field's type.
+// The rule column of GameFieldList.h: the values a field may hold. A number field keeps
+// within [lowest, highest] and is always finite; other types ignore it. Any sets no bound
+// beyond the field's type. The readers of stored text (save text, stored settings,
+// highscores) refuse what lies outside, the script runner's set refuses it, and the writers
+// clamp into it, so nothing is ever written that a reader would refuse.
 struct FieldRule {
   double lowest = -std::numeric_limits<double>::infinity();
   double highest = std::numeric_limits<double>::infinity();
@@ -65,9 +66,20 @@ const GameField* FindGameField(std::string_view name);
 // The field's value in its save-file text form (ints decimal, floats with 7 significant
 // digits, "True"/"False", strings unchanged, float lists as "v%sfa%v%sfa%...").
 std::string FieldText(const GameField& field);
-// Assigns a value given in that text form. On a text that is not of the field's type,
-// nothing changes and `error` says why.
+// Assigns a value given in that text form. On a text that is not of the field's type, or
+// a number outside the field's rule, nothing changes and `error` says why.
 bool SetFieldText(const GameField& field, std::string_view text, std::string* error = nullptr);
+// The same check without assigning anything.
+bool CheckFieldText(const GameField& field, std::string_view text, std::string* error = nullptr);
+// The field's value in the text form a writer stores: FieldText, with a number brought
+// into the field's rule first (NaN becomes the bound nearest 0). `clamped` (may be null)
+// tells whether the value had to be brought in.
+std::string StoredFieldText(const GameField& field, bool* clamped = nullptr);
+
+// Whether a number keeps the rule (finite and within its bounds).
+bool WithinRule(const FieldRule& rule, double value);
+// The number brought into the rule.
+double ClampToRule(const FieldRule& rule, double value);
 // The value as a JSON value.
 std::string FieldJson(const GameField& field);
 // The whole record as one JSON object on one line, keys exactly the field names.

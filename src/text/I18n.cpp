@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -48,6 +49,7 @@ const std::map<std::string, std::string>& English() {
 }  // namespace
 
 bool I18n::Parse(std::string_view text, std::map<std::string, std::string>& out, std::string* error, bool colored) {
+  text = engine::WithoutByteOrderMark(text);
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
