@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -197,6 +198,20 @@ TEST(Log, EveryLineIsInTheFileAtOnceWithoutMarkupAndRepeatsFolded) {
             "[warning] a bold word and <notmarkup> stay readable\n");
 }
 
+// Days go by without the log repeating itself: no line comes back day after day.
+TEST(Log, AWeekOfPlayRepeatsNoLineDaily) {
+  fs::path dir = FreshDir("week");
+  std::string err;
+  ASSERT_EQ(RunProgram({"--data-dir", dir.string(), "simulate", "--days", "7", "--no-progress"}, "", &err), 0) << err;
+  std::ifstream in(dir / "lemonade.log");
+  std::map<std::string, int> seen;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("(the line above came") == std::string::npos) ++seen[line];
+  }
+  ASSERT_FALSE(seen.empty());
+  for (const auto& [line, n] : seen) EXPECT_LT(n, 5) << line;
+}
+
 TEST(Log, TheGamesLogSurvivesAKill) {
   fs::path dir = FreshDir("killed");
   int input[2];
@@ -210,6 +225,7 @@ TEST(Log, TheGamesLogSurvivesAKill) {
     ::dup2(null, 1);
     ::dup2(null, 2);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("LEMONADE_LOG_LEVEL", "debug", 1);  // the scene lines are debug lines
     ::execl(LEMONADE_BINARY, LEMONADE_BINARY, "--data-dir", dir.c_str(), "script", "-", static_cast<char*>(nullptr));
     ::_exit(127);
   }

@@ -54,7 +54,7 @@ void Ads_Manager::Awake() {
 
 void Ads_Manager::Start() {
   ads::Service().Initialize(
-      OnMainThread<>([] { engine::Log().info("<color=green>advert service initialised</color>"); }));
+      OnMainThread<>([] { engine::Log().debug("<color=green>advert service initialised</color>"); }));
   LoadRewardedAd();
   LoadInterstitialAd();
 }
@@ -89,7 +89,8 @@ void Ads_Manager::Load(AdFormat format) {
     held.reset();
   }
   const FormatTexts& texts = TextsOf(format);
-  engine::Log().info("{}", texts.loading);
+  // Every scene loads its adverts again: routine, so below the file's level.
+  engine::Log().debug("{}", texts.loading);
   ads::AdRequest request;
   if (format == AdFormat::RewardedInterstitial) request.keywords.insert("lemonade");
   const std::string& unit = format == AdFormat::Interstitial ? skipDayADID : adUnitId;
@@ -99,7 +100,7 @@ void Ads_Manager::Load(AdFormat format) {
       engine::Log().error("{}{}", t.failed, error ? error->message : std::string("no advert came"));
       return;
     }
-    engine::Log().info("{}{}", t.loaded, ad->ResponseInfo());
+    engine::Log().debug("{}{}", t.loaded, ad->ResponseInfo());
     Slot(format) = ad;
     if (format == AdFormat::Rewarded) AttachRewardedHandlers(*ad);
   };

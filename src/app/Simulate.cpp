@@ -212,6 +212,7 @@ Record Play(const SimulateOptions& o, int game, const std::function<void(int)>& 
       engine.Frame(engine::HeadlessPlatform::kFrameTime);
       ++frames;
       player->Act(engine);
+      if (o.everyFrame) o.everyFrame(engine);
       engine::Scene* scene = engine.ActiveScene();
       if (!scene) {
         stopped = "no scene is loaded";

@@ -5,6 +5,10 @@
 #include <iosfwd>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 // What `lemonade simulate` plays.
 struct SimulateOptions {
   int games = 1;
@@ -23,6 +27,8 @@ struct SimulateOptions {
   // (index 3 to 9) the sensible player keeps to while it is open (0: its own choice).
   std::function<void()> setup;
   int location = 0;
+  // Called after every frame with the running game (the soak checks its invariants here).
+  std::function<void(engine::Engine&)> everyFrame;
 };
 
 // Plays the games and prints one JSON summary per game, in game order, then a totals

@@ -150,7 +150,7 @@ void Spielzeit::TagBeenden() {
     GV::HappyInARow = 0;
   }
   if (GV::Kunden_Bedient >= GV::PotentielleKunden) GV::GamePoints += 25;
-  engine::Log().info("HappyInARow : {}", GV::HappyInARow);
+  engine::Log().debug("HappyInARow : {}", GV::HappyInARow);
   AdvertisingDay::WerbungNewDay();
   GV::WerbungKonnteNichtAngezeigtWerden = false;
   if (GV::laufende_Forschung) GV::RestForschungsTage -= 1;

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -84,6 +86,14 @@ std::shared_ptr<spdlog::logger>& Instance() {
 
 spdlog::logger& Log() { return *Instance(); }
 
+spdlog::level::level_enum LogOptions::FileLevelFromEnvironment() {
+  const char* env = std::getenv("LEMONADE_LOG_LEVEL");
+  if (!env || !*env) return spdlog::level::info;
+  spdlog::level::level_enum level = spdlog::level::from_str(env);
+  // spdlog reads every unknown name as "off"; only "off" itself means that.
+  return level == spdlog::level::off && std::string_view(env) != "off" ? spdlog::level::info : level;
+}
+
 std::string StripMarkup(std::string_view text) {
   static constexpr std::string_view kTags[] = {"color", "b", "i", "size"};
   std::string out;
@@ -123,6 +133,8 @@ void ConfigureLog(const LogOptions& options) {
   // Lines below every sink's level are not even formatted.
   auto level = options.consoleLevel;
   if (!options.filePath.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(options.filePath).parent_path(), ec);
     int fd = ::open(options.filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     if (fd >= 0) {
       level = std::min(level, options.fileLevel);

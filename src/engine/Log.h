@@ -15,7 +15,12 @@ spdlog::logger& Log();
 struct LogOptions {
   spdlog::level::level_enum consoleLevel = spdlog::level::warn;
   std::string filePath;  // empty: no log file
-  spdlog::level::level_enum fileLevel = spdlog::level::debug;
+  // Routine lines (a scene loads, adverts load again) are debug lines and stay out of the
+  // file; LEMONADE_LOG_LEVEL=debug (or trace, info, warning, error) in the environment
+  // sets the file's level.
+  spdlog::level::level_enum fileLevel = FileLevelFromEnvironment();
+
+  static spdlog::level::level_enum FileLevelFromEnvironment();
 };
 
 // Replaces the log's sinks. Safe to call more than once. Each line reaches the file as it

@@ -148,6 +148,7 @@ void EquipMenü::EquipmentBuy() {
     float price = static_cast<float>(row.record->costs);
     if (GV::Geld >= price) {
       GV::Geld -= price;
+      GameEvents::MoneyChanged.Raise(-price);
       *row.rules->flag = true;
       Apply(row.rules->effect);
       if (Infobox* box = Infobox::Find()) box->Infoboxgekauft(row.record->InfoBoxIndikator);

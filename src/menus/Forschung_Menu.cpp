@@ -240,6 +240,7 @@ void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
     GV::RestForschungsTage = s.duration;
     GV::WelcheForschung = s.Game_Var_Welche_Forschung;
     GV::Geld -= static_cast<float>(s.coast);
+    GameEvents::MoneyChanged.Raise(-static_cast<float>(s.coast));
   } else if (line == 0) {
     Infobox::ShowWarning("warnungNichtgenugGeld"_k);
   }

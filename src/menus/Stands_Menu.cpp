@@ -127,6 +127,7 @@ void Stands_Menu::StandKaufen(int i) {
     return;
   }
   GV::Geld -= price;
+  GameEvents::MoneyChanged.Raise(-price);
   bool* owned[6] = {nullptr, nullptr, &GV::CoolerStand, &GV::PavillonStand, &GV::ZitronenHaus, &GV::FoodTruck};
   *owned[i] = true;
   if (i <= 4) {

@@ -41,7 +41,7 @@ void freigeschalten_Logik::Tagesabschluss() {
     ReachGoalsS2();
   }
   SpielFazit();
-  for (int code : Benefits) engine::Log().info("Benefits : {}", code);
+  for (int code : Benefits) engine::Log().debug("Benefits : {}", code);
   FreischaltAnzeige();
 }
 
@@ -139,7 +139,7 @@ void freigeschalten_Logik::LevelFreigeschalten() {
 
 int freigeschalten_Logik::LvlRep(int LvlRep) {
   const int count = VolleGebiete();
-  engine::Log().info("Gebiete mit voller Reputation : {}", count);
+  engine::Log().debug("Gebiete mit voller Reputation : {}", count);
   return count + LvlRep;
 }
 
@@ -398,7 +398,7 @@ int freigeschalten_Logik::AktuellerCode() const {
 }
 
 void freigeschalten_Logik::FreischaltAnzeige() {
-  engine::Log().info("FreischaltAnzeige : {}", BenefitsShowHelper);
+  engine::Log().debug("FreischaltAnzeige : {}", BenefitsShowHelper);
   if (AktuellerCode() != 0) {
     Visualisieren();
     return;
@@ -419,7 +419,7 @@ void freigeschalten_Logik::Weiterschalten() {
 
 void freigeschalten_Logik::Visualisieren() {
   const int C = AktuellerCode();
-  engine::Log().info("Visualisieren : {}", C);
+  engine::Log().debug("Visualisieren : {}", C);
   // The effects first: money, unlocks and counters never depend on how the page looks.
   Auswirken(C);
   GameEvents::AnnouncementShown.Raise(C);

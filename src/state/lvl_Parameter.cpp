@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "state/SceneIndex.h"
@@ -83,7 +84,9 @@ int lvl_Parameter::Rent(int season, int welchesLVL) {
 
 void lvl_Parameter::Standkosten() {
   // Rent is charged even when it drives the money below zero.
-  Game_Variables::Geld -= static_cast<float>(Rent(Game_Variables::Season, Game_Variables::WelchesLVL));
+  const float rent = static_cast<float>(Rent(Game_Variables::Season, Game_Variables::WelchesLVL));
+  Game_Variables::Geld -= rent;
+  if (rent != 0.0f) GameEvents::MoneyChanged.Raise(-rent);
 }
 
 bool lvl_Parameter::Outlook(int season, int welchesLVL, int& people, float& price) {
