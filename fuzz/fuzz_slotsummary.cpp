@@ -1,27 +1,17 @@
 // The slot summary reader of the slot lists: whatever a slot holds, it is sorted into
 // empty, stored or damaged, never more: a stored slot is one the loader takes, and a
 // damaged one says why.
-#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "FuzzEngine.h"
 #include "app/ProcessState.h"
-#include "engine/Engine.h"
-#include "engine/backend/headless/HeadlessPlatform.h"
 #include "persist/SaveLoadScript.h"
 #include "persist/SlotSummary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static engine::HeadlessPlatform platform;
-  static std::unique_ptr<engine::Engine> engine = [] {
-    engine::EngineConfig config;
-    config.dataDir =
-        (std::filesystem::temp_directory_path() / ("lemonade-fuzz-slots-" + std::to_string(::getpid()))).string();
-    return std::make_unique<engine::Engine>(config, &platform);
-  }();
+  FuzzEngine("slots", false);
   ResetProcessState();
   std::string text(reinterpret_cast<const char*>(data), size);
   SlotSummary s = SummariseSlot(std::optional<std::string>(text));

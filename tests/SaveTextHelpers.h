@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "state/GameFields.h"
 
 // A save text cut into its pieces at "%SAVE%", and pieces joined again (the first
 // `count` of them), for tests that build or inspect save texts.
@@ -20,4 +23,12 @@ inline std::string Join(const std::vector<std::string>& pieces, size_t count) {
   std::string text;
   for (size_t i = 0; i < count && i < pieces.size(); ++i) text += (i ? "%SAVE%" : "") + pieces[i];
   return text;
+}
+
+// Every field the save file carries, by name, in its text form.
+inline std::map<std::string, std::string> SavedFields() {
+  std::map<std::string, std::string> out;
+  for (const GameField& f : GameFields())
+    if (f.saved) out[f.name] = FieldText(f);
+  return out;
 }

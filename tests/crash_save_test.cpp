@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,10 +60,23 @@ Child StartSaver(const fs::path& dir, const char* mode) {
   return {pid, pipeFds[0]};
 }
 
+// Waits (up to ten seconds) until the saver is about to write its first save, so that the
+// kill lands among the saves however slowly the program starts (under the sanitizers, say).
+// Returns what it read.
+std::string AwaitFirstSave(int fd) {
+  std::string text;
+  pollfd p{fd, POLLIN, 0};
+  while (text.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0) {
+    char c;
+    if (::read(fd, &c, 1) != 1) break;
+    text += c;
+  }
+  return text;
+}
+
 // Everything the saver printed: for each slot, the last save it completed and the save it
 // was writing when it was killed (0: none in this run).
-void ReadSaves(int fd, std::array<int, 3>& done, std::array<int, 3>& writing) {
-  std::string text;
+void ReadSaves(int fd, std::string text, std::array<int, 3>& done, std::array<int, 3>& writing) {
   char buf[4096];
   ssize_t n;
   while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
@@ -99,13 +113,14 @@ TEST(CrashSave, EverySlotHoldsTheOldOrTheNewSaveAfterAKill) {
     for (int k = 0; k < kills; ++k) {
       Child child = StartSaver(dir, mode);
       ASSERT_GT(child.pid, 0);
-      std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+      std::string first = AwaitFirstSave(child.out);
+      std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
       ::kill(child.pid, SIGKILL);
       int status = 0;
       ::waitpid(child.pid, &status, 0);
       ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself (a save failed)";
       std::array<int, 3> before = done, writing{};
-      ReadSaves(child.out, done, writing);
+      ReadSaves(child.out, first, done, writing);
       ::close(child.out);
 
       // Read every slot as a fresh game would.

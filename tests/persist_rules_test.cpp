@@ -27,13 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using GV = Game_Variables;
 
-std::map<std::string, std::string> SavedFields() {
-  std::map<std::string, std::string> out;
-  for (const GameField& f : GameFields())
-    if (f.saved) out[f.name] = FieldText(f);
-  return out;
-}
-
 class RulesTest : public GameTest {
  protected:
   fs::path Slot(int n) { return Dir() / ("SaveGame" + std::to_string(n) + ".sav"); }

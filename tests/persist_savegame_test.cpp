@@ -18,14 +18,6 @@ namespace {
 
 using GV = Game_Variables;
 
-// Every field the save file carries, by name, in its text form.
-std::map<std::string, std::string> SavedFields() {
-  std::map<std::string, std::string> out;
-  for (const GameField& f : GameFields())
-    if (f.saved) out[f.name] = FieldText(f);
-  return out;
-}
-
 // A game in the middle of play: every saved field off its default.
 void PlayedState() {
   GV::Rezept_Zitrone = 4, GV::Rezept_Zucker = 6, GV::Rezept_Eis = 2;
