@@ -39,7 +39,7 @@ void ResetProcessState() {
   freigeschalten_Logik::Spielfazitanzeiger = false;
   HighscoreScript::ResetClassState();
   Infobox::MainMenuWerbung = false;
-  Infobox::PendingWarning.clear();
+  Infobox::PendingWarning = {};
   ads::InstallService(nullptr);
   Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();

@@ -41,7 +41,7 @@ void Infobox::Start() {
   }
   if (!PendingWarning.empty()) {
     Warning(PendingWarning);
-    PendingWarning.clear();
+    PendingWarning = {};
   }
   ApplyLock();
 }

@@ -44,7 +44,7 @@ class Infobox : public engine::Component {
   static inline bool MainMenuWerbung = false;
   // A warning (text key) for the next info box that starts: what happened while the
   // scene changed, such as a failed save, is told in the scene that comes.
-  static inline std::string PendingWarning;
+  static inline TextKey PendingWarning;
   // The scene's advert manager plugs in here: show a rewarded advert, true when one is
   // showing. Unset (no manager) or false: no video is available and nothing is paid.
   std::function<bool()> ShowRewardedAdvert;

@@ -238,7 +238,7 @@ void NameMenu(MainMenu& m) {
         saver->SaveGamename(typed->text);
         SoundManager::Play(Clip(Sfx::MenuChoice));
         // The next scene's info box tells the player when the first save failed.
-        if (!saver->NeuesSpiel()) Infobox::PendingWarning = "warnungSpeichernFehlgeschlagen";
+        if (!saver->NeuesSpiel()) Infobox::PendingWarning = "warnungSpeichernFehlgeschlagen"_k;
       },
       28.0f);
   Icon(start.gameObject(), "Icon", 18.0f, 16.0f, 46.0f, 46.0f, "icon/play");
