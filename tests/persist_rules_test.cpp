@@ -140,6 +140,9 @@ TEST_F(RulesTest, ARefusedSlotIsKeptAsideAndStillShownDamaged) {
   EXPECT_EQ(Read(Dir() / "SaveGame1.sav.damaged"), "not a save");
   EXPECT_FALSE(fs::exists(Slot(1)));
   EXPECT_EQ(SummariseSlot(1).status, SlotStatus::Damaged) << "told for the rest of the run";
+  ResetProcessState();
+  StartEngine();
+  EXPECT_EQ(SummariseSlot(1).status, SlotStatus::Damaged) << "and at the next start";
 
   // A new game in the slot: the slot holds it, the damaged text stays kept.
   SaveLoadScript menu;

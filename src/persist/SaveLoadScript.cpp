@@ -341,8 +341,13 @@ std::string SaveLoadScript::SetAsideDamaged(const std::string& slot, const std::
 std::optional<SaveLoadScript::SetAside> SaveLoadScript::SetAsideFrom(const std::string& slot) {
   auto& record = SetAsideRecord();
   auto it = record.find({GV::SettingsStoreSave != 0 ? 1 : 0, slot});
-  if (it == record.end()) return std::nullopt;
-  return it->second;
+  if (it != record.end()) return it->second;
+  // Kept aside by an earlier run: told until the slot holds a game again.
+  std::string name = DamagedName(slot, 1);
+  const bool kept = GV::SettingsStoreSave != 0 ? !E().settings().GetString(name, "").empty() : E().data().Exists(name);
+  if (!kept) return std::nullopt;
+  if (!name.empty() && name.front() == '/') name.erase(0, 1);
+  return SetAside{name, "it could not be read and was kept aside"};
 }
 
 void SaveLoadScript::ResetSetAside() { SetAsideRecord().clear(); }

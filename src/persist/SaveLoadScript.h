@@ -64,8 +64,9 @@ class SaveLoadScript : public engine::Component {
   // mode the text moves to the key "/SaveGame1.sav.damaged" the same way. Returns the name
   // it now has, or "" when it could not be moved (it then stays where it was).
   static std::string SetAsideDamaged(const std::string& slot, const std::string& why);
-  // What was moved aside from a slot in this process and the current save mode, for the
-  // menus to tell the player; nothing once the slot holds a new save.
+  // What was moved aside from a slot in the current save mode (in this run, or a kept copy
+  // from an earlier one), for the menus to tell the player; the menus ask only while the
+  // slot is empty, so a new game in the slot ends the telling.
   struct SetAside {
     std::string keptAs;  // "SaveGame1.sav.damaged"
     std::string why;     // what the loader found wrong
