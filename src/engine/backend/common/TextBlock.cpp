@@ -28,6 +28,7 @@ bool LayOutText(const DrawCommand& c, int px, int availW, int availH, const Font
     out.lines = LayoutText(out.spans, wrap, availW, f.measure, f.covered);
     out.px = size;
     out.lineSkip = f.lineSkip;
+    out.ascent = f.ascent;
     out.height = static_cast<int>(out.lines.size() - 1) * f.lineSkip + f.lineHeight;
     int width = 0;
     for (const TextLine& l : out.lines) width = std::max(width, l.width);

@@ -13,6 +13,7 @@ namespace engine::backend {
 struct TextBlock {
   int px = 0;        // the size used: the command's, or smaller when shrunk to fit
   int lineSkip = 0;  // from one line's top to the next
+  int ascent = 0;    // from a line's top to its baseline
   int height = 0;    // of all lines
   std::vector<TextLine> lines;
   std::vector<RichSpan> spans;  // colours only
@@ -25,6 +26,7 @@ struct FontAtSize {
   CoverFn covered;
   int lineSkip = 0;
   int lineHeight = 0;
+  int ascent = 0;
 };
 // The font of a command at a size, false when there is none.
 using FontSource = std::function<bool(int px, FontAtSize& out)>;

@@ -579,6 +579,7 @@ const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW
     f.covered = [main, hasFallback](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
     f.lineSkip = TTF_FontLineSkip(main);
     f.lineHeight = TTF_FontHeight(main);
+    f.ascent = TTF_FontAscent(main);
     return true;
   };
   if (!backend::LayOutText(c, px, availW, availH, font, block)) return nullptr;

@@ -121,6 +121,7 @@ const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW
     int box[2] = {0, 0};
     lemonade_js_canvas_font_box(font, size, box);
     f.lineSkip = f.lineHeight = box[0] + box[1];
+    f.ascent = box[0];
     return true;
   };
   backend::TextBlock block;
@@ -133,11 +134,9 @@ void Canvas::TextOp(const DrawCommand& c) {
   float s = scale_;
   int px = std::clamp(Px(c.fontSize * s), 1, 512);
   const backend::TextBlock* block = Block(c, px, Px(c.rect.w * s), Px(c.rect.h * s));
-  int box[2] = {0, 0};
-  lemonade_js_canvas_font_box(static_cast<int>(c.font), block->px, box);
   backend::PlaceText(c, *block, s, px, [&](const backend::PlacedRun& r) {
     Push({static_cast<float>(Op::Text), static_cast<float>(Intern(r.run->text)), static_cast<float>(c.font),
-          static_cast<float>(block->px), static_cast<float>(r.x), static_cast<float>(r.y + box[0])});
+          static_cast<float>(block->px), static_cast<float>(r.x), static_cast<float>(r.y + block->ascent)});
     PushColor(ops_, r.color);
     Push({static_cast<float>(r.outline)});
   });
