@@ -47,7 +47,7 @@ async function busyStreet(browser, url, slowdown) {
   const cdp = await context.newCDPSession(page);
   await page.evaluate(() => {
     const d = window.lemonade.debug;
-    for (const line of ['set Wetter 0', 'set Menge_Zitronen 400', 'set Menge_Zucker 400', 'set Menge_Eis 800',
+    for (const line of ['scene 1', 'set Wetter 0', 'set Menge_Zitronen 400', 'set Menge_Zucker 400', 'set Menge_Eis 800',
       'set Menge_Becher 800', 'set Rep_Nachbarschaft 100', 'set Reputation 100']) d(line);
     d('tap Canvas/Button_task/StartDay');
   });

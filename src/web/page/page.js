@@ -20,8 +20,9 @@
     firstFrame = now;
     if (splash) splash.classList.add('gone');
     resolveReady(now);
-    // The pictures of the other scenes load while this one plays.
+    // The pictures of the other scenes load while this one plays; sound gets ready.
     LemonadeWeb.canvas.preload();
+    setTimeout(LemonadeWeb.audio.wake, 100);
   }
 
   window.Module = {

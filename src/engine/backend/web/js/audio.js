@@ -2,6 +2,9 @@
 // sound folder as .ogg (or .wav), decoded once and played through Web Audio, each voice
 // with its own volume. Browsers keep sound off until the page is touched: effects asked
 // for before that are dropped (they would all sound at once later), loops start then.
+// The audio context itself is made at the first touch, or when the page calls wake()
+// after its start: making one takes about a frame's time, which the first frame can spare
+// least.
 var LemonadeWeb = LemonadeWeb || {};
 
 LemonadeWeb.audio = (function () {
@@ -15,6 +18,7 @@ LemonadeWeb.audio = (function () {
   var streams = [];         // names of decoded streams, oldest first
   var voices = new Map();   // voice -> {gain, source, state}
   var warned = new Set();
+  var waiting = [];         // loops asked for before there was a context
 
   function audioContext() {
     if (context || unavailable) return context;
@@ -32,10 +36,22 @@ LemonadeWeb.audio = (function () {
 
   function running() { return context && context.state === 'running'; }
 
+  // Makes the context and starts the loops that waited for it.
+  function wake() {
+    if (context || unavailable) return;
+    if (!audioContext()) return;
+    var pending = waiting;
+    waiting = [];
+    pending.forEach(function (w) {
+      var v = voices.get(w.voice);
+      if (v && v.state === 'waiting') start(w.voice, w.name, v.volume, true, w.stream);
+    });
+  }
+
   // Called from the page's first touch, click or key, which browsers require.
   function unlock() {
-    var c = audioContext();
-    if (c && c.state !== 'running' && !document.hidden) c.resume().catch(function () {});
+    wake();
+    if (context && context.state !== 'running' && !document.hidden) context.resume().catch(function () {});
   }
 
   function decode(data) {
@@ -84,10 +100,21 @@ LemonadeWeb.audio = (function () {
   }
 
   function play(voice, name, volume, loop, stream) {
-    var c = audioContext();
-    if (!c) return;
+    if (unavailable) return;
+    if (!context) {
+      if (loop) {
+        voices.set(voice, {gain: null, source: null, state: 'waiting', volume: volume});
+        waiting.push({voice: voice, name: name, stream: stream});
+      }
+      return;
+    }
     if (!loop && !running()) return;
-    var v = {gain: c.createGain(), source: null, state: 'loading'};
+    start(voice, name, volume, loop, stream);
+  }
+
+  function start(voice, name, volume, loop, stream) {
+    var c = context;
+    var v = {gain: c.createGain(), source: null, state: 'loading', volume: volume};
     v.gain.gain.value = volume;
     v.gain.connect(master);
     voices.set(voice, v);
@@ -110,7 +137,9 @@ LemonadeWeb.audio = (function () {
 
   function finish(voice, v) {
     v.state = 'ended';
-    try { v.gain.disconnect(); } catch (e) { /* already apart */ }
+    if (v.gain) {
+      try { v.gain.disconnect(); } catch (e) { /* already apart */ }
+    }
     if (voices.get(voice) === v) voices.delete(voice);
   }
 
@@ -126,7 +155,9 @@ LemonadeWeb.audio = (function () {
 
   function setVolume(voice, volume) {
     var v = voices.get(voice);
-    if (v) v.gain.gain.value = volume;
+    if (!v) return;
+    v.volume = volume;
+    if (v.gain) v.gain.gain.value = volume;
   }
 
   // A voice still loading counts as playing: it starts as soon as its clip is there.
@@ -142,6 +173,7 @@ LemonadeWeb.audio = (function () {
   return {
     setBase: function (b) { base = b; },
     unlock: unlock,
+    wake: wake,
     play: play,
     stop: stop,
     setVolume: setVolume,

@@ -147,14 +147,13 @@ LemonadeWeb.canvas = (function () {
     p.w = doc.w;
     p.h = doc.h;
     var image = new Image();
-    var url = URL.createObjectURL(new Blob([doc.svg], {type: 'image/svg+xml'}));
-    image.onload = function () { p.state = 'ready'; p.image = image; URL.revokeObjectURL(url); };
+    image.onload = function () { p.state = 'ready'; p.image = image; };
     image.onerror = function () {
       p.state = 'missing';
-      URL.revokeObjectURL(url);
       warnOnce('picture:' + name, 'Cannot draw picture "' + name + '"');
     };
-    image.src = url;
+    // A data address is made far quicker than a blob's.
+    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(doc.svg);
     return p;
   }
 
@@ -362,21 +361,26 @@ LemonadeWeb.canvas = (function () {
       ctx.scale(-1, 1);
     }
     ctx.drawImage(src, sx, sy, sw, sh, 0, 0, dw, dh);
-    if (radial) ctx.restore();
+    if (radial) restore();
   }
 
   // ---------------------------------------------------------------------------------
   // Text
 
-  function measureContext() {
+  // The measuring context with a font set; setting the same font again is not free.
+  var measureFont = null;
+  function measureContext(kind, px) {
     if (!measureCtx) measureCtx = document.createElement('canvas').getContext('2d');
+    var css = fontCss(kind, px);
+    if (css !== measureFont) {
+      measureCtx.font = css;
+      measureFont = css;
+    }
     return measureCtx;
   }
 
   function measure(kind, px, text) {
-    var c = measureContext();
-    c.font = fontCss(kind, px);
-    return Math.round(c.measureText(text).width);
+    return Math.round(measureContext(kind, px).measureText(text).width);
   }
 
   // Ascent and descent of a font at a size, whole pixels.
@@ -384,9 +388,7 @@ LemonadeWeb.canvas = (function () {
     var key = kind + ' ' + px;
     var box = boxes.get(key);
     if (box) return box;
-    var c = measureContext();
-    c.font = fontCss(kind, px);
-    var m = c.measureText('Hg');
+    var m = measureContext(kind, px).measureText('Hg');
     var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
     if (!(ascent > 0)) ascent = px * 0.93;
     if (!(descent >= 0)) descent = px * 0.24;
@@ -401,7 +403,23 @@ LemonadeWeb.canvas = (function () {
     if (!document.fonts || !document.fonts.load) return Promise.resolve();
     return Promise.all(FONT_FAMILIES.map(function (f) {
       return document.fonts.load(f, 'Aa').catch(function () {});
-    })).then(function () { boxes.clear(); });
+    })).then(function () {
+      boxes.clear();
+      measureFont = null;
+    });
+  }
+
+  // Setting a font is not free, and most texts of a frame share a few.
+  function setFont(css) {
+    if (ctx.lemonadeFont === css) return;
+    ctx.font = css;
+    ctx.lemonadeFont = css;
+  }
+
+  // Restores the state saved with a clip; the font set after it is gone too.
+  function restore() {
+    ctx.restore();
+    ctx.lemonadeFont = null;
   }
 
   function text(id, kind, px, x, y, r, g, b, a, outline) {
@@ -409,7 +427,7 @@ LemonadeWeb.canvas = (function () {
     if (!t) return;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.font = fontCss(kind, px);
+    setFont(fontCss(kind, px));
     if (outline > 0) {
       ctx.lineWidth = outline * 2;
       ctx.lineJoin = 'round';
@@ -514,7 +532,7 @@ LemonadeWeb.canvas = (function () {
       var op = f[at];
       switch (op) {
         case 1: {  // background
-          if (clipped) { ctx.restore(); clipped = false; }
+          if (clipped) { restore(); clipped = false; }
           ctx.setTransform(1, 0, 0, 1, 0, 0);
           ctx.globalAlpha = 1;
           ctx.fillStyle = rgba(f[at + 1], f[at + 2], f[at + 3], 1);
@@ -522,7 +540,7 @@ LemonadeWeb.canvas = (function () {
           break;
         }
         case 2: {  // clip
-          if (clipped) ctx.restore();
+          if (clipped) restore();
           var x0 = Math.floor(f[at + 1] * s), y0 = Math.floor(f[at + 2] * s);
           var x1 = Math.ceil((f[at + 1] + f[at + 3]) * s), y1 = Math.ceil((f[at + 2] + f[at + 4]) * s);
           ctx.save();
@@ -534,7 +552,7 @@ LemonadeWeb.canvas = (function () {
           break;
         }
         case 3: {  // unclip
-          if (clipped) ctx.restore();
+          if (clipped) restore();
           clipped = false;
           break;
         }
@@ -586,7 +604,7 @@ LemonadeWeb.canvas = (function () {
       }
       at += SIZES[op] + 1;
     }
-    if (clipped) ctx.restore();
+    if (clipped) restore();
     ctx.globalAlpha = 1;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
   }
