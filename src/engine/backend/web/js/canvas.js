@@ -65,8 +65,10 @@ LemonadeWeb.canvas = (function () {
     screen.style.width = cssW + 'px';
     screen.style.height = cssH + 'px';
     if (screen.width !== bw || screen.height !== bh) {
+      // A new size clears the canvas's state, the font with it.
       screen.width = bw;
       screen.height = bh;
+      ctx.lemonadeFont = null;
     }
     scale = Math.min(bw / VIEW_W, bh / VIEW_H);
   }
