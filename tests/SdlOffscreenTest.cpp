@@ -625,3 +625,73 @@ TEST(SdlCanvas, AtlasOverflowStillDrawsEverything) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Still pictures below the rest are composed once into a kept background that looks as
+// drawing them one by one; the background is made again only when one of them changes,
+// and not while they change frame after frame.
+TEST(SdlCanvas, StillPicturesAreComposedOnceAndLookTheSame) {
+  auto still = [](DrawCommand c) {
+    c.still = true;
+    return c;
+  };
+  DrawCommand sky;
+  sky.kind = DrawKind::Picture;
+  sky.picture = "quads";
+  sky.rect = {0, 0, 480, 400};
+  DrawCommand strip = sky;
+  strip.picture = "cup";
+  strip.rect = {-100, 300, 700, 120};
+  strip.rotation = 31.0f;
+  strip.pivot = {350, 60};
+  DrawCommand walker = sky;
+  walker.picture = "lemon";
+  walker.rect = {200, 350, 64, 64};
+  auto frame = [&](float walkerX) {
+    DrawList list;
+    list.background = kBackground;
+    list.commands = {still(sky), still(strip), walker};
+    list.commands[2].rect.x = walkerX;
+    list.stillCount = 2;
+    list.stillKey = 42;
+    return list;
+  };
+  SurfaceCanvas plain(sdl::Canvas::Packing::Off), composed(sdl::Canvas::Packing::Off);
+  composed.canvas->SetComposeStill(true);
+  for (int i = 0; i < 4; ++i) {
+    plain.Draw(frame(200.0f + 10.0f * static_cast<float>(i)));
+    composed.Draw(frame(200.0f + 10.0f * static_cast<float>(i)));
+  }
+  EXPECT_EQ(composed.canvas->stats().stillComposed, 1);
+  int differ = 0;
+  for (int y = 0; y < 800; ++y) {
+    for (int x = 0; x < 480; ++x) {
+      Uint32 a = plain.At(x, y), b = composed.At(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 2) {
+          ++differ;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0);
+
+  // A change is composed once it holds for a frame; a key that changes every frame is
+  // drawn directly.
+  DrawList changed = frame(200.0f);
+  changed.stillKey = 43;
+  composed.Draw(changed);
+  composed.Draw(changed);
+  EXPECT_EQ(composed.canvas->stats().stillComposed, 2);
+  for (uint64_t key = 100; key < 105; ++key) {
+    changed.stillKey = key;
+    composed.Draw(changed);
+  }
+  EXPECT_EQ(composed.canvas->stats().stillComposed, 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -48,6 +48,7 @@ void CollectWorld(const Scene& scene, const GameObject& o, const SortingGroup* g
     cmd.rotation = (s.x < 0.0f) != (s.y < 0.0f) ? o.rotation : -o.rotation;
     cmd.flipX = sr->flipX != (s.x < 0.0f);
     cmd.color = sr->color;
+    cmd.still = sr->still;
     int order = group ? group->sortingOrder : sr->sortingOrder;
     float depth = group ? groupDepth : (sr->sortByDepth ? -o.Position().y : 0.0f);
     int inner = group ? sr->sortingOrder : 0;
@@ -76,6 +77,46 @@ void CollectWorld(const Scene& scene, const GameObject& o, const SortingGroup* g
   for (const auto& child : o.children()) CollectWorld(scene, *child, group, groupDepth, out);
 }
 
+// FNV-1a over what decides how a still picture looks.
+struct Hasher {
+  uint64_t h = 1469598103934665603ULL;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+  }
+  void Float(float v) { Bytes(&v, sizeof v); }
+  void Rect(const engine::Rect& r) {
+    Float(r.x);
+    Float(r.y);
+    Float(r.w);
+    Float(r.h);
+  }
+  void Color(const engine::Color& c) {
+    Float(c.r);
+    Float(c.g);
+    Float(c.b);
+    Float(c.a);
+  }
+};
+
+uint64_t StillKey(const DrawList& list) {
+  Hasher h;
+  h.Color(list.background);
+  for (size_t i = 0; i < list.stillCount; ++i) {
+    const DrawCommand& c = list.commands[i];
+    h.Bytes(c.picture.data(), c.picture.size());
+    h.Rect(c.rect);
+    h.Float(c.rotation);
+    h.Float(c.pivot.x);
+    h.Float(c.pivot.y);
+    h.Color(c.color);
+    unsigned char flags = static_cast<unsigned char>((c.flipX ? 1 : 0) | (c.clipped ? 2 : 0));
+    h.Bytes(&flags, 1);
+    if (c.clipped) h.Rect(c.clip);
+  }
+  return h.h;
+}
+
 Rect Scaled(const Rect& r, float s, Vec2 c) {
   if (s == 1.0f) return r;
   return {c.x + (r.x - c.x) * s, c.y + (r.y - c.y) * s, r.w * s, r.h * s};
@@ -94,6 +135,8 @@ DrawList BuildDrawList(const Scene& scene) {
   });
   list.commands.reserve(world.size() + 64);
   for (auto& e : world) list.commands.push_back(std::move(e.cmd));
+  while (list.stillCount < list.commands.size() && list.commands[list.stillCount].still) ++list.stillCount;
+  if (list.stillCount > 0) list.stillKey = StillKey(list);
 
   std::vector<ui::Item> items;
   ui::Collect(scene, items);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct DrawCommand {
   Color color = Color::White();
   bool clipped = false;
   Rect clip;
+  bool still = false;  // from a still picture (see SpriteRenderer::still)
 
   // Picture
   std::string picture;
@@ -53,6 +55,10 @@ struct DrawCommand {
 struct DrawList {
   Color background;
   std::vector<DrawCommand> commands;
+  // The first commands that are still pictures: a backend may compose them, on the
+  // background, into one picture that it keeps while `stillKey` stays the same.
+  size_t stillCount = 0;
+  uint64_t stillKey = 0;
 };
 
 // The world (pictures by sorting order and depth) and then the canvases.

@@ -19,6 +19,10 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   // Objects further up the screen are drawn first when their orders are equal.
   bool sortByDepth = false;
+  // The picture stays where it is while its scene runs (a street's backdrop and paths): the
+  // pictures of this kind below everything else are composed once into the scene's
+  // background, which is drawn again only when one of them changes.
+  bool still = false;
 };
 
 // Draws everything below its object as one group, placed in the world by this object's

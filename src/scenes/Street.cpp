@@ -115,22 +115,30 @@ GameObject& Zone(GameObject& parent, const std::string& name, Vec2 at, Vec2 size
   return z;
 }
 
+// A picture that stays put the whole day: the window composes it into the street's
+// background once (see SpriteRenderer::still).
+GameObject& Still(GameObject& o) {
+  if (auto* sr = o.GetComponent<engine::SpriteRenderer>()) sr->still = true;
+  return o;
+}
+
 // The walking paths: sidewalks, road, crosswalks and the corridor to the stand.
 void BuildPaths(engine::Scene& scene, const StreetLocation& loc) {
   GameObject& paths = scene.CreateObject("Paths");
   for (auto [name, at] : {std::pair{"NearSidewalk", L::NearSidewalk(0.0f)}, {"FarSidewalk", L::FarSidewalk(0.0f)}}) {
-    P::Picture(&paths, scene, name, loc.sidewalk, at, Px(1400, 90), {0.5f, 0.5f}, P::kSidewalk).rotation = kPathAngle;
+    Still(P::Picture(&paths, scene, name, loc.sidewalk, at, Px(1400, 90), {0.5f, 0.5f}, P::kSidewalk)).rotation =
+        kPathAngle;
   }
-  P::Picture(&paths, scene, "Road", loc.road, L::Road(0.0f), Px(1400, 170), {0.5f, 0.5f}, P::kRoad).rotation =
+  Still(P::Picture(&paths, scene, "Road", loc.road, L::Road(0.0f), Px(1400, 170), {0.5f, 0.5f}, P::kRoad)).rotation =
       -kPathAngle;
   int n = 0;
   for (Vec2 at : {Vec2{1.75f, 1.05f}, Vec2{0.0833f, 2.05f}}) {
-    P::Picture(&paths, scene, "Crosswalk" + std::to_string(n++), "street/crosswalk", at, Px(170, 90), {0.5f, 0.5f},
-               P::kCrosswalk)
+    Still(P::Picture(&paths, scene, "Crosswalk" + std::to_string(n++), "street/crosswalk", at, Px(170, 90),
+                     {0.5f, 0.5f}, P::kCrosswalk))
         .rotation = -kPathAngle - 90.0f;
   }
-  P::Picture(&paths, scene, "Corridor", loc.corridor, L::kJunction, Px(520, 80), {0.0f, 0.5f}, P::kCorridor).rotation =
-      -kPathAngle;
+  Still(P::Picture(&paths, scene, "Corridor", loc.corridor, L::kJunction, Px(520, 80), {0.0f, 0.5f}, P::kCorridor))
+      .rotation = -kPathAngle;
 }
 
 // The zones that steer the walkers, the spawn points and the day's people.
@@ -196,10 +204,10 @@ StandParts BuildStand(engine::Scene& scene) {
   auto& script = root.AddComponent<Stand_Script>();
   Vec2 box = Px(170, 170), anchor{0.5f, 0.1f};
   auto stand = [&](const char* name, const char* picture) {
-    GameObject& o = P::Picture(&root, scene, name, picture, {}, box, anchor, P::kStand);
+    GameObject& o = Still(P::Picture(&root, scene, name, picture, {}, box, anchor, P::kStand));
     o.AddComponent<CheckSign>();
     // The sign is the stand's first child, as CheckSign expects.
-    P::Picture(&o, scene, "NeonSign", "stand/neon_sign", {}, box, anchor, P::kStand + 1);
+    Still(P::Picture(&o, scene, "NeonSign", "stand/neon_sign", {}, box, anchor, P::kStand + 1));
     o.SetActive(false);
     return &o;
   };
@@ -208,11 +216,12 @@ StandParts BuildStand(engine::Scene& scene) {
   script.PavillonStand = stand("PavillonStand", "stand/pavilion");
   script.ZitronenHaus = stand("ZitronenHaus", "stand/lemonhouse");
   script.FoodTruck = stand("FoodTruck", "stand/foodtruck");
-  script.Schirm = &P::Picture(&root, scene, "Schirm", "stand/parasol", {}, box, anchor, P::kStand + 2);
-  script.BoomBox = &P::Picture(&root, scene, "BoomBox", "stand/boombox", {}, box, anchor, P::kStand + 2);
+  script.Schirm = &Still(P::Picture(&root, scene, "Schirm", "stand/parasol", {}, box, anchor, P::kStand + 2));
+  script.BoomBox = &Still(P::Picture(&root, scene, "BoomBox", "stand/boombox", {}, box, anchor, P::kStand + 2));
   script.Schirm->SetActive(false);
   script.BoomBox->SetActive(false);
-  GameObject& closed = P::Picture(&root, scene, "ClosedSign", "stand/closed_sign", {}, box, anchor, P::kStand + 3);
+  GameObject& closed =
+      Still(P::Picture(&root, scene, "ClosedSign", "stand/closed_sign", {}, box, anchor, P::kStand + 3));
   closed.SetActive(false);
 
   // Coins fly from the counter on every sale.
@@ -454,7 +463,7 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   ConnectCustomers(sfx.gameObject(), sfx);
   Spawner_verteilung& planner = BuildWalking(scene);
 
-  P::Picture(nullptr, scene, "Backdrop", loc.backdrop, {}, {6.0f, 10.0f}, {0.5f, 0.5f}, P::kBackdrop);
+  Still(P::Picture(nullptr, scene, "Backdrop", loc.backdrop, {}, {6.0f, 10.0f}, {0.5f, 0.5f}, P::kBackdrop));
   BuildPaths(scene, loc);
   StandParts stand = BuildStand(scene);
   verkauf.OutofBusiness_Sign = stand.closedSign;

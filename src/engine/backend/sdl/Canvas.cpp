@@ -63,6 +63,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
 Canvas::~Canvas() = default;
 
 void Canvas::ClearCaches() {
+  still_ = Still{};
   pictures_.Clear();
   shapes_.Clear();
   turned_.Clear();
@@ -129,15 +130,74 @@ void Canvas::Draw(const DrawList& list, float scale) {
   ++frame_;
   scale_ = scale > 0.0f ? scale : 1.0f;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // A screen is opaque, whatever alpha the background carries.
-  const Color& bg = list.background;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_FRect view{0.0f, 0.0f, kViewWidth, kViewHeight};
-  SDL_RenderFillRectF(renderer_, &view);
+  size_t first = 0;
+  if (composeStill_ && list.stillCount >= 2 && DrawStill(list)) {
+    first = list.stillCount;
+  } else {
+    // A screen is opaque, whatever alpha the background carries.
+    const Color& bg = list.background;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_FRect view{0.0f, 0.0f, kViewWidth, kViewHeight};
+    SDL_RenderFillRectF(renderer_, &view);
+  }
+  DrawCommands(list, first, list.commands.size());
+}
 
+bool Canvas::DrawStill(const DrawList& list) {
+  int w = std::max(1, Px(kViewWidth * scale_)), h = std::max(1, Px(kViewHeight * scale_));
+  bool kept = still_.made && still_.key == list.stillKey && still_.w == w && still_.h == h;
+  if (!kept) {
+    // Pictures that change frame after frame are drawn directly; once they hold still
+    // for a frame they are composed.
+    bool settled = list.stillKey == still_.seenKey;
+    still_.seenKey = list.stillKey;
+    if (!settled) return false;
+    if (!still_.tex || still_.w != w || still_.h != h) {
+      // In the renderer's own format the copy to the screen is a plain one.
+      SDL_RendererInfo info;
+      Uint32 format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
+                          ? info.texture_formats[0]
+                          : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+      still_.tex.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+      still_.w = w;
+      still_.h = h;
+      if (!still_.tex) {
+        WarnOnce("still", std::string("Cannot keep the still background: ") + SDL_GetError());
+        composeStill_ = false;
+        return false;
+      }
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, still_.tex.get()) != 0) {
+      WarnOnce("still-target", std::string("Cannot draw into the still background: ") + SDL_GetError());
+      composeStill_ = false;
+      return false;
+    }
+    // The target has the output's pixels; the commands are in view pixels.
+    SDL_RenderSetScale(renderer_, scale_, scale_);
+    const Color& bg = list.background;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    composing_ = true;
+    DrawCommands(list, 0, list.stillCount);
+    composing_ = false;
+    SDL_SetRenderTarget(renderer_, before);
+    still_.key = list.stillKey;
+    still_.made = true;
+    ++stats_.stillComposed;
+  }
+  SDL_SetTextureBlendMode(still_.tex.get(), SDL_BLENDMODE_NONE);
+  SDL_FRect view{0.0f, 0.0f, kViewWidth, kViewHeight};
+  SDL_RenderCopyF(renderer_, still_.tex.get(), nullptr, &view);
+  return true;
+}
+
+void Canvas::DrawCommands(const DrawList& list, size_t from, size_t to) {
   clipping_ = false;
-  for (const DrawCommand& c : list.commands) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& c = list.commands[i];
     if (c.clipped) {
       Rect clip = Rect::Intersect(c.clip, {0.0f, 0.0f, kViewWidth, kViewHeight});
       if (clip.w <= 0.0f || clip.h <= 0.0f) continue;
@@ -290,7 +350,8 @@ void Canvas::Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& 
 bool Canvas::BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color color, const DrawCommand& c,
                         Vec2 pivot) {
   constexpr int kMinArea = 128 * 128;
-  if (!software_ || scale_ != 1.0f || src.w * src.h < kMinArea) return false;
+  // Drawn once into the still background, a picture is not worth keeping turned.
+  if (!software_ || composing_ || scale_ != 1.0f || src.w * src.h < kMinArea) return false;
   long tenths = std::lround(static_cast<double>(c.rotation) * 10.0);
   float angle = static_cast<float>(tenths) / 10.0f;
   std::string key = std::to_string(layer.id) + ' ' + std::to_string(src.x) + ' ' + std::to_string(src.y) + ' ' +
@@ -298,6 +359,12 @@ bool Canvas::BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color c
                     (c.flipX ? " f" : "");
   Texture* t = turned_.Find(key);
   if (!t) {
+    // Only a picture that keeps its angle from frame to frame is worth turning once; one
+    // that keeps turning (a sun's glare) is drawn turned each time.
+    auto [seen, fresh] = lastAngle_.try_emplace(layer.id, tenths, frame_);
+    bool repeated = !fresh && seen->second.first == tenths && seen->second.second < frame_;
+    if (fresh || seen->second.first != tenths) seen->second = {tenths, frame_};
+    if (!repeated) return false;
     constexpr float kPi = std::numbers::pi_v<float>;
     float rad = angle * kPi / 180.0f;
     float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));

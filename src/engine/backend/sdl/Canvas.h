@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Render.h"
@@ -49,6 +50,10 @@ class Canvas {
   // Draws the list in view coordinates (480 x 800). `scale` is the number of output pixels
   // per view pixel, so that textures are made at the size they appear.
   void Draw(const DrawList& list, float scale);
+  // Composes the list's still pictures once into a kept picture of the whole view and
+  // copies that each frame while they stay as they are (the window does; off-screen
+  // frames for screenshots draw every command, as they always did).
+  void SetComposeStill(bool on) { composeStill_ = on; }
   // Drops every texture (after the renderer lost them).
   void ClearCaches();
 
@@ -56,6 +61,7 @@ class Canvas {
   struct Stats {
     int svgRasterised = 0;
     int textRendered = 0;
+    int stillComposed = 0;  // times the still background was made
   };
   const Stats& stats() const { return stats_; }
 
@@ -86,6 +92,10 @@ class Canvas {
     int sx, sy, sw, sh;  // the layer inside the texture
   };
 
+  void DrawCommands(const DrawList& list, size_t from, size_t to);
+  // The still background from the kept picture (made now if need be); false when the list
+  // should be drawn command by command.
+  bool DrawStill(const DrawList& list);
   void DrawPicture(const DrawCommand& c);
   void DrawShape(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
@@ -117,6 +127,15 @@ class Canvas {
   long atlasClearedAt_ = -10;
   int atlasClearsInARow_ = 0;
   Stats stats_;
+  bool composeStill_ = false;
+  bool composing_ = false;  // drawing into the still background
+  struct Still {
+    TexturePtr tex;
+    int w = 0, h = 0;
+    uint64_t key = 0;      // of the pictures in `tex`
+    uint64_t seenKey = 0;  // of the last frame's still pictures
+    bool made = false;
+  } still_;
   std::set<std::string> warned_;
   LruCache<PictureSource> sources_;
   LruCache<Texture> pictures_;
@@ -124,6 +143,8 @@ class Canvas {
   LruCache<Texture> shapes_;
   LruCache<FontPtr> fonts_;
   LruCache<Texture> turned_;  // software renderer only
+  // By layer: the angle (tenths of a degree) it was last drawn at, since which frame.
+  std::unordered_map<unsigned long long, std::pair<long, long>> lastAngle_;
   LruCache<Texture> runs_;
   LruCache<backend::TextBlock> blocks_;
 };

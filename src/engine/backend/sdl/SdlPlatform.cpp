@@ -145,6 +145,7 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   }
   SDL_RenderSetLogicalSize(m.renderer, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight));
   m.canvas = std::make_unique<sdl::Canvas>(m.renderer, m.options.assetRoot);
+  m.canvas->SetComposeStill(true);
   SDL_StopTextInput();
   Log().info("Window open, renderer {}", RendererName());
 }
