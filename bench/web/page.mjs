@@ -2,7 +2,7 @@
 //   node bench/web/page.mjs            (after scripts/build-web and npm ci in tests/web)
 // - download size of the page without assets, compressed as a server sends it;
 // - time from navigation to the first whole frame, over fresh visits (empty cache);
-// - a busy street: frames per second and the work of a frame (stepping the game and
+// - the busiest street: frames per second and the times of a frame (stepping the game,
 //   drawing it), also with the processor slowed four times, as on a modest phone.
 import {readFileSync, readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -15,10 +15,6 @@ const seconds = Number(process.env.SECONDS || 10);
 function median(values) {
   const v = [...values].sort((a, b) => a - b);
   return v[Math.floor(v.length / 2)];
-}
-function percentile(values, p) {
-  const v = [...values].sort((a, b) => a - b);
-  return v[Math.min(v.length - 1, Math.floor(v.length * p))];
 }
 const round = (x) => Math.round(x * 10) / 10;
 
@@ -40,34 +36,36 @@ async function firstFrames(browser, url) {
   return {median: round(median(times)), worst: round(Math.max(...times)), visits: times.map(round)};
 }
 
-// A sunny day at a well-liked stand with plenty of stock: many customers walk and queue.
+// The busiest street there is (bench/setup/busy-street.txt, as in the window's benchmark),
+// set up through the developer hook; then the frames of `seconds` are measured.
+const busySetup = readFileSync(new URL('../setup/busy-street.txt', import.meta.url), 'utf8')
+  .split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'));
+
 async function busyStreet(browser, url, slowdown) {
   const context = await browser.newContext(phone);
   const page = await open(context, url);
   const cdp = await context.newCDPSession(page);
-  await page.evaluate(() => {
-    const d = window.lemonade.debug;
-    for (const line of ['scene 1', 'set Wetter 0', 'set Menge_Zitronen 400', 'set Menge_Zucker 400', 'set Menge_Eis 800',
-      'set Menge_Becher 800', 'set Rep_Nachbarschaft 100', 'set Reputation 100']) d(line);
-    d('tap Canvas/Button_task/StartDay');
-  });
-  await page.waitForFunction(() => { const s = window.lemonade.scene(); return s && s.index >= 3 && s.index <= 9; });
-  // Into the day, when the street has filled.
-  await page.waitForTimeout(15000);
+  await page.evaluate((lines) => { for (const line of lines) window.lemonade.debug(line); }, busySetup);
+  // The pictures of the street decode, then the processor is slowed if asked.
+  await page.waitForTimeout(2000);
   if (slowdown > 1) await cdp.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
   await page.waitForTimeout(1000);
+  await page.evaluate(() => window.lemonade.frameTimes(true));
   await page.waitForTimeout(seconds * 1000);
   const result = await page.evaluate((s) => ({
     fps: window.lemonade.fps(s),
-    work: window.lemonade.frameWork(),
+    times: window.lemonade.frameTimes(),
     pictures: window.lemonade.canvas().pictures,
     scene: window.lemonade.scene().name,
   }), seconds);
   await context.close();
-  const work = result.work.slice(-Math.min(result.work.length, 60 * seconds));
+  const t = result.times;
   return {
     slowdown, scene: result.scene, picturesPerFrame: result.pictures, fps: round(result.fps),
-    workMs: {median: round(median(work)), p95: round(percentile(work, 0.95)), worst: round(Math.max(...work))},
+    frames: t.frames,
+    frameMs: {median: t.frame_median_ms, p95: t.frame_p95_ms},
+    updateMs: {median: t.update_median_ms, p95: t.update_p95_ms},
+    drawMs: {median: t.draw_median_ms, p95: t.draw_p95_ms},
   };
 }
 

@@ -9,7 +9,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
@@ -36,9 +36,8 @@ struct Game {
   std::ostringstream out, err;
   ScriptRunner runner;
   double lastTime = -1.0;
-  // How long the last frames took to step and draw, in milliseconds (for benchmarks).
-  std::array<float, 600> work{};
-  size_t worked = 0;
+  // How long the last frames took (for benchmarks).
+  engine::FrameTimes times;
 
   explicit Game(const engine::EngineConfig& config)
       : platform("audio/"), engine(config, &platform), runner(engine, nullptr, out, err) {}
@@ -48,6 +47,7 @@ Game* game = nullptr;
 
 EM_BOOL Frame(double now, void*) {
   double begin = emscripten_get_now();
+  engine::FrameSample sample;
   // Real time between refreshes, as in the window; a page that was in the background
   // goes on where it stopped.
   double dt = game->lastTime < 0.0 ? 1.0 / 60.0 : (now - game->lastTime) / 1000.0;
@@ -55,8 +55,16 @@ EM_BOOL Frame(double now, void*) {
   dt = std::clamp(dt, 0.0, 0.1);
   game->platform.PollEvents(game->engine.input());
   game->engine.Frame(static_cast<float>(dt));
+  double stepped = emscripten_get_now();
+  // Drawing: the draw list, its operations and the canvas's calls, which the browser
+  // carries out as they come.
   game->platform.Present(game->engine.BuildDrawList());
-  game->work[game->worked++ % game->work.size()] = static_cast<float>(emscripten_get_now() - begin);
+  double drawn = emscripten_get_now();
+  sample.update = (stepped - begin) / 1000.0;
+  sample.draw = (drawn - stepped) / 1000.0;
+  sample.frame = (drawn - begin) / 1000.0;
+  game->times.Add(sample);
+  game->times.KeepLast(600);
   return EM_TRUE;
 }
 
@@ -141,17 +149,15 @@ EMSCRIPTEN_KEEPALIVE const char* lemonade_script(const char* line) {
   return answer.c_str();
 }
 
-// The work of the last frames (stepping the game and drawing it) in milliseconds, oldest
-// first, separated by spaces.
-EMSCRIPTEN_KEEPALIVE const char* lemonade_frame_work() {
+// The times of the last frames (up to 600), as "frames=N update_median_ms=..." (see
+// engine::FrameTimes); `restart` != 0 forgets them afterwards, so that a measurement
+// starts now.
+EMSCRIPTEN_KEEPALIVE const char* lemonade_frame_times(int restart) {
   std::string& answer = Answer();
   answer.clear();
   if (!game) return answer.c_str();
-  size_t n = std::min(game->worked, game->work.size());
-  for (size_t i = game->worked - n; i < game->worked; ++i) {
-    answer += std::to_string(game->work[i % game->work.size()]);
-    answer += ' ';
-  }
+  answer = game->times.Summary();
+  if (restart) game->times.Clear();
   return answer.c_str();
 }
 

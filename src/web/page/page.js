@@ -76,9 +76,15 @@
       var n = frameTimes.filter(function (t) { return t >= from; }).length;
       return n / seconds;
     },
-    // The work of the last frames in milliseconds (stepping the game and drawing it).
-    frameWork: function () {
-      return Module.ccall('lemonade_frame_work', 'string', [], []).trim().split(' ').filter(Boolean).map(Number);
+    // The times of the last frames: {frames, update_median_ms, ..., frame_p95_ms}; with
+    // `restart` the count starts again afterwards.
+    frameTimes: function (restart) {
+      var out = {};
+      Module.ccall('lemonade_frame_times', 'string', ['number'], [restart ? 1 : 0]).split(' ').forEach(function (pair) {
+        var kv = pair.split('=');
+        if (kv.length === 2) out[kv[0]] = Number(kv[1]);
+      });
+      return out;
     },
     // Any script command, changes included: for developers and benchmarks, not for tests
     // of what a player can do.
