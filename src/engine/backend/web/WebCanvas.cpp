@@ -11,7 +11,8 @@
 
 // The browser half lives in canvas.js (LemonadeWeb.canvas).
 EM_JS(float, lemonade_js_canvas_scale, (), { return LemonadeWeb.canvas.scale(); });
-EM_JS(void, lemonade_js_canvas_draw, (const float* ops, int count), { LemonadeWeb.canvas.draw(ops >> 2, count); });
+EM_JS(void, lemonade_js_canvas_draw, (const float* ops, int count, int still),
+      { LemonadeWeb.canvas.draw(ops >> 2, count, still); });
 EM_JS(void, lemonade_js_canvas_string, (int id, const char* text),
       { LemonadeWeb.canvas.setString(id, UTF8ToString(text)); });
 EM_JS(void, lemonade_js_canvas_forget_strings, (), { LemonadeWeb.canvas.forgetStrings(); });
@@ -58,7 +59,15 @@ void Canvas::Draw(const DrawList& list) {
   clipping_ = false;
   const Color& bg = list.background;
   Push({static_cast<float>(Op::Background), bg.r, bg.g, bg.b});
-  for (const DrawCommand& c : list.commands) {
+  // Where the operations of the still pictures end: the canvas keeps them composed, and
+  // draws the rest from there with no clip of theirs.
+  size_t still = 0;
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    if (i == list.stillCount && i > 0) {
+      still = ops_.size();
+      clipping_ = false;
+    }
+    const DrawCommand& c = list.commands[i];
     Clip(c);
     if (!backend::MayShow(c)) continue;
     switch (c.kind) {
@@ -73,7 +82,8 @@ void Canvas::Draw(const DrawList& list) {
         break;
     }
   }
-  lemonade_js_canvas_draw(ops_.data(), static_cast<int>(ops_.size()));
+  if (list.stillCount > 0 && list.stillCount >= list.commands.size()) still = ops_.size();
+  lemonade_js_canvas_draw(ops_.data(), static_cast<int>(ops_.size()), static_cast<int>(still));
 }
 
 void Canvas::Clip(const DrawCommand& c) {

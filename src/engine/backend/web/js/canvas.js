@@ -447,9 +447,10 @@ LemonadeWeb.canvas = (function () {
   // Arguments after each operation code (WebOps.h).
   var SIZES = [0, 3, 4, 0, 17, 23, 10];
 
-  // The bottom of a scene (the street, the houses, the stand) seldom changes: when a frame
-  // begins with the same pictures as the frames before, those are drawn once into a base
-  // picture and the following frames start from a copy of it.
+  // The bottom of a scene (the street, the houses, the stand) seldom changes: the frame's
+  // still pictures (as the draw list marks them), or else the pictures a frame begins with
+  // as the frames before did, are drawn once into a base picture, and the following frames
+  // start from a copy of it.
   var base = null;          // {ops: Float32Array, canvas, w, h}
   var previous = null;      // the operations of the last frame
   var steadyCount = 0, steadyFrames = 0;
@@ -482,7 +483,8 @@ LemonadeWeb.canvas = (function () {
     return true;
   }
 
-  function draw(at, count) {
+  // `still`: how many of the operations are the still pictures' (0 when none are marked).
+  function draw(at, count, still) {
     if (!ctx) return;
     ++frame;
     ++stats.frames;
@@ -491,15 +493,18 @@ LemonadeWeb.canvas = (function () {
     var counts = {waiting: 0, drawn: 0};
     var from = at;
     if (base && (base.w !== screen.width || base.h !== screen.height)) base = null;
-    if (base && startsWith(f, at, end, base.ops)) {
+    if (base && startsWith(f, at, end, base.ops) && (!still || still === base.ops.length)) {
       from = at + base.ops.length;
     } else {
       base = null;
-      var n = steadyPrefix(f, at, end, previous);
+      var n = still > 0 ? still : steadyPrefix(f, at, end, previous);
       steadyFrames = n > 0 && n === steadyCount ? steadyFrames + 1 : 0;
       steadyCount = n;
-      // Worth it once a few pictures have stayed put for a few frames.
-      if (steadyFrames >= 3 && n > 2 * (SIZES[4] + 1)) {
+      // Marked still pictures once they have held for a frame (decoded); others once they
+      // have stayed put a few frames.
+      var worth = still > 0 ? steadyPrefix(f, at, at + still, previous) === still
+                            : steadyFrames >= 3 && n > 2 * (SIZES[4] + 1);
+      if (worth) {
         var c = document.createElement('canvas');
         c.width = screen.width;
         c.height = screen.height;
@@ -615,7 +620,7 @@ LemonadeWeb.canvas = (function () {
   function trace() {
     return new Promise(function (resolve) {
       var own = draw;
-      draw = function (at, count) {
+      draw = function (at, count, still) {
         draw = own;
         var list = [], f = HEAPF32;
         for (var i = at; i < at + count; i += SIZES[f[i]] + 1) {
@@ -625,7 +630,7 @@ LemonadeWeb.canvas = (function () {
           if (op === 6) list.push({text: strings[f[i + 1]]});
           if (!SIZES[op] && op !== 3) break;
         }
-        own(at, count);
+        own(at, count, still);
         resolve(list);
       };
     });
@@ -636,7 +641,7 @@ LemonadeWeb.canvas = (function () {
     scale: currentScale,
     toView: toView,
     toPage: toPage,
-    draw: function (at, count) { draw(at, count); },
+    draw: function (at, count, still) { draw(at, count, still || 0); },
     trace: trace,
     setString: function (id, s) { strings[id] = s; },
     forgetStrings: function () { strings = []; base = null; previous = null; },
