@@ -695,3 +695,31 @@ TEST(SdlCanvas, StillPicturesAreComposedOnceAndLookTheSame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A second start with the same picture cache rasterises nothing of what the first one
+// showed, and shows the same.
+TEST(SdlCanvas, ThePictureCacheSparesTheNextStartItsRasterising) {
+  std::string folder = ::testing::TempDir() + "/canvas-picture-cache";
+  std::filesystem::remove_all(folder);
+  DrawList list;
+  list.background = kBackground;
+  list.commands = Busy();
+  SurfaceCanvas first(sdl::Canvas::Packing::Off), second(sdl::Canvas::Packing::Off);
+  first.canvas->SetDiskCache(folder);
+  second.canvas->SetDiskCache(folder);
+  first.Draw(list);
+  EXPECT_GT(first.canvas->stats().svgRasterised, 0);
+  second.Draw(list);
+  EXPECT_EQ(second.canvas->stats().svgRasterised, 0);
+  int differ = 0;
+  for (int y = 0; y < 800; ++y) {
+    for (int x = 0; x < 480; ++x) differ += first.At(x, y) != second.At(x, y);
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+}  // namespace
+}  // namespace engine

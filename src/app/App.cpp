@@ -121,6 +121,7 @@ int RunWindowed(const AppOptions& options) {
   // --seed makes it repeatable, as scripts always are.
   if (!options.seedGiven) config.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
   sdl.assetRoot = config.assetRoot;
+  sdl.pictureCache = config.dataDir + "/cache/pictures";
   engine::SdlPlatform platform(sdl);
   if (!platform.Ok()) {
     std::cerr << "the window could not be opened (is a display available?)\n";

@@ -264,12 +264,21 @@ const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, in
   const PictureSource& src = Source(name);
   if (!src.ok) return nullptr;
   std::string doc;
-  SDL_Surface* surface = ResizeSvg(src.svg, w, h, doc) ? RasteriseSvg(doc, w, h) : RasteriseSvg(src.svg, w, h);
-  ++stats_.svgRasterised;
+  SDL_Surface* surface = Rasterised(ResizeSvg(src.svg, w, h, doc) ? doc : src.svg, w, h);
   if (!surface) WarnOnce("svg:" + name, "Cannot draw picture \"" + name + "\": " + SDL_GetError());
   Texture t = MakeTexture(surface, true);
   Texture& stored = pictures_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
   return stored.tex ? &stored : nullptr;
+}
+
+void Canvas::SetDiskCache(std::string folder) { disk_ = PixelCache(std::move(folder)); }
+
+SDL_Surface* Canvas::Rasterised(const std::string& doc, int w, int h) {
+  if (SDL_Surface* kept = disk_.Load(doc, w, h)) return kept;
+  SDL_Surface* surface = RasteriseSvg(doc, w, h);
+  ++stats_.svgRasterised;
+  if (surface && frame_ <= kStartupFrames) disk_.Store(doc, surface);
+  return surface;
 }
 
 void Canvas::DrawPicture(const DrawCommand& c) {
@@ -475,14 +484,23 @@ void Canvas::BlitRadial(const Layer& layer, Rect dst, Color color, const DrawCom
 // ---------------------------------------------------------------------------------------
 // Shapes
 
-const Canvas::ShapeMask* Canvas::Mask(const DrawCommand& c, int w, int h, std::string& key) {
+Canvas::ShapeSizes Canvas::SizesOf(const DrawCommand& c) const {
   float s = scale_;
   auto quarter = [](float v) { return std::round(v * 4.0f) / 4.0f; };
-  float radius = c.shape == Shape::Circle ? 0.0f : quarter(c.radius * s);
-  float outline = quarter(c.outlineWidth * s), band = quarter(c.bottomBand * s);
-  key = std::to_string(static_cast<int>(c.shape)) + ' ' + std::to_string(w) + ' ' + std::to_string(h) + ' ' +
-        std::to_string(radius) + ' ' + std::to_string(outline) + ' ' + std::to_string(band);
+  return {c.shape == Shape::Circle ? 0.0f : quarter(c.radius * s), quarter(c.outlineWidth * s),
+          quarter(c.bottomBand * s)};
+}
+
+std::string Canvas::MaskKey(const DrawCommand& c, int w, int h, bool& outlined) const {
+  auto [radius, outline, band] = SizesOf(c);
+  outlined = ShapeHasOutline(std::clamp(outline, 0.0f, static_cast<float>(std::min(w, h)) * 0.5f));
+  return std::to_string(static_cast<int>(c.shape)) + ' ' + std::to_string(w) + ' ' + std::to_string(h) + ' ' +
+         std::to_string(radius) + ' ' + std::to_string(outline) + ' ' + std::to_string(band);
+}
+
+const Canvas::ShapeMask* Canvas::Mask(const DrawCommand& c, int w, int h, const std::string& key) {
   if (ShapeMask* m = masks_.Find(key)) return m->ok ? m : nullptr;
+  auto [radius, outline, band] = SizesOf(c);
   ShapeMaskSvg doc = MakeShapeMaskSvg(c.shape, w, h, radius, outline, band);
   ShapeMask mask;
   SDL_Surface* raw = RasteriseSvg(doc.svg, doc.width, doc.height);
@@ -523,11 +541,10 @@ const Canvas::ShapeMask* Canvas::Mask(const DrawCommand& c, int w, int h, std::s
 // outline over the fill as one layer even when the whole shape is translucent. The
 // picture is made for the ratio of fill to outline alpha, so a fade reuses it.
 const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, float& alpha) {
-  std::string maskKey;
-  const ShapeMask* m = Mask(c, w, h, maskKey);
-  if (!m) return nullptr;
+  bool outlined = false;
+  std::string maskKey = MaskKey(c, w, h, outlined);
   float fillA = std::clamp(c.color.a, 0.0f, 1.0f);
-  float lineA = m->outline.empty() ? 0.0f : std::clamp(c.outlineColor.a, 0.0f, 1.0f);
+  float lineA = outlined ? std::clamp(c.outlineColor.a, 0.0f, 1.0f) : 0.0f;
   alpha = std::max(fillA, lineA);
   if (alpha <= 0.0f) return nullptr;
   struct Paint {
@@ -537,14 +554,25 @@ const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, 
   const Color& f = c.color;
   const Color& o = c.outlineColor;
   // The band is the fill colour at three quarters: darker, same hue.
-  Paint paints[] = {{&m->body, f.r, f.g, f.b, fillA / alpha},
-                    {&m->band, f.r * 0.75f, f.g * 0.75f, f.b * 0.75f, fillA / alpha},
-                    {&m->outline, o.r, o.g, o.b, lineA / alpha}};
+  Paint paints[] = {{nullptr, f.r, f.g, f.b, fillA / alpha},
+                    {nullptr, f.r * 0.75f, f.g * 0.75f, f.b * 0.75f, fillA / alpha},
+                    {nullptr, o.r, o.g, o.b, lineA / alpha}};
   std::string key = maskKey;
   for (const Paint& p : paints) {
     for (float v : {p.r, p.g, p.b, p.a}) key += ' ' + std::to_string(Byte(v));
   }
   if (Texture* t = shapes_.Find(key)) return t->tex ? t : nullptr;
+  const std::string kept = "shape " + key;
+  if (SDL_Surface* surface = disk_.Load(kept, w, h)) {
+    Texture t = MakeTexture(surface, true);
+    Texture& stored = shapes_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));
+    return stored.tex ? &stored : nullptr;
+  }
+  const ShapeMask* m = Mask(c, w, h, maskKey);
+  if (!m) return nullptr;
+  paints[0].coverage = &m->body;
+  paints[1].coverage = &m->band;
+  paints[2].coverage = &m->outline;
 
   Texture t;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -576,6 +604,7 @@ const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, 
       }
     }
     SDL_UnlockSurface(surface);
+    if (frame_ <= kStartupFrames) disk_.Store(kept, surface);
     t = MakeTexture(surface, true);
   }
   Texture& stored = shapes_.Insert(key, std::move(t), static_cast<size_t>(w) * static_cast<size_t>(h));

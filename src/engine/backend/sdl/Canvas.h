@@ -10,6 +10,7 @@
 #include "engine/backend/common/LruCache.h"
 #include "engine/backend/common/RichText.h"
 #include "engine/backend/common/TextBlock.h"
+#include "engine/backend/sdl/PixelCache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -54,6 +55,9 @@ class Canvas {
   // copies that each frame while they stay as they are (the window does; off-screen
   // frames for screenshots draw every command, as they always did).
   void SetComposeStill(bool on) { composeStill_ = on; }
+  // Keeps the pictures and shapes rasterised for the first screens in this folder, and
+  // takes them from there on the next start instead of rasterising them.
+  void SetDiskCache(std::string folder);
   // Drops every texture (after the renderer lost them).
   void ClearCaches();
 
@@ -106,7 +110,16 @@ class Canvas {
 
   const PictureSource& Source(const std::string& name);
   const Texture* PictureTexture(const std::string& name, int w, int h);
-  const ShapeMask* Mask(const DrawCommand& c, int w, int h, std::string& key);
+  // A shape's corner radius, outline and band in output pixels, to a quarter pixel.
+  struct ShapeSizes {
+    float radius, outline, band;
+  };
+  ShapeSizes SizesOf(const DrawCommand& c) const;
+  // The mask's size-and-shape key, and whether it has an outline layer.
+  std::string MaskKey(const DrawCommand& c, int w, int h, bool& outlined) const;
+  const ShapeMask* Mask(const DrawCommand& c, int w, int h, const std::string& key);
+  // From the disk cache, or rasterised (and kept there while the first screens show).
+  SDL_Surface* Rasterised(const std::string& doc, int w, int h);
   const Texture* ShapeTexture(const DrawCommand& c, int w, int h, float& alpha);
   _TTF_Font* Font(FontKind kind, int slot, int px, int outline);
   const Texture* RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text);
@@ -128,6 +141,9 @@ class Canvas {
   int atlasClearsInARow_ = 0;
   Stats stats_;
   bool composeStill_ = false;
+  PixelCache disk_;
+  // Frames after the start in which new pictures go to the disk cache: the first screens.
+  static constexpr long kStartupFrames = 120;
   bool composing_ = false;  // drawing into the still background
   struct Still {
     TexturePtr tex;

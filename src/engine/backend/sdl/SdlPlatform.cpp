@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/backend/sdl/Canvas.h"
-#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/DeferredAudio.h"
 
 namespace engine {
 
@@ -69,7 +69,8 @@ bool MapKey(const SDL_Keysym& key, Key& out) {
 
 struct SdlPlatform::Impl {
   SdlOptions options;
-  std::unique_ptr<sdl::SdlAudio> audio;
+  std::unique_ptr<sdl::DeferredAudio> audio;
+  bool shown = false;  // a frame has been presented
   bool video = false;
   bool ttf = false;
   SDL_Window* window = nullptr;
@@ -115,7 +116,7 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  m.audio = std::make_unique<sdl::SdlAudio>(m.options.assetRoot);
+  m.audio = std::make_unique<sdl::DeferredAudio>(m.options.assetRoot);
   m.lastFrame = SDL_GetPerformanceCounter();
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -146,6 +147,7 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   SDL_RenderSetLogicalSize(m.renderer, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight));
   m.canvas = std::make_unique<sdl::Canvas>(m.renderer, m.options.assetRoot);
   m.canvas->SetComposeStill(true);
+  m.canvas->SetDiskCache(m.options.pictureCache);
   SDL_StopTextInput();
   Log().info("Window open, renderer {}", RendererName());
 }
@@ -163,6 +165,8 @@ std::string SdlPlatform::RendererName() const {
 bool SdlPlatform::PollEvents(Input& input) {
   Impl& m = *impl_;
   if (!Ok()) return false;
+  // Sound starts once the first screen is out.
+  if (m.shown) m.audio->Open();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -241,6 +245,7 @@ void SdlPlatform::Present(const DrawList& list) {
   }
   double drawn = MonotonicSeconds();
   SDL_RenderPresent(m.renderer);
+  m.shown = true;
   m.lastDraw = drawn - start;
   m.lastPresent = MonotonicSeconds() - drawn;
 }

@@ -17,6 +17,8 @@ struct SdlOptions {
   bool vsync = true;
   // The frame-time panel shows from the start (F3 toggles it either way).
   bool overlay = false;
+  // Where rasterised pictures of the first screens are kept between runs ("": nowhere).
+  std::string pictureCache;
 };
 
 // The windowed backend: an SDL2 window showing the 480 x 800 view letterboxed, SVG

@@ -189,7 +189,7 @@ ShapeMaskSvg MakeShapeMaskSvg(Shape shape, int w, int h, float radius, float out
   constexpr int kGap = 2;  // keeps the layers' soft edges apart
   outline = std::clamp(outline, 0.0f, std::min(w, h) * 0.5f);
   band = std::max(0.0f, band);
-  bool hasBand = band >= 0.5f, hasOutline = outline >= 0.25f;
+  bool hasBand = band >= 0.5f, hasOutline = ShapeHasOutline(outline);
   int next = 0;
   auto place = [&](bool present, int& x) {
     if (!present) return;

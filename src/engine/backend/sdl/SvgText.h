@@ -32,5 +32,7 @@ struct ShapeMaskSvg {
 };
 // w, h, radius, outline and band in output pixels.
 ShapeMaskSvg MakeShapeMaskSvg(Shape shape, int w, int h, float radius, float outline, float band);
+// Whether a shape's outline of that width (output pixels) is drawn at all.
+inline bool ShapeHasOutline(float outline) { return outline >= 0.25f; }
 
 }  // namespace engine::sdl
