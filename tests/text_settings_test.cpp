@@ -432,12 +432,17 @@ TEST_F(StoredSettingsTest, StoredValuesSurviveARestart) {
   EXPECT_EQ(GV::UnlockedSeasons, 0);
 }
 
-TEST(StoredSettingsFile, NaNAndInfinityAreNeitherStoredNorRead) {
+TEST(StoredSettingsFile, FloatsComeBackAsWrittenButNeverAsNaNOrInfinity) {
   std::map<std::string, engine::SettingsStore::Value> values;
   EXPECT_FALSE(engine::SettingsStore::Parse(
       "# lemonade stored settings v1\nf\tSFX\tnan\nf\tMusic\t-inf\nf\tx\t1e39\nf\tok\t0.5\n", values));
   EXPECT_EQ(values.size(), 1u);
   EXPECT_EQ(values.count("ok"), 1u);
+  // Large and small numbers come back as they were written (%g writes "e+10").
+  std::map<std::string, engine::SettingsStore::Value> wide = {{"a", 5.5555555e10f}, {"b", -3e-20f}, {"c", 1e38f}};
+  std::map<std::string, engine::SettingsStore::Value> back;
+  EXPECT_TRUE(engine::SettingsStore::Parse(engine::SettingsStore::Serialize(wide), back));
+  EXPECT_EQ(back, wide);
   engine::SettingsStore store;
   store.SetFloat("SFX", 0.3f);
   for (float bad : {std::nanf(""), INFINITY, -INFINITY}) {

@@ -22,7 +22,8 @@ constexpr std::string_view kHeader = "# lemonade stored settings v1";
 // or after it.
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& out) {
   std::string text(first, last);
-  bool plain = !text.empty() && text.find_first_of(" \t\n\r\f\v+xXpP") == std::string::npos;
+  // No sign in front (as from_chars); the exponent's "+" that %g writes is fine.
+  bool plain = !text.empty() && text.front() != '+' && text.find_first_of(" \t\n\r\f\v xXpP") == std::string::npos;
   char* end = nullptr;
   errno = 0;
   float v = plain ? std::strtof(text.c_str(), &end) : 0.0f;
