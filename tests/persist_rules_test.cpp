@@ -226,4 +226,26 @@ TEST_F(RulesTest, ClosingTheWindowInTheManagementSceneSavesThePurchases) {
   EXPECT_EQ(Read(Slot(2)), saved);
 }
 
+// The management scene counts the coming day as it starts; a window closed before that day
+// is played leaves the slot as the day end wrote it, so that every restart opens the same
+// day and none is skipped.
+TEST_F(RulesTest, ClosingTheWindowBetweenDaysSkipsNoDay) {
+  GV::Language = "en";
+  GV::Spieltag = 4;
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  const std::string dayEnd = Read(Slot(1));
+  for (int restart = 0; restart < 3; ++restart) {
+    SCOPED_TRACE("restart " + std::to_string(restart));
+    ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+    Frames(2);
+    ASSERT_EQ(S().buildIndex(), 1);
+    EXPECT_EQ(GV::Spieltag, 5);
+    ASSERT_TRUE(GameFlow::SaveOnQuit());
+    EXPECT_EQ(GV::Spieltag, 5);  // the game in play keeps its day
+    EXPECT_EQ(Read(Slot(1)), dayEnd);
+    ResetProcessState();
+    StartEngine();
+  }
+}
+
 }  // namespace

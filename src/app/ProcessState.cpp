@@ -13,6 +13,7 @@
 #include "menus/BuyMenu_Logik.h"
 #include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
@@ -37,6 +38,7 @@ void ResetProcessState() {
   MainMenuHandler::SaveGamePlatz = 0;
   CheatConsole::lastReply = "<color=red>command....</color>";
   freigeschalten_Logik::Spielfazitanzeiger = false;
+  GameFlow::ResetClassState();
   HighscoreScript::ResetClassState();
   Infobox::MainMenuWerbung = false;
   Infobox::PendingWarning = {};

@@ -8,7 +8,7 @@
 
 using GV = Game_Variables;
 
-void Start_Day::Start() { GV::Spieltag += 1; }
+void Start_Day::Start() { GameFlow::CountDay(); }
 
 TextKey Start_Day::Hindernis() {
   if (GV::Season == 0 &&

@@ -87,12 +87,24 @@ void GameFlow::FinishDayEnd() {
 
 bool GameFlow::Save() { return SaveLoadScript::SaveGame(); }
 
+void GameFlow::CountDay() {
+  GV::Spieltag += 1;
+  dayCountedIn_ = E().SceneLoads();
+}
+
 bool GameFlow::SaveOnQuit() {
   engine::Scene* scene = E().ActiveScene();
   // A game being closed has its reset state, which must not replace the slot.
   if (!scene || !IsManagementScene(scene->buildIndex()) || GV::backtoMain) return true;
   engine::Log().info("the window closes in the management scene; the game is saved");
-  return Save();
+  // The day this scene counted has not been played: the slot keeps the number the day end
+  // stored, so that loading it counts the same day once more and none is skipped.
+  if (dayCountedIn_ != E().SceneLoads()) return Save();
+  const int counted = GV::Spieltag;
+  GV::Spieltag = counted - 1;
+  const bool saved = Save();
+  GV::Spieltag = counted;
+  return saved;
 }
 
 void GameFlow::AfterFadeOut() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "state/SceneIndex.h"
 
 // A scene's fade as the flow sees it: it animates the way out, then calls back the flow
@@ -42,8 +44,11 @@ class GameFlow {
   static void FinishDayEnd();
   // Saves the game into its slot; false when the write failed.
   static bool Save();
+  // The management scene counts the coming day as it starts: the day number rises by one.
+  static void CountDay();
   // The window is closing: in the management scene the game is saved as the day end saves
-  // it, so nothing bought since is lost. False when that save failed (true when nothing
+  // it, so nothing bought since is lost, with the day number the day end stored (the next
+  // management start counts the day again). False when that save failed (true when nothing
   // needed saving).
   static bool SaveOnQuit();
 
@@ -61,8 +66,12 @@ class GameFlow {
   static void ForgetSceneFade(const SceneFade* fade) {
     if (fade_ == fade) fade_ = nullptr;
   }
+  // Forgets which scene counted the day (a fresh process, for tests).
+  static void ResetClassState() { dayCountedIn_ = 0; }
 
  private:
   static void Load(int buildIndex);
   static inline SceneFade* fade_ = nullptr;
+  // The scene load (Engine::SceneLoads) whose management scene counted the day; 0: none.
+  static inline uint64_t dayCountedIn_ = 0;
 };
