@@ -71,7 +71,9 @@ TEST_F(ScriptTest, AFaultyLineStopsTheRunNamesTheLineAndChangesNothing) {
         Case{"cheat money\n", "line 1: cheat: unknown command 'money'"},
         Case{"until Geld >> 3\n", "line 1: unknown comparison '>>' (use == != < <= > >=)"},
         Case{"until Spieltag > 3 10\n", "line 1: until Spieltag > 3: not reached within 10 frames (Spieltag=0)"},
-        Case{"key f12\n", "line 1: unknown key 'f12' (escape, return, backspace, space, z, y, x, c, backquote)"}}) {
+        Case{"key f12\n",
+             "line 1: unknown key 'f12' (escape, back, return, enter, backspace, space, up, down, left, right, tab, "
+             "shift+tab, backtab, f11, z, y, x, c, backquote)"}}) {
     GV::Geld = 30.0f;
     EXPECT_EQ(Run(c.script), 1) << c.script;
     EXPECT_EQ(err_.str(), std::string(c.error) + "\n");

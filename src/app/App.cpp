@@ -140,7 +140,7 @@ int RunWindowed(const AppOptions& options) {
   engine::FrameTimes measured;
   long frames = 0;
   float dt = 1.0f / 60.0f;
-  while (platform.PollEvents(engine.input())) {
+  while (!engine.QuitRequested() && platform.PollEvents(engine.input())) {
     double start = engine::MonotonicSeconds();
     engine.Frame(dt);
     double stepped = engine::MonotonicSeconds();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
 #include "persist/SaveLoadScript.h"
@@ -99,6 +100,11 @@ int ScriptRunner::Run(std::istream& in) {
       out_.flush();
       err_ << "line " << number << ": " << error << "\n";
       return 1;
+    }
+    // The game ended itself (its quit question): the rest of the script has no game.
+    if (engine_.QuitRequested()) {
+      out_ << "quit\n";
+      break;
     }
   }
   out_.flush();
@@ -330,12 +336,47 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     std::string name = NextWord(rest);
     engine::Key key;
     if (name.empty() || !noMore()) return fail("usage: key NAME");
-    if (!engine::ParseKey(name, key))
-      return fail("unknown key '" + name + "' (escape, return, backspace, space, z, y, x, c, backquote)");
+    if (!engine::ParseKey(name, key)) return fail("unknown key '" + name + "' (" + engine::KeyNames() + ")");
     engine_.input().QueueKey(key, true);
     engine_.input().QueueKey(key, false);
     Advance(1);
     out_ << "key " << name << "\n";
+    return true;
+  }
+  if (command == "text") {
+    // Letters typed on the keyboard, into the text field that takes them.
+    std::string text(rest.empty() ? rest : rest.substr(1));
+    if (text.empty()) return fail("usage: text TEXT");
+    engine::Scene* scene = engine_.ActiveScene();
+    bool taking = false;
+    if (scene)
+      for (auto* field : scene->FindObjectsOfType<engine::InputField>()) taking = taking || field->focused;
+    if (!taking) return fail("text: no text field takes the keyboard");
+    engine_.input().QueueText(text);
+    Advance(1);
+    out_ << "text " << text << "\n";
+    return true;
+  }
+  if (command == "focus") {
+    if (!noMore()) return fail("usage: focus");
+    engine::Component* c = engine::ui::FocusedComponent();
+    out_ << "focus=" << (c && engine::ui::FocusVisible() ? c->gameObject().Path() : std::string("none")) << "\n";
+    return true;
+  }
+  if (command == "wheel") {
+    std::string path = NextWord(rest), amount = NextWord(rest);
+    double notches = 0;
+    if (path.empty() || amount.empty() || !noMore() || !ParseDoubleText(amount, notches) || std::fabs(notches) > 1000)
+      return fail("usage: wheel PATH NOTCHES (positive scrolls down)");
+    engine::Scene* scene = engine_.ActiveScene();
+    engine::GameObject* o = scene ? scene->Find(path) : nullptr;
+    if (!o) return fail("no object at '" + path + "'");
+    if (!o->activeInHierarchy()) return fail("wheel: '" + path + "' is not shown");
+    engine::Rect r = engine::ui::ScreenRect(*o);
+    engine_.input().QueuePointerMove({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    engine_.input().QueueWheel({0.0f, static_cast<float>(notches)});
+    Advance(1);
+    out_ << "wheel " << path << " " << amount << "\n";
     return true;
   }
   if (command == "cheat") {

@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Navigation.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/UI.h"
@@ -88,6 +89,7 @@ void Engine::UnloadScene() {
 void Engine::SwitchScene(int buildIndex) {
   routines_.clear();
   ui::ResetPointer();
+  ui::ResetFocus();
   if (scene_) {
     scene_->DestroyAll();
     scene_.reset();
@@ -118,8 +120,11 @@ void Engine::Frame(float realDeltaSeconds) {
     // scene reaches components that are set up (and is not undone by their Start).
     StartWaiting();
     ui::ProcessPointer(scene, pointer);
+    ui::ProcessWheel(scene, input_);
     ui::ProcessTyping(scene, input_);
     for (auto& release : input_.TakeCapturedReleases()) Guard("captured key", release);
+    ui::ProcessNavigation(scene, input_);
+    ui::ProcessBackKey(scene, input_);
     RunPosted();
 
     // Components made during the frame only join the lists' ends, so counting the

@@ -102,6 +102,10 @@ class Engine {
   const Resources& resources() const { return resources_; }
   AudioBackend& audio();
   Platform* platform() const { return platform_; }
+  // The player asked to end the program: the main loop stops after this frame.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+  bool CanQuit() const { return !platform_ || platform_->CanQuit(); }
   const std::string& AppVersion() const { return config_.appVersion; }
 
   // --- routines (used through Component::StartRoutine)
@@ -162,6 +166,7 @@ class Engine {
   double sceneTime_ = 0.0;
   uint64_t frameCount_ = 0;
   bool inFrame_ = false;
+  bool quitRequested_ = false;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

@@ -19,6 +19,14 @@ bool ParseKey(std::string_view name, Key& out) {
                                     {"y", Key::Y},
                                     {"x", Key::X},
                                     {"c", Key::C},
+                                    {"up", Key::Up},
+                                    {"down", Key::Down},
+                                    {"left", Key::Left},
+                                    {"right", Key::Right},
+                                    {"tab", Key::Tab},
+                                    {"shift+tab", Key::BackTab},
+                                    {"backtab", Key::BackTab},
+                                    {"f11", Key::F11},
                                     {"backquote", Key::Backquote}};
   for (const auto& e : kKeys) {
     if (e.name == name) {
@@ -29,17 +37,23 @@ bool ParseKey(std::string_view name, Key& out) {
   return false;
 }
 
+std::string KeyNames() {
+  return "escape, back, return, enter, backspace, space, up, down, left, right, tab, shift+tab, backtab, f11, z, y, "
+         "x, c, backquote";
+}
+
 void Input::QueueText(std::string_view utf8) {
   Event e{Event::Kind::Text, Key::Count, false, {}, std::string(utf8)};
   queue_.push_back(std::move(e));
 }
 
 const std::vector<Input::PointerEvent>& Input::BeginFrame() {
-  for (auto& k : keys_) k.down = k.up = false;
+  for (auto& k : keys_) k.down = k.up = k.repeat = false;
   pointer_.down = pointer_.up = false;
   pointerEvents_.clear();
   typed_.clear();
   backspaces_ = 0;
+  wheel_ = {};
   for (const Event& e : queue_) {
     switch (e.kind) {
       case Event::Kind::Key: {
@@ -50,6 +64,8 @@ const std::vector<Input::PointerEvent>& Input::BeginFrame() {
         }
         State& s = keys_[Index(e.key)];
         if (e.down && !s.held) s.down = true;
+        // The window repeats a held key's press.
+        if (e.down && s.held) s.repeat = true;
         if (!e.down && (s.held || s.down)) s.up = true;
         s.held = e.down;
         if (e.down && e.key == Key::Backspace) ++backspaces_;
@@ -72,6 +88,9 @@ const std::vector<Input::PointerEvent>& Input::BeginFrame() {
         break;
       case Event::Kind::Text:
         typed_ += e.text;
+        break;
+      case Event::Kind::Wheel:
+        wheel_ += e.pos;
         break;
     }
   }

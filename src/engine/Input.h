@@ -10,11 +10,33 @@
 
 namespace engine {
 
+// Escape is the back key (a phone's back button, a gamepad's B). The arrows, Tab and
+// BackTab (Shift+Tab) move the keyboard focus; Return and Space press the focused control.
 // Backquote: the key left of 1 (the developer console's key).
-enum class Key { Escape, Return, Backspace, Space, Z, Y, X, C, Backquote, Count };
+enum class Key {
+  Escape,
+  Return,
+  Backspace,
+  Space,
+  Z,
+  Y,
+  X,
+  C,
+  Backquote,
+  Up,
+  Down,
+  Left,
+  Right,
+  Tab,
+  BackTab,
+  F11,
+  Count
+};
 
-// Parses "escape", "z", "return", ... (as the script runner's `key` names them).
+// Parses "escape", "z", "return", "up", "tab", ... (as the script runner's `key` names them).
 bool ParseKey(std::string_view name, Key& out);
+// Every name ParseKey knows, for messages ("escape, back, return, ...").
+std::string KeyNames();
 
 // Keys and the primary pointer, as seen by the game during one frame. Events arrive from
 // the backend (or the script runner) between frames and take effect at the next frame; a
@@ -24,6 +46,14 @@ class Input {
   bool GetKey(Key k) const { return keys_[Index(k)].held || keys_[Index(k)].down; }
   bool GetKeyDown(Key k) const { return keys_[Index(k)].down; }
   bool GetKeyUp(Key k) const { return keys_[Index(k)].up; }
+  // Pressed this frame, or repeated while held (a held arrow moves the focus on).
+  bool GetKeyPressed(Key k) const { return keys_[Index(k)].down || keys_[Index(k)].repeat; }
+  // Hides this frame's press and release of a key from everything that asks later in the
+  // frame (the key did its work: it pressed a control, closed a panel).
+  void Consume(Key k) {
+    State& s = keys_[Index(k)];
+    s.down = s.up = s.repeat = false;
+  }
 
   bool GetPointer() const { return pointer_.held || pointer_.down; }
   bool GetPointerDown() const { return pointer_.down; }
@@ -52,6 +82,10 @@ class Input {
     queue_.push_back({Event::Kind::Pointer, Key::Count, down, viewPos, {}});
   }
   void QueuePointerMove(Vec2 viewPos) { queue_.push_back({Event::Kind::Move, Key::Count, false, viewPos, {}}); }
+  // A turn of the mouse wheel or a touchpad's two-finger scroll over the pointer, in
+  // notches (fractions for a touchpad): y > 0 scrolls towards the end of a list (down),
+  // x > 0 towards its right.
+  void QueueWheel(Vec2 notches) { queue_.push_back({Event::Kind::Wheel, Key::Count, false, notches, {}}); }
   void QueueText(std::string_view utf8);
 
   struct PointerEvent {
@@ -63,13 +97,17 @@ class Input {
   // Text typed this frame (for a focused text field).
   const std::string& TypedText() const { return typed_; }
   int Backspaces() const { return backspaces_; }
+  // The wheel turned this frame (notches, see QueueWheel).
+  Vec2 Wheel() const { return wheel_; }
+  // True when the pointer went down this frame (a tap ends keyboard focus mode).
+  bool PointerUsed() const { return pointer_.down; }
 
  private:
   struct State {
-    bool held = false, down = false, up = false;
+    bool held = false, down = false, up = false, repeat = false;
   };
   struct Event {
-    enum class Kind { Key, Pointer, Move, Text } kind;
+    enum class Kind { Key, Pointer, Move, Text, Wheel } kind;
     Key key;
     bool down;
     Vec2 pos;
@@ -86,6 +124,7 @@ class Input {
   std::vector<PointerEvent> pointerEvents_;
   std::string typed_;
   int backspaces_ = 0;
+  Vec2 wheel_;
 };
 
 }  // namespace engine

@@ -100,7 +100,11 @@ void GameObject::SetHierarchyActive(bool active) {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-  for (const auto& c : components_) {
+  // By index over the components there were: a hook may add one (which wakes by itself)
+  // and so move the list.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i].get();
     if (c->destroyed_) continue;
     if (nowActive) {
       // Components of an open build wake up when the build closes.
@@ -111,7 +115,9 @@ void GameObject::PropagateActivation(bool nowActive) {
       Engine::Get().StopRoutines(*c);
     }
   }
-  for (const auto& child : children_) {
+  const size_t kids = children_.size();
+  for (size_t i = 0; i < kids; ++i) {
+    GameObject* child = children_[i].get();
     if (child->activeSelf_ && !child->destroyed_) child->PropagateActivation(nowActive);
   }
 }

@@ -34,6 +34,8 @@ class Platform {
   virtual void SetTextInput(bool /*on*/) {}
   // Asks for a screen resolution (the game's view keeps its 480 x 800 layout).
   virtual void SetResolution(int /*width*/, int /*height*/, bool /*fullScreen*/) {}
+  // The program can end itself (a desktop window; a browser tab cannot).
+  virtual bool CanQuit() const { return true; }
 };
 
 // Renders a frame to a picture file without a window.

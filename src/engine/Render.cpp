@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/Navigation.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -200,6 +201,7 @@ DrawList BuildDrawList(const Scene& scene) {
       list.commands.push_back(std::move(cmd));
     }
   }
+  ui::AppendFocusRing(items, list.commands);
   return list;
 }
 

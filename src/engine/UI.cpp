@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "engine/TextEscape.h"
 
@@ -106,6 +107,8 @@ void Dropdown::OnTap(Vec2) {
   list.size = {gameObject().size.x, itemH * static_cast<float>(options.size())};
   list.pivot = {gameObject().pivot.x, 0.0f};
   list.localPosition = {0.0f, gameObject().size.y * (1.0f - gameObject().pivot.y)};
+  // The back key closes the open list first.
+  OnBack(list, [this] { Close(); });
   auto& bg = list.AddComponent<Image>();
   bg.shape = Shape::RoundRect;
   bg.cornerRadius = 10.0f;
@@ -122,6 +125,7 @@ void Dropdown::OnTap(Vec2) {
     img.color = static_cast<int>(i) == value ? Color::Hex("#FFD93B") : Color::Hex("#FFF8E7");
     auto& button = item.AddComponent<Button>();
     int index = static_cast<int>(i);
+    button.focusPriority = index == value ? 1 : 0;
     button.AddListener([this, index] {
       SetValue(index);
       Close();
@@ -200,6 +204,14 @@ void ScrollView::SetHorizontalNormalized(float v) {
   content->localPosition.x = -std::clamp(v, 0.0f, 1.0f) * range;
 }
 
+bool ScrollView::CanScrollVertically() const {
+  return vertical && content && content->size.y > gameObject().size.y + 0.5f;
+}
+
+bool ScrollView::CanScrollHorizontally() const {
+  return horizontal && content && content->size.x > gameObject().size.x + 0.5f;
+}
+
 void ScrollView::ScrollBy(Vec2 d) {
   if (!content) return;
   if (vertical) {
@@ -276,7 +288,8 @@ bool IsRaycastTarget(const GameObject& o) {
   return o.GetComponent<ScrollView>() != nullptr;
 }
 
-// The topmost element under the point, or nullptr.
+}  // namespace
+
 const Item* TopItem(const std::vector<Item>& items, Vec2 p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->blocksRaycasts || !IsRaycastTarget(*it->object)) continue;
@@ -286,13 +299,7 @@ const Item* TopItem(const std::vector<Item>& items, Vec2 p) {
   return nullptr;
 }
 
-template <class T>
-T* UpFrom(GameObject* o) {
-  for (; o; o = o->parent()) {
-    if (auto* t = o->GetComponent<T>(); t && t->enabled()) return t;
-  }
-  return nullptr;
-}
+namespace {
 
 struct PointerState {
   const Scene* scene = nullptr;
@@ -393,10 +400,16 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
   }
 }
 
-void ProcessTyping(Scene& scene, const Input& input) {
-  if (input.TypedText().empty() && input.Backspaces() == 0 && !input.GetKeyDown(Key::Return)) return;
+void ProcessTyping(Scene& scene, Input& input) {
+  if (input.TypedText().empty() && input.Backspaces() == 0 && !input.GetKeyDown(Key::Return) &&
+      !input.GetKeyPressed(Key::Space))
+    return;
   for (auto* field : scene.FindObjectsOfType<InputField>()) {
     if (!field->focused) continue;
+    // The Return ends this entry and the Space is a letter of it: neither presses a control.
+    bool ends = input.GetKeyDown(Key::Return);
+    input.Consume(Key::Return);
+    input.Consume(Key::Space);
     std::string t = field->text;
     for (int i = 0; i < input.Backspaces() && !t.empty(); ++i) {
       // Remove one UTF-8 character.
@@ -405,7 +418,33 @@ void ProcessTyping(Scene& scene, const Input& input) {
       t.erase(n);
     }
     t += input.TypedText();
-    field->SetText(t, input.GetKeyDown(Key::Return));
+    field->SetText(t, ends);
+  }
+}
+
+void ProcessWheel(Scene& scene, const Input& input) {
+  Vec2 notches = input.Wheel();
+  if (notches.x == 0.0f && notches.y == 0.0f) return;
+  // One notch moves a list by about two rows of a menu.
+  constexpr float kNotch = 60.0f;
+  std::vector<Item> items;
+  Collect(scene, items);
+  const Item* top = TopItem(items, input.PointerPosition());
+  for (GameObject* o = top ? top->object : nullptr; o; o = o->parent()) {
+    auto* view = o->GetComponent<ScrollView>();
+    if (!view || !view->enabled()) continue;
+    // A vertical turn also moves a view that only scrolls sideways.
+    float along = view->vertical ? notches.y : (notches.x != 0.0f ? notches.x : notches.y);
+    if (view->onWheel) {
+      if (along != 0.0f && view->onWheel(along)) return;
+      continue;
+    }
+    Vec2 before = view->content ? view->content->localPosition : Vec2{};
+    if (view->vertical && view->CanScrollVertically()) view->ScrollBy({0.0f, -notches.y * kNotch});
+    if (view->horizontal && view->CanScrollHorizontally())
+      view->ScrollBy({-(view->vertical ? notches.x : along) * kNotch, 0.0f});
+    // A view at its end passes the wheel on to the one around it.
+    if (view->content && !(view->content->localPosition == before)) return;
   }
 }
 
@@ -464,7 +503,13 @@ std::vector<std::string> Describe(const Scene& scene) {
 
 }  // namespace ui
 
-void Selectable::OnDestroy() { ui::Forget(this); }
-void ScrollView::OnDestroy() { ui::Forget(this); }
+void Selectable::OnDestroy() {
+  ui::Forget(this);
+  ui::ForgetFocus(this);
+}
+void ScrollView::OnDestroy() {
+  ui::Forget(this);
+  ui::ForgetFocus(this);
+}
 
 }  // namespace engine

@@ -94,6 +94,10 @@ class Selectable : public Component {
 
   // Seconds left of the press animation (drawn at 95 % size).
   float pressTime = 0.0f;
+  // Where the keyboard focus lands when a screen or panel comes up: the control with the
+  // highest value, the first in reading order among equals (1: the answer to give, -1: a
+  // close control, which the focus only reaches on purpose).
+  int focusPriority = 0;
   void LateUpdate() override;
   void OnDestroy() override;
 };
@@ -180,6 +184,12 @@ class ScrollView : public Component {
   bool horizontal = false;
   bool draggable = true;            // false: the pointer does not move the content (while it snaps)
   std::function<void()> onRelease;  // pointer released after touching the view
+  // A view that moves by pages (a carousel) takes the wheel itself: told the notches,
+  // true when it moved.
+  std::function<bool(float notches)> onWheel;
+  // The content can move along an axis (it is larger than the view).
+  bool CanScrollVertically() const;
+  bool CanScrollHorizontally() const;
 
   float VerticalNormalized() const;
   void SetVerticalNormalized(float v);
@@ -209,6 +219,17 @@ struct Item {
 };
 void Collect(const Scene& scene, std::vector<Item>& out);
 
+// The topmost element under a view position that takes taps, or nullptr.
+const Item* TopItem(const std::vector<Item>& items, Vec2 viewPos);
+// The nearest enabled component of a kind on the object or above it.
+template <class T>
+T* UpFrom(GameObject* o) {
+  for (; o; o = o->parent()) {
+    if (auto* t = o->GetComponent<T>(); t && t->enabled()) return t;
+  }
+  return nullptr;
+}
+
 // The control that a tap at a view position reaches, or nullptr.
 Selectable* HitTest(const Scene& scene, Vec2 viewPos);
 
@@ -219,8 +240,11 @@ std::vector<Selectable*> Reachable(const Scene& scene);
 void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events);
 // Forgets a press in progress (the scene is being replaced).
 void ResetPointer();
-// Text typed this frame goes to the focused text field.
-void ProcessTyping(Scene& scene, const Input& input);
+// Text typed this frame goes to the focused text field; the Return that ends the entry
+// and the Space typed into it press nothing else.
+void ProcessTyping(Scene& scene, Input& input);
+// The wheel scrolls the innermost view under the pointer that can move that way.
+void ProcessWheel(Scene& scene, const Input& input);
 
 // Lines for the script runner's `ui` command.
 std::vector<std::string> Describe(const Scene& scene);

@@ -9,8 +9,6 @@ void Game_Speed::Start() {
 }
 
 void Game_Speed::Update() {
-  // The phone's back key pauses the day, and a second press resumes it.
-  if (engine::Engine::Get().input().GetKeyUp(engine::Key::Escape)) Pause(paused_ ? 0 : 1);
   if (setGameSpeed) {
     // A speed change while paused waits for the resume, which applies it.
     if (!paused_) engine::Time::setTimeScale(GameSpeed);

@@ -7,7 +7,7 @@ class Text;
 }
 
 // The in-day speed control: normal (factor 2, ">") or fast (factor 4, ">>>"), and the
-// pause with its overlay (also on the back key).
+// pause with its overlay (the street's back key pauses, and resumes from the overlay).
 class Game_Speed : public engine::Component {
  public:
   float GameSpeed = 2.0f;

@@ -27,10 +27,6 @@ void MainMenuHandler::Start() {
   GV::FahrenheitUnit = engine::Engine::Get().settings().GetInt("Fahrenheit", 0) <= 0;
 }
 
-void MainMenuHandler::Update() {
-  if (engine::Engine::Get().input().GetKeyUp(engine::Key::Escape)) CloseTop();
-}
-
 void MainMenuHandler::LoadMenuOpen(int Menu) { Set(LoadMenu, Menu); }
 void MainMenuHandler::NewGameMenuOpen(int Menu) { Set(NewGameMenu, Menu); }
 void MainMenuHandler::SettingsOpen(int Menu) { Set(SettingsMenu, Menu); }

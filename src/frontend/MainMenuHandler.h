@@ -31,7 +31,6 @@ class MainMenuHandler : public engine::Component {
   std::vector<engine::GameObject*> Dialogs;
 
   void Start() override;
-  void Update() override;
 
   void LoadMenuOpen(int Menu);
   void NewGameMenuOpen(int Menu);
@@ -42,7 +41,7 @@ class MainMenuHandler : public engine::Component {
   void NameMenuOpen(int Menu);
   void NameMenuOpenTrotzdem();
   void CloseWarning();
-  // Closes the topmost box or panel; false when none was open (the back key).
+  // Closes the topmost box or panel; false when none was open.
   bool CloseTop();
   bool AnyOpen() const;
 };

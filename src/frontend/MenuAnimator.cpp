@@ -3,7 +3,6 @@
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
-#include "frontend/Infobox.h"
 #include "frontend/PanelMotion.h"
 #include "state/Game_Variables.h"
 
@@ -34,17 +33,14 @@ bool MenuAnimator::CannotRestock() {
 }
 
 void MenuAnimator::Update() {
-  if (engine::Engine::Get().input().GetKeyUp(engine::Key::Escape)) {
-    // The back key closes the top box first; with none open it closes the menus.
-    Infobox* box = Infobox::Find();
-    if (box && box->AnyOpen()) {
-      box->CloseTop();
-    } else {
-      MainMenu_open();
-      if (onBackClosedMenus) onBackClosedMenus();
-    }
-  }
   if (MoneyPlusButton) MoneyPlusButton->SetActive(CannotRestock());
+}
+
+bool MenuAnimator::AnyMenuOpen() const { return MainMenu_Anim && MainMenu_Anim->GetBool("MenuOpend"); }
+
+void MenuAnimator::BackKey() {
+  MainMenu_open();
+  if (onBackClosedMenus) onBackClosedMenus();
 }
 
 void MenuAnimator::OpenOther(engine::Animator* anim) {

@@ -11,7 +11,8 @@ class Animator;
 }
 
 // The management scene's menus: opens and closes the panels, closes them on the back key,
-// shows the money button when the player cannot restock, and runs the background.
+// shows the money button when the player cannot restock, and runs the background. The
+// scene's builder hands the back key to BackKey while a panel is open.
 class MenuAnimator : public engine::Component {
  public:
   engine::GameObject* MainMenu = nullptr;
@@ -38,6 +39,11 @@ class MenuAnimator : public engine::Component {
 
   void Start() override;
   void Update() override;
+
+  // A panel is open over the main screen.
+  bool AnyMenuOpen() const;
+  // The back key over an open panel: every panel closes and the purchase cart empties.
+  void BackKey();
 
   void Kaufmenu_open();
   void RezeptMenu_open();

@@ -59,7 +59,8 @@ GameObject& Panel(GameObject& parent, const std::string& name, float x, float y,
   Title(strip, "Title", 12.0f, 0.0f, w - 16.0f - (closable ? 64.0f : 24.0f), 42.0f, title, 24.0f).align = HAlign::Left;
   if (closable) {
     Button& close = IconButton(card, "Close", w - 52.0f, 8.0f, 44.0f, "icon/close", Style::Danger);
-    (void)close;
+    // Keys reach it on purpose; a panel opens with the focus on its content.
+    close.focusPriority = -1;
   }
   return card;
 }

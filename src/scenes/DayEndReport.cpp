@@ -5,6 +5,7 @@
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/UI.h"
 #include "frontend/Widgets.h"
 #include "progress/HighscoreScript.h"
@@ -79,17 +80,11 @@ class AnnouncementPage : public Component {
   float t_ = 0.0f;
 };
 
-// The phone's back key on a modal page does what its safe control does.
-class BackKey : public Component {
- public:
-  Button* target = nullptr;
-  void Update() override {
-    if (!target || !Engine::Get().input().GetKeyUp(Key::Escape)) return;
-    if (target->gameObject().activeInHierarchy() && target->IsInteractable()) target->Click();
-  }
-};
-
-void OnBackKey(GameObject& layer, Button& target) { layer.AddComponent<BackKey>().target = &target; }
+// The back key on a modal page does what its safe control does, which the focus starts on.
+void OnBackKey(GameObject& layer, Button& target) {
+  BackPresses(layer, target);
+  target.focusPriority = 1;
+}
 
 // A full-screen layer that dims the scene and holds one modal panel.
 GameObject& Layer(GameObject& canvas, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/PanelMotion.h"
@@ -48,8 +49,11 @@ DayEndScene BuildDayEndScene(Scene& scene) {
   Text& slot = Label(menu, "Slot", 20.0f, 322.0f, w - 40.0f, 32.0f, "", 20.0f, FontKind::Bold);
   save.SlotText = &slot;
   SaveMenu* s = &save;
-  KeyButton(
+  Button& saveButton = KeyButton(
       menu, "Save", 40.0f, 364.0f, w - 80.0f, 64.0f, "saveButton"_k, Style::Primary, [s] { s->Speichern(); }, 22.0f);
+  // The back key leaves the page the safe way: it saves.
+  BackPresses(menu, saveButton);
+  saveButton.focusPriority = 1;
   Button& anyway = KeyButton(
       menu, "ContinueWithoutSaving", 40.0f, 436.0f, w - 80.0f, 48.0f, "saveContinueAnyway"_k, Style::Neutral,
       [s] { s->OhneSpeichern(); }, 16.0f);

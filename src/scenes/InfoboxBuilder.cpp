@@ -1,5 +1,6 @@
 #include "scenes/InfoboxBuilder.h"
 
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/PanelMotion.h"
@@ -23,6 +24,9 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
   GameObject& root = CanvasRoot(scene, "Infobox", 500);
   Infobox& box = root.AddComponent<Infobox>();
   box.Blocked = std::move(blocked);
+  // The back key closes the box opened last.
+  OnBack(
+      root, [&box] { box.CloseTop(); }, [&box] { return box.AnyOpen(); });
   InfoboxParts parts{&box};
   float w = kViewWidth - 56.0f;
 
@@ -131,5 +135,12 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
               [&box, o] { box.Close(o); });
   }
   box.onZuVielDismissed = [keep = parts.zuVielKeep] { keep->Click(); };
+  // Keys start on the answer that changes nothing.
+  for (const char* path :
+       {"Warning/Card/OK", "Question/Card/OK", "Advertising/Card/OK", "AdvertisingMainMenu/Card/NoThanks",
+        "Gekauft/Card/OK", "ZuViel/Card/Keep", "Geschmack/Card/OK"}) {
+    if (GameObject* o = root.Find(path))
+      if (auto* b = o->GetComponent<Button>()) b->focusPriority = 1;
+  }
   return parts;
 }

@@ -1,6 +1,7 @@
 // The main menu's panels for a game: the two slot lists, the overwrite warning, the
 // season carousel, the name entry with the game mode, and the highscore lists.
 #include <algorithm>
+#include <cmath>
 
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
@@ -172,6 +173,7 @@ void SeasonMenu(MainMenu& m) {
   auto& pulse = choose.gameObject().AddComponent<Button_ChangeColor>();
   pulse.TargetColor = Color::Hex("#86D98B");
   pulse.changeSpeed = 0.35f;
+  choose.focusPriority = 1;
 
   auto& snap = view.AddComponent<Scroll_SnapToPoint>();
   snap.scroll = &scroll;
@@ -185,6 +187,18 @@ void SeasonMenu(MainMenu& m) {
   ChangeSeason* line = &chooser;
   snap.onPage = [line](int) { line->ChangeSeasonText(); };
   Scroll_SnapToPoint* carousel = &snap;
+  // The wheel turns a page per notch; a touchpad's small steps add up to one.
+  scroll.onWheel = [carousel, turned = 0.0f](float notches) mutable {
+    turned += notches;
+    if (std::fabs(turned) < 1.0f) return true;
+    int step = turned > 0.0f ? 1 : -1;
+    turned = 0.0f;
+    if (carousel->Page() + step >= 0 && carousel->Page() + step < carousel->Items) {
+      SoundManager::Play(Clip(Sfx::MenuChoice));
+      carousel->SnapTo(carousel->Page() + step);
+    }
+    return true;
+  };
   PicButton(panel, "PageLeft", 8.0f, 240.0f, 52.0f, "icon/arrow_left", Style::Paper, [carousel] {
     SoundManager::Play(Clip(Sfx::MenuChoice));
     carousel->SnapTo(carousel->Page() - 1);

@@ -11,7 +11,9 @@
 
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
+#include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
@@ -38,12 +40,14 @@ GameObject& MenuSheet(MainMenu& m, const std::string& name, TextKey titleKey, fl
   GameObject& panel = Panel(*m.canvas, name, 16.0f, y, kViewWidth - 32.0f, h, "", true);
   if (GameObject* title = panel.Find("Strip/Title")) Tr(*title->GetComponent<Text>(), titleKey);
   MainMenuHandler* handler = m.handler;
-  if (GameObject* c = panel.FindChild("Close"))
-    c->GetComponent<Button>()->AddListener([handler, close] {
-      (handler->*close)(0);
-      SoundManager::Play(Clip(Sfx::MenuBack));
-    });
-  AddSlideMotion(panel, "MenuClose", &dim);
+  auto shut = [handler, close] {
+    (handler->*close)(0);
+    SoundManager::Play(Clip(Sfx::MenuBack));
+  };
+  if (GameObject* c = panel.FindChild("Close")) c->GetComponent<Button>()->AddListener(shut);
+  Animator* motion = &AddSlideMotion(panel, "MenuClose", &dim);
+  // The back key closes the sheet on top (they lie in the order of their steps).
+  OnBack(panel, shut, [motion] { return motion->GetBool("MenuClose"); });
   return panel;
 }
 
@@ -57,6 +61,11 @@ GameObject& MenuDialog(MainMenu& m, const std::string& name, float h) {
   dim.SetActive(false);
   box.SetActive(false);
   m.handler->Dialogs.push_back(&box);
+  GameObject* self = &box;
+  OnBack(box, [self] {
+    SoundManager::Play(Clip(Sfx::MenuBack));
+    self->SetActive(false);
+  });
   return box;
 }
 
@@ -108,6 +117,7 @@ void BuildFront(MainMenu& m) {
       },
       30.0f);
   Icon(play.gameObject(), "Icon", 18.0f, 16.0f, 48.0f, 48.0f, "icon/play");
+  play.focusPriority = 1;
   if (GameObject* l = play.gameObject().FindChild("Label")) {
     l->localPosition.x = 64.0f;
     l->size.x = play.gameObject().size.x - 80.0f;
@@ -199,6 +209,39 @@ void BuildLanguageMenu(MainMenu& m) {
   menu.SetActive(false);
   lang->langMenu = &menu;
   m.handler->Dialogs.push_back(&menu);
+  // Closed without a choice, the game stays in the language it has.
+  GameObject* self = &menu;
+  OnBack(menu, [self] { self->SetActive(false); });
+}
+
+// The back key on the front screen asks whether to quit (where the program can end).
+void BuildQuitQuestion(MainMenu& m, GameObject& front) {
+  GameObject& box = MenuDialog(m, "QuitBox", 300.0f);
+  const float w = box.size.x;
+  Icon(box, "Icon", (w - 64.0f) * 0.5f, 16.0f, 64.0f, 64.0f, "icon/home");
+  Tr(Title(box, "Title", 16.0f, 84.0f, w - 32.0f, 36.0f, "", 26.0f), "backQuitTitle"_k);
+  KeyLabel(box, "Text", 20.0f, 122.0f, w - 40.0f, 80.0f, "backQuitText"_k, 17.0f);
+  GameObject* self = &box;
+  Button& stay = KeyButton(
+      box, "Stay", 16.0f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "backStay"_k, Style::Primary,
+      [self] {
+        SoundManager::Play(Clip(Sfx::MenuBack));
+        self->SetActive(false);
+      },
+      20.0f);
+  stay.focusPriority = 1;
+  KeyButton(
+      box, "Quit", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "backQuit"_k, Style::Secondary,
+      [] { Engine::Get().Quit(); }, 20.0f);
+  OnBack(
+      front,
+      [self] {
+        if (!Engine::Get().CanQuit()) return;
+        self->SetActive(true);
+        if (auto* pop = self->GetComponent<UI_PannelSwitchAnim>()) pop->StartAnim();
+        SoundManager::Play(Clip(Sfx::MenuBack));
+      },
+      {}, BackLayer::kScreen);
 }
 
 }  // namespace
@@ -230,6 +273,7 @@ void BuildMainMenuScene(Scene& scene) {
   BuildHighscoreMenu(m);
   BuildSettingsMenu(m);
   BuildLanguageMenu(m);
+  BuildQuitQuestion(m, *canvas.FindChild("MainMenu"));
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

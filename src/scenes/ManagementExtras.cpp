@@ -4,6 +4,7 @@
 
 #include "day/GameStats.h"
 #include "engine/Animator.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
@@ -122,22 +123,31 @@ GameObject& BuildReputationMenu(Mgmt& m) {
     rep.RepText.push_back(
         &Label(row, "Text", kIn - 140.0f, 38.0f, 130.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right));
   }
-  // Opened from the statistics, its close control goes back there.
+  // Opened from the statistics, its close control and the back key go back there.
   MenuAnimator* menu = m.menu;
+  GameObject* self = &panel;
+  auto overStats = [menu, self] {
+    for (GameObject* p : menu->Extra) {
+      if (p->name != "StatsMenu") continue;
+      auto* stats = p->GetComponent<Animator>();
+      auto* rep = self->GetComponent<Animator>();
+      return p->activeSelf() && stats && stats->GetBool("BuyMenu") && rep && rep->GetBool("BuyMenu");
+    }
+    return false;
+  };
   if (GameObject* close = panel.FindChild("Close")) {
     auto* b = close->GetComponent<Button>();
     b->onClick.clear();
-    GameObject* self = &panel;
-    b->AddListener([menu, self] {
-      GameObject* stats = nullptr;
-      for (GameObject* p : menu->Extra)
-        if (p->name == "StatsMenu") stats = p;
-      if (stats && stats->activeSelf()) {
+    b->AddListener([menu, self, overStats] {
+      if (overStats()) {
         SetSlideOpen(self->GetComponent<Animator>(), "BuyMenu", false);
       } else {
         menu->MainMenu_open();
       }
     });
+    // Not the cart's reset of the other panels: that closes every panel.
+    OnBack(
+        panel, [b] { b->Click(); }, overStats);
   }
   return panel;
 }

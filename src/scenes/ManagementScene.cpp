@@ -6,6 +6,7 @@
 #include "day/Wetter.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/Infobox.h"
 #include "frontend/MenuAnimator.h"
@@ -16,6 +17,7 @@
 #include "menus/BuyMenu_Logik.h"
 #include "menus/Stands_Menu.h"
 #include "menus/Start_Day.h"
+#include "progress/summaryScript.h"
 #include "scenery/moneyflash.h"
 #include "scenes/DevConsole.h"
 #include "scenes/EventLinks.h"
@@ -42,7 +44,8 @@ GameObject& Sheet(Mgmt& m, const char* name, TextKey titleKey, const char* param
     Infobox* box = m.box;
     TextKey key = questionKey;
     PicButton(panel, "Question", panel.size.x - 100.0f, 8.0f, 44.0f, "icon/help", Style::Paper,
-              [box, key, questionValues] { box->Question(key, questionValues); });
+              [box, key, questionValues] { box->Question(key, questionValues); })
+        .focusPriority = -1;
   }
   AddSlideMotion(panel, param);
   return panel;
@@ -235,10 +238,54 @@ void BuildTaskBar(Mgmt& m) {
       bar, "StartDay", 236.0f, 108.0f, 232.0f, 76.0f, "taskStartDay"_k, Style::Primary,
       [start] { start->kannstarten(); }, 24.0f);
   Icon(go.gameObject(), "Icon", 14.0f, 14.0f, 44.0f, 44.0f, "icon/play");
+  go.focusPriority = 1;
   if (GameObject* l = go.gameObject().FindChild("Label")) {
     l->localPosition.x = 56.0f;
     l->size.x = 170.0f;
   }
+}
+
+// The back key: over an open panel it closes the panels (and empties the cart, as the
+// purchase panel's reset does); on the main screen it asks whether to leave the game (the
+// cart stays as it is until the answer).
+void BuildBackKey(Mgmt& m, Infobox& infobox) {
+  MenuAnimator* menu = m.menu;
+  OnBack(
+      *menu->MainMenu, [menu] { menu->BackKey(); }, [menu] { return menu->AnyMenuOpen(); });
+
+  ModalBox leave = Modal(infobox.gameObject(), "LeaveGame", 300.0f, "backLeaveTitle"_k);
+  leave.card->AddComponent<PopIn>();
+  const float w = leave.card->size.x;
+  Icon(*leave.card, "Icon", (w - 56.0f) * 0.5f, 64.0f, 56.0f, 56.0f, "icon/home");
+  KeyLabel(*leave.card, "Text", 20.0f, 124.0f, w - 40.0f, 72.0f, "mgmtBackToMenuHint"_k, 18.0f);
+  GameObject* box = leave.box;
+  Button& stay = KeyButton(
+      *leave.card, "Stay", 16.0f, 220.0f, (w - 44.0f) * 0.5f, 60.0f, "backStay"_k, Style::Primary,
+      [box] {
+        SoundManager::Play(Clip(Sfx::MenuBack));
+        box->SetActive(false);
+      },
+      18.0f);
+  stay.focusPriority = 1;
+  if (leave.close) leave.close->AddListener([box] { box->SetActive(false); });
+  auto& closer = box->AddComponent<closeGameHandler>();
+  KeyButton(
+      *leave.card, "Leave", 28.0f + (w - 44.0f) * 0.5f, 220.0f, (w - 44.0f) * 0.5f, 60.0f, "backLeave"_k,
+      Style::Secondary,
+      [box, &closer] {
+        SoundManager::Play(Clip(Sfx::MenuChoice));
+        box->SetActive(false);
+        closer.resetGameStats();
+      },
+      18.0f);
+  BackPresses(*box, stay);
+  OnBack(
+      *m.logic,
+      [box] {
+        box->SetActive(true);
+        SoundManager::Play(Clip(Sfx::MenuBack));
+      },
+      {}, BackLayer::kScreen);
 }
 
 }  // namespace
@@ -302,6 +349,7 @@ void BuildManagementScene(Scene& scene, int season) {
     });
   }
 
+  BuildBackKey(m, *boxes.infobox);
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

@@ -15,6 +15,7 @@
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Navigation.h"
 #include "engine/Particles.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
@@ -484,6 +485,13 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   hud.speed->AddListener([&speed] { speed.ChangeSpeed(); });
   hud.pause->AddListener([&speed] { speed.Pause(1); });
   hud.resume->AddListener([&speed] { speed.Pause(0); });
+  // The back key pauses the day; on the pause it resumes, on the report it continues.
+  engine::OnBack(
+      *hud.buttons, [&speed] { speed.Pause(1); }, {}, engine::BackLayer::kScreen);
+  engine::BackPresses(*hud.blur, *hud.resume);
+  engine::BackPresses(*hud.infobox, *hud.next);
+  hud.resume->focusPriority = 1;
+  hud.next->focusPriority = 1;
 
   auto& outcomes = hud.infobox->AddComponent<SkipDayCostumer>();
   for (int i = 0; i < 8; ++i) outcomes.Costumer[static_cast<size_t>(i)] = hud.counters[i];

@@ -11,6 +11,7 @@
 #include "day/VerkaufsScript.h"
 #include "day/Wetter.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/UI.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/Widgets.h"
@@ -155,6 +156,8 @@ void BuildAdError(GameObject& box) {
       widgets::MakeButton(card, "OK", 106.0f, 196.0f, 180.0f, 56.0f, Tr("boxOK"_k), widgets::Style::Primary, 20.0f);
   GameObject* self = &panel;
   ok.AddListener([self] { self->SetActive(false); });
+  ok.focusPriority = 1;
+  engine::BackPresses(panel, ok);
 }
 
 }  // namespace

@@ -257,6 +257,11 @@ void I18nTextTranslator::Apply() {
   TextSprache = Game_Variables::Language;
 }
 
+// A box shown in the middle of a frame draws that frame already in the language.
+void I18nTextTranslator::OnEnable() {
+  if (TextSprache != Game_Variables::Language) Apply();
+}
+
 void I18nTextTranslator::Start() { Apply(); }
 
 void I18nTextTranslator::Update() {

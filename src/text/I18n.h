@@ -88,6 +88,7 @@ class I18nTextTranslator : public engine::Component {
   std::string TextSprache;
   std::vector<TextValue> Values;  // what the text's placeholders {0}, {1}... show
 
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 

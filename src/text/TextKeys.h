@@ -509,6 +509,13 @@ inline constexpr TextKeyEntry kAll[] = {
     {"mmHighscoreTitle"},
     {"mgmtBackToMenu"},
     {"mgmtBackToMenuHint"},
+    // --- the back key's questions
+    {"backLeaveTitle"},
+    {"backLeave"},
+    {"backStay"},
+    {"backQuitTitle"},
+    {"backQuitText"},
+    {"backQuit"},
     // --- main menu: sayings
     {"saying1"},
     {"saying2"},

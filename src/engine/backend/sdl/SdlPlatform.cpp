@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -48,6 +49,59 @@ bool MapKey(SDL_Keycode sym, Key& out) {
     case SDLK_BACKQUOTE:
       out = Key::Backquote;
       return true;
+    case SDLK_UP:
+      out = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      out = Key::Down;
+      return true;
+    case SDLK_LEFT:
+      out = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = Key::Right;
+      return true;
+    case SDLK_TAB:
+      out = Key::Tab;
+      return true;
+    case SDLK_F11:
+      out = Key::F11;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A gamepad plays like the keyboard: the d-pad and the left stick move the focus, A
+// presses, B (and Back, Start) is the back key, the shoulders step like Tab.
+bool MapPadButton(Uint8 button, Key& out) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      out = Key::Up;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      out = Key::Down;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      out = Key::Left;
+      return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      out = Key::Right;
+      return true;
+    case SDL_CONTROLLER_BUTTON_A:
+      out = Key::Return;
+      return true;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK:
+    case SDL_CONTROLLER_BUTTON_START:
+      out = Key::Escape;
+      return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      out = Key::BackTab;
+      return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      out = Key::Tab;
+      return true;
     default:
       return false;
   }
@@ -89,8 +143,41 @@ struct SdlPlatform::Impl {
   std::vector<std::string> overlayLines;
 
   void AddOverlay(DrawList& list);
+  bool pads = false;
+  std::vector<SDL_GameController*> controllers;
+  // A held direction of a pad repeats like a held key; the stick counts as one.
+  struct Held {
+    Key key;
+    Uint32 next;
+  };
+  std::vector<Held> held;
+  int stickX = 0, stickY = 0;  // -1, 0, 1
+
+  void PadKey(Input& input, Key k, bool down) {
+    std::erase_if(held, [k](const Held& h) { return h.key == k; });
+    input.QueueKey(k, down);
+    if (down && (k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right))
+      held.push_back({k, SDL_GetTicks() + 400});
+  }
+  void Stick(Input& input, int& axis, int now, Key negative, Key positive) {
+    if (now == axis) return;
+    if (axis != 0) PadKey(input, axis < 0 ? negative : positive, false);
+    axis = now;
+    if (axis != 0) PadKey(input, axis < 0 ? negative : positive, true);
+  }
+  void RepeatHeld(Input& input) {
+    Uint32 t = SDL_GetTicks();
+    for (Held& h : held) {
+      if (SDL_TICKS_PASSED(t, h.next)) {
+        input.QueueKey(h.key, true);
+        h.next = t + 120;
+      }
+    }
+  }
 
   ~Impl() {
+    for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+    if (pads) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -124,6 +211,9 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
     return;
   }
   m.video = true;
+  // Pads already plugged in arrive as "added" events too.
+  m.pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!m.pads) Log().warn("No gamepad support: {}", SDL_GetError());
   m.ttf = TTF_Init() == 0;
   if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
   m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -181,7 +271,72 @@ bool SdlPlatform::PollEvents(Input& input) {
           break;
         }
         Key k;
-        if (MapKey(e.key.keysym, k)) input.QueueKey(k, e.type == SDL_KEYDOWN);
+        if (!MapKey(e.key.keysym, k)) break;
+        const bool down = e.type == SDL_KEYDOWN;
+        if (k == Key::Tab) {
+          // Shift+Tab steps back; a release lets go of both, whatever Shift did meanwhile.
+          if (down) {
+            input.QueueKey((e.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab, true);
+          } else {
+            input.QueueKey(Key::Tab, false);
+            input.QueueKey(Key::BackTab, false);
+          }
+          break;
+        }
+        input.QueueKey(k, down);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        float dx = e.wheel.preciseX, dy = e.wheel.preciseY;
+#else
+        float dx = static_cast<float>(e.wheel.x), dy = static_cast<float>(e.wheel.y);
+#endif
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+          dx = -dx;
+          dy = -dy;
+        }
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        // The wheel scrolls what lies under the mouse, even before it first moved.
+        float lx = 0.0f, ly = 0.0f;
+        SDL_RenderWindowToLogical(m.renderer, e.wheel.mouseX, e.wheel.mouseY, &lx, &ly);
+        input.QueuePointerMove({lx, ly});
+#endif
+        // SDL's y grows away from the player (up the list); ours towards the list's end.
+        input.QueueWheel({dx, -dy});
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+          m.controllers.push_back(c);
+          Log().info("Gamepad: {}", SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed");
+        }
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(m.controllers, [&e](SDL_GameController* c) {
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != e.cdevice.which) return false;
+          SDL_GameControllerClose(c);
+          return true;
+        });
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        Key k;
+        if (MapPadButton(e.cbutton.button, k)) m.PadKey(input, k, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        // Past half way the stick counts as a direction, back under a third it lets go.
+        auto side = [](Sint16 v, int was) {
+          if (v > 16000 || (was > 0 && v > 11000)) return 1;
+          if (v < -16000 || (was < 0 && v < -11000)) return -1;
+          return 0;
+        };
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+          m.Stick(input, m.stickX, side(e.caxis.value, m.stickX), Key::Left, Key::Right);
+        else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+          m.Stick(input, m.stickY, side(e.caxis.value, m.stickY), Key::Up, Key::Down);
         break;
       }
       case SDL_TEXTINPUT:
@@ -223,6 +378,7 @@ bool SdlPlatform::PollEvents(Input& input) {
         break;
     }
   }
+  m.RepeatHeld(input);
   return !m.quit;
 }
 
