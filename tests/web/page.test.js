@@ -120,9 +120,12 @@ describe('the page on a phone', () => {
     assert.ok(bought.Menge_Zitronen > 0 && bought.Menge_Zucker > 0 && bought.Menge_Eis > 0);
     assert.ok(bought.Geld < start.Geld);
 
-    // The back key closes the shop (the browser's back gesture).
-    await page.goBack();
+    // The purchase closed the shop. The back key (the browser's back gesture) on the main
+    // screen asks whether to leave the game; the player stays.
     await page.waitForFunction(() => window.lemonade.rect('Canvas/KaufMenu/Close') === null);
+    await page.goBack();
+    await tap(page, 'Infobox/LeaveGame/Card/Stay');
+    await page.waitForFunction(() => window.lemonade.rect('Infobox/LeaveGame/Card/Stay') === null);
 
     // The street opens with the sponsor card: it counts down, then pays the day's bonus.
     await tap(page, 'Canvas/Button_task/StartDay');
