@@ -6,6 +6,8 @@
 include(GNUInstallDirs)
 
 set(LEMONADE_APP_ID "io.github.lemonadestudio.Lemonade")
+# The window names itself by the desktop id, so the desktop matches it to the entry.
+target_compile_definitions(lemonade_app PRIVATE LEMONADE_APP_ID="${LEMONADE_APP_ID}")
 set(LEMONADE_HOMEPAGE "https://lemonadestudio.github.io/lemonade/")
 set(LEMONADE_REPOSITORY "https://github.com/lemonadestudio/lemonade")
 # The metainfo's screenshots: made by scripts/screenshots, served from the repository.

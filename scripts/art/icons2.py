@@ -299,6 +299,17 @@ def home():
     d.save("icon/home")
 
 
+def fullscreen():
+    """A screen with its corners pointing outwards (the window fills the display)."""
+    d = I()
+    d.rect(6, 10, 52, 38, 6, d.shade(SKYB, 0.3, 0.12))
+    d.rect(27, 48, 10, 6, 1.5, "#8A9099", sw=2.4)
+    d.rect(18, 53, 28, 6, 3, d.shade("#8A9099", 0.2, 0.1), sw=2.4)
+    for x, y, dx, dy in ((14, 18, 1, 1), (50, 18, -1, 1), (14, 40, 1, -1), (50, 40, -1, -1)):
+        d.path("M%d %dV%dH%d" % (x, y + 8 * dy, y, x + 8 * dx), None, "#FFFFFF", sw=4, stroke_linecap="round")
+    d.save("icon/fullscreen")
+
+
 # -- research lines ---------------------------------------------------------------------
 
 def r_productivity():
@@ -445,6 +456,6 @@ def ad_video():
 if __name__ == "__main__":
     cart(); recipe(); upgrade(); megaphone(); research(); stand(); map_icon(); stats(); goal(); settings(); help_icon()
     lock(); check(); close(); arrow("icon/arrow_left", True); arrow("icon/arrow_right", False); plusminus(); calendar()
-    thermometer(); video(); sound(); music(); save(); home()
+    thermometer(); video(); sound(); music(); save(); home(); fullscreen()
     r_productivity(); r_negotiation(); r_marketing(); r_sales()
     ad_flyer(); ad_socialmedia(); ad_newspaper(); ad_radio(); ad_tv(); ad_video()

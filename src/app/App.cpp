@@ -122,6 +122,7 @@ int RunWindowed(const AppOptions& options) {
   if (!options.seedGiven) config.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
   sdl.assetRoot = config.assetRoot;
   sdl.pictureCache = config.dataDir + "/cache/pictures";
+  sdl.appId = LEMONADE_APP_ID;
   engine::SdlPlatform platform(sdl);
   if (!platform.Ok()) {
     std::cerr << "the window could not be opened (is a display available?)\n";
@@ -133,6 +134,8 @@ int RunWindowed(const AppOptions& options) {
     return 1;
   }
   if (!options.setupFile.empty() && !RunSetup(engine, options.setupFile)) return 2;
+  // The window shows where the player left it, full screen if it was.
+  engine.RestoreWindow();
   // Measured frames come after a few to warm the picture caches up; they run at the
   // game's pace of 60 frames a second whatever their real speed, so that every run plays
   // the same frames.

@@ -50,6 +50,9 @@ class RecordingAudio : public AudioBackend {
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
 
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool paused() const { return paused_; }
+
   const std::vector<Played>& played() const { return played_; }
   void Clear() { played_.clear(); }
 
@@ -57,6 +60,7 @@ class RecordingAudio : public AudioBackend {
   std::vector<Played> played_;
   std::vector<int> looping_;
   int next_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ Engine::Engine(EngineConfig config, Platform* platform)
 }
 
 Engine::~Engine() {
+  Guard("window place", [this] { KeepWindow(0.0f, true); });
   routines_.clear();
   scene_.reset();
   current_ = nullptr;
@@ -107,12 +108,25 @@ void Engine::SwitchScene(int buildIndex) {
 // ---------------------------------------------------------------- frame
 
 void Engine::Frame(float realDeltaSeconds) {
+  // While the player is away the game's time stands still and its sound holds.
+  const bool present = !platform_ || platform_->Active();
+  if (present != present_) {
+    present_ = present;
+    audio().SetPaused(!present);
+    Log().info(present ? "The player is back: the game goes on" : "The window is away: the game holds");
+  }
+  KeepWindow(realDeltaSeconds, false);
+  if (!present) realDeltaSeconds = 0.0f;
   inFrame_ = true;
   ++frameCount_;
   unscaledDeltaTime_ = realDeltaSeconds;
   deltaTime_ = realDeltaSeconds * timeScale_;
   sceneTime_ += deltaTime_;
   const auto& pointer = input_.BeginFrame();
+  if (input_.GetKeyDown(Key::F11)) {
+    input_.Consume(Key::F11);
+    SetFullscreen(!Fullscreen());
+  }
 
   if (scene_) {
     Scene& scene = *scene_;
@@ -369,6 +383,61 @@ void Engine::StepRoutines() {
   }
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return !s.alive; }),
                   routines_.end());
+}
+
+// ---------------------------------------------------------------- the window
+
+namespace {
+
+std::optional<WindowPlacement> StoredPlacement(const SettingsStore& s) {
+  if (!s.HasKey("WindowWidth") || !s.HasKey("WindowHeight")) return std::nullopt;
+  WindowPlacement p{s.GetInt("WindowX", 0),
+                    s.GetInt("WindowY", 0),
+                    s.GetInt("WindowWidth", 0),
+                    s.GetInt("WindowHeight", 0),
+                    s.GetInt("WindowMaximized", 0) > 0,
+                    false};
+  // A damaged or hand-made value gives a window of its own size, not a sliver.
+  if (p.width < 120 || p.height < 200 || p.width > 32768 || p.height > 32768) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+void Engine::RestoreWindow() {
+  if (!platform_) return;
+  storedPlacement_ = StoredPlacement(settings_);
+  platform_->Place(storedPlacement_, Fullscreen());
+}
+
+void Engine::SetFullscreen(bool on) {
+  Log().info("Full screen {}", on ? "on" : "off");
+  settings_.SetInt("Fullscreen", on ? 1 : 0);
+  if (platform_) platform_->SetFullscreen(on);
+}
+
+void Engine::KeepWindow(float realDeltaSeconds, bool flush) {
+  if (!platform_) return;
+  std::optional<WindowPlacement> now = platform_->Placement();
+  if (!now) return;
+  // The window manager may change it too (its own full-screen key).
+  if (now->fullscreen != Fullscreen()) settings_.SetInt("Fullscreen", now->fullscreen ? 1 : 0);
+  WindowPlacement place = *now;
+  place.fullscreen = false;
+  if (storedPlacement_ && *storedPlacement_ == place) {
+    placementSettle_ = 0.0f;
+    return;
+  }
+  // A window being dragged moves every frame: it is stored once it has stayed put.
+  placementSettle_ += realDeltaSeconds;
+  if (!flush && placementSettle_ < 0.5f) return;
+  placementSettle_ = 0.0f;
+  storedPlacement_ = place;
+  settings_.SetInt("WindowX", place.x);
+  settings_.SetInt("WindowY", place.y);
+  settings_.SetInt("WindowWidth", place.width);
+  settings_.SetInt("WindowHeight", place.height);
+  settings_.SetInt("WindowMaximized", place.maximized ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- UI and drawing

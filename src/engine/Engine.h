@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,6 +107,16 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
   bool CanQuit() const { return !platform_ || platform_->CanQuit(); }
+
+  // --- the window (of a desktop platform)
+  // Full screen: F11 or the options; stored as "Fullscreen". The window's place and size
+  // are stored ("WindowX", "WindowY", "WindowWidth", "WindowHeight", "WindowMaximized")
+  // once they have stayed put for a moment, and brought back by RestoreWindow at a start.
+  void RestoreWindow();
+  bool Fullscreen() const { return settings_.GetInt("Fullscreen", 0) > 0; }
+  void SetFullscreen(bool on);
+  // The player is here (see Platform::Active): frames pass no time while not.
+  bool PlayerPresent() const { return present_; }
   const std::string& AppVersion() const { return config_.appVersion; }
 
   // --- routines (used through Component::StartRoutine)
@@ -167,6 +178,11 @@ class Engine {
   uint64_t frameCount_ = 0;
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  bool present_ = true;
+  std::optional<WindowPlacement> storedPlacement_;
+  float placementSettle_ = 0.0f;
+
+  void KeepWindow(float realDeltaSeconds, bool flush);
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

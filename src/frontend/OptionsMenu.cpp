@@ -80,3 +80,14 @@ void OptionsMenu::ToggleAlternate() {
 }
 
 void OptionsMenu::Test() { engine::Log().info("{}", FloatText(GV::moneyIncome[19])); }
+
+void FullscreenSwitch::Awake() {
+  if (!toggle) return;
+  toggle->SetIsOn(engine::Engine::Get().Fullscreen(), false);
+  toggle->onValueChanged = [](bool on) { engine::Engine::Get().SetFullscreen(on); };
+}
+
+void FullscreenSwitch::Update() {
+  if (toggle && toggle->isOn != engine::Engine::Get().Fullscreen())
+    toggle->SetIsOn(engine::Engine::Get().Fullscreen(), false);
+}

@@ -10,6 +10,7 @@ namespace engine {
 class Text;
 class Image;
 class Animator;
+class Toggle;
 }  // namespace engine
 
 // The options panel: temperature unit, background animation, the language shown with its
@@ -38,4 +39,13 @@ class OptionsMenu : public engine::Component {
   void loadTemperature();
   void ChangeBGAnim();
   void ShowToggle();
+};
+
+// The options' full-screen switch: shows the window's state (F11 changes it too) and
+// switches it.
+class FullscreenSwitch : public engine::Component {
+ public:
+  engine::Toggle* toggle = nullptr;
+  void Awake() override;
+  void Update() override;
 };

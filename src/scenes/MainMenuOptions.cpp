@@ -183,6 +183,14 @@ void BuildSettingsMenu(MainMenu& m) {
 
   next(BuildVolumeRows(rows, 16.0f, y, kRowW));
 
+  GameObject& full = Card(rows, "FullscreenRow", 16.0f, next(76.0f), kRowW, 76.0f);
+  Icon(full, "Icon", 12.0f, 16.0f, 44.0f, 44.0f, "icon/fullscreen");
+  Toggle& screen = CheckBox(full, "Fullscreen", 66.0f, 14.0f, kRowW - 80.0f, 48.0f, "");
+  Text& screenLabel = *screen.gameObject().FindChild("Label")->GetComponent<Text>();
+  Tr(screenLabel, "settingsFullscreen"_k);
+  screenLabel.font = FontKind::Bold;
+  full.AddComponent<FullscreenSwitch>().toggle = &screen;
+
   // What erases progress sits apart, in red, and asks before it acts.
   Confirm confirm = BuildConfirm(m);
   GameObject& danger = Card(rows, "DangerRow", 16.0f, next(160.0f), kRowW, 160.0f, Color::Hex("#FFE9E4"));

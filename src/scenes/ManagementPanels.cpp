@@ -642,19 +642,22 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   Wetter* w = m.weather;
   MenuAnimator* menu = m.menu;
 
-  GameObject& temp = Card(panel, "TemperatureRow", 16.0f, 70.0f, kIn, 80.0f);
-  Icon(temp, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "icon/thermometer");
-  KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, 80.0f, "settingsTemperature"_k, 18.0f, FontKind::Bold, HAlign::Left);
-  Button& unit = MakeButton(temp, "Temperature", kIn - 134.0f, 14.0f, 120.0f, 52.0f, "", Style::Secondary, 22.0f);
+  // Rows of 72 with gaps of 8 from the top of the sheet.
+  constexpr float kRowH = 72.0f;
+  auto rowY = [](int i) { return 66.0f + static_cast<float>(i) * (kRowH + 8.0f); };
+  GameObject& temp = Card(panel, "TemperatureRow", 16.0f, rowY(0), kIn, kRowH);
+  Icon(temp, "Icon", 14.0f, 12.0f, 48.0f, 48.0f, "icon/thermometer");
+  KeyLabel(temp, "Label", 72.0f, 0.0f, 200.0f, kRowH, "settingsTemperature"_k, 18.0f, FontKind::Bold, HAlign::Left);
+  Button& unit = MakeButton(temp, "Temperature", kIn - 134.0f, 10.0f, 120.0f, 52.0f, "", Style::Secondary, 22.0f);
   unit.AddListener([o, w] {
     o->ToggleTemperature();
     w->ShowText();
   });
   options.TempText = unit.gameObject().FindChild("Label")->GetComponent<Text>();
 
-  GameObject& bg = Card(panel, "BackgroundRow", 16.0f, 160.0f, kIn, 80.0f);
-  Icon(bg, "Icon", 14.0f, 16.0f, 48.0f, 48.0f, "weather/cloud_2");
-  Toggle& anim = CheckBox(bg, "BgAnim", 72.0f, 16.0f, kIn - 90.0f, 48.0f, "");
+  GameObject& bg = Card(panel, "BackgroundRow", 16.0f, rowY(1), kIn, kRowH);
+  Icon(bg, "Icon", 14.0f, 12.0f, 48.0f, 48.0f, "weather/cloud_2");
+  Toggle& anim = CheckBox(bg, "BgAnim", 72.0f, 12.0f, kIn - 90.0f, 48.0f, "");
   Tr(*anim.gameObject().FindChild("Label")->GetComponent<Text>(), "settingsBgAnim"_k);
   // The check mark is the background's own indicator; the toggle only passes the tap on.
   anim.graphic = nullptr;
@@ -670,18 +673,24 @@ GameObject& BuildSettingsMenu(Mgmt& m) {
   menu->BG_Anim_Toggle = check;
   if (menu->BG_Anim) options.BG_Anim.push_back(menu->BG_Anim);
 
-  GameObject& lang = Card(panel, "LanguageRow", 16.0f, 250.0f, kIn, 80.0f);
-  options.Flag = &Icon(lang, "Flag", 14.0f, 16.0f, 64.0f, 48.0f, "ui/flag_en");
-  KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, 80.0f, "settingsLanguage"_k, 18.0f, FontKind::Bold, HAlign::Left);
-  options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, 80.0f, "English", 18.0f, HAlign::Right);
+  GameObject& full = Card(panel, "FullscreenRow", 16.0f, rowY(2), kIn, kRowH);
+  Icon(full, "Icon", 14.0f, 12.0f, 48.0f, 48.0f, "icon/fullscreen");
+  Toggle& screen = CheckBox(full, "Fullscreen", 72.0f, 12.0f, kIn - 90.0f, 48.0f, "");
+  Tr(*screen.gameObject().FindChild("Label")->GetComponent<Text>(), "settingsFullscreen"_k);
+  full.AddComponent<FullscreenSwitch>().toggle = &screen;
 
-  BuildVolumeRows(panel, 16.0f, 340.0f, kIn);
+  GameObject& lang = Card(panel, "LanguageRow", 16.0f, rowY(3), kIn, kRowH);
+  options.Flag = &Icon(lang, "Flag", 14.0f, 12.0f, 64.0f, 48.0f, "ui/flag_en");
+  KeyLabel(lang, "Label", 88.0f, 0.0f, 180.0f, kRowH, "settingsLanguage"_k, 18.0f, FontKind::Bold, HAlign::Left);
+  options.LangText = &Bold(lang, "LangText", kIn - 174.0f, 0.0f, 160.0f, kRowH, "English", 18.0f, HAlign::Right);
+
+  const float volumesEnd = rowY(4) + BuildVolumeRows(panel, 16.0f, rowY(4), kIn);
 
   // Leaving for the main menu closes the game; the slot keeps the last day's save.
   auto& closer = panel.AddComponent<closeGameHandler>();
-  KeyLabel(panel, "BackToMenuHint", 16.0f, 566.0f, kIn, 40.0f, "mgmtBackToMenuHint"_k, 15.0f);
+  KeyLabel(panel, "BackToMenuHint", 16.0f, volumesEnd + 4.0f, kIn, 36.0f, "mgmtBackToMenuHint"_k, 15.0f);
   Button& leave = KeyButton(
-      panel, "BackToMainMenu", 16.0f, 608.0f, kIn, 56.0f, "mgmtBackToMenu"_k, Style::Secondary,
+      panel, "BackToMainMenu", 16.0f, volumesEnd + 44.0f, kIn, 56.0f, "mgmtBackToMenu"_k, Style::Secondary,
       [&closer] {
         SoundManager::Play(Clip(Sfx::MenuChoice));
         closer.resetGameStats();

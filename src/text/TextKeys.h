@@ -361,6 +361,7 @@ inline constexpr TextKeyEntry kAll[] = {
     {"settingsTemperature"},
     {"settingsBgAnim"},
     {"settingsLanguage"},
+    {"settingsFullscreen"},
     {"settingsMusic"},
     {"settingsSfx"},
     // --- management scene: places

@@ -22,6 +22,21 @@ class HeadlessPlatform : public Platform {
     bool fullScreen = false;
   } resolution;
 
+  // A pretend desktop window for tests: set `window` to have one; `active` false as when
+  // it is minimised or another window has the keyboard.
+  std::optional<WindowPlacement> window;
+  bool active = true;
+  std::optional<WindowPlacement> Placement() const override { return window; }
+  void Place(const std::optional<WindowPlacement>& where, bool fullscreen) override {
+    if (!window) return;
+    if (where) *window = *where;
+    window->fullscreen = fullscreen;
+  }
+  void SetFullscreen(bool on) override {
+    if (window) window->fullscreen = on;
+  }
+  bool Active() const override { return active; }
+
  private:
   RecordingAudio audio_;
 };

@@ -17,6 +17,12 @@ void DeferredAudio::Open() {
     if (v) voices_[p.voice] = v;
   }
   pending_.clear();
+  if (paused_) real_->SetPaused(true);
+}
+
+void DeferredAudio::SetPaused(bool paused) {
+  paused_ = paused;
+  if (real_) real_->SetPaused(paused);
 }
 
 int DeferredAudio::Start(const std::string& clip, float volume, bool loop, bool stream) {

@@ -28,6 +28,8 @@ class DeferredAudio : public AudioBackend {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  // Held also when the device opens later.
+  void SetPaused(bool paused) override;
 
  private:
   struct Pending {
@@ -44,6 +46,7 @@ class DeferredAudio : public AudioBackend {
 
   std::string assetRoot_;
   std::unique_ptr<SdlAudio> real_;
+  bool paused_ = false;
   std::vector<Pending> pending_;
   std::unordered_map<int, int> voices_;  // ours -> the device's
   int next_ = 1;

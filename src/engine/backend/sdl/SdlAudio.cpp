@@ -225,4 +225,8 @@ bool SdlAudio::IsPlaying(int voice) const {
   return impl_->ChannelOf(voice) >= 0;
 }
 
+void SdlAudio::SetPaused(bool paused) {
+  if (Ok()) SDL_PauseAudio(paused ? 1 : 0);
+}
+
 }  // namespace engine::sdl

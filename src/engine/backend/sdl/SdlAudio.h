@@ -27,6 +27,8 @@ class SdlAudio : public AudioBackend {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
+  // The whole device stops mixing (music and effects hold their place), or goes on.
+  void SetPaused(bool paused) override;
 
  private:
   struct Impl;

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/Input.h"
@@ -135,6 +137,10 @@ struct SdlPlatform::Impl {
   SDL_FingerID finger = 0;
   Uint64 lastFrame = 0;
   int askedWidth = 0, askedHeight = 0;
+  // The window as the desktop has it: shown, minimised, with the keyboard, and its size
+  // and place while it is neither maximised nor full screen.
+  bool shown = false, minimized = false, focused = true;
+  WindowPlacement normal;
   double lastDraw = 0.0, lastPresent = 0.0;
   // The frame-time panel: the last second of frames, its text made twice a second.
   bool overlay = false;
@@ -186,6 +192,81 @@ struct SdlPlatform::Impl {
     audio.reset();
   }
 
+  Uint32 Flags() const { return window ? SDL_GetWindowFlags(window) : 0; }
+  // Notes the size and place a plain window has (those of a maximised or full-screen one
+  // are the display's).
+  void NoteNormal() {
+    if (!window || (Flags() & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED))) return;
+    SDL_GetWindowPosition(window, &normal.x, &normal.y);
+    SDL_GetWindowSize(window, &normal.width, &normal.height);
+  }
+  void WindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+        shown = true;
+        break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        shown = false;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimized = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimized = false;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        break;
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        NoteNormal();
+        break;
+      default:
+        break;
+    }
+  }
+  // Window pixels a pixel of the view takes where the desktop does not scale windows
+  // itself (X11 on a dense screen): the display's density over 96 dpi in quarter steps,
+  // or the scale the desktop gives its programs (GDK_SCALE, QT_SCALE_FACTOR). Where it
+  // scales windows (Wayland, macOS), the renderer already draws at the finer size.
+  float DisplayScale() const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (renderer && SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ow > ww) return 1.0f;
+    float scale = 1.0f, ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(std::max(0, SDL_GetWindowDisplayIndex(window)), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0.0f) {
+      scale = ddpi / 96.0f;
+    } else {
+      for (const char* name : {"GDK_SCALE", "QT_SCALE_FACTOR"}) {
+        const char* v = SDL_getenv(name);
+        if (v && SDL_atof(v) > 0.0) {
+          scale = static_cast<float>(SDL_atof(v));
+          break;
+        }
+      }
+    }
+    return std::clamp(std::round(scale * 4.0f) / 4.0f, 1.0f, 4.0f);
+  }
+
+  // The window's icon: the game's own picture, as the desktop entry has it.
+  void SetIcon() {
+    std::string path = options.assetRoot + "/sprites/app/lemonade.svg";
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+      Log().warn("No window icon from {}: {}", path, IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
   Vec2 FingerToView(float nx, float ny) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -203,6 +284,12 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, m.options.title.c_str());
+  if (!m.options.appId.empty()) {
+    // Read by SDL's X11 and Wayland drivers when the video starts; a player's own wins.
+    setenv("SDL_VIDEO_X11_WMCLASS", m.options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", m.options.appId.c_str(), 0);
+  }
   m.audio = std::make_unique<sdl::DeferredAudio>(m.options.assetRoot);
   m.lastFrame = SDL_GetPerformanceCounter();
 
@@ -218,11 +305,13 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
   m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(1, m.options.windowWidth), std::max(1, m.options.windowHeight),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!m.window) {
     Log().error("Cannot open a window: {}", SDL_GetError());
     return;
   }
+  m.SetIcon();
+  m.NoteNormal();
   m.overlay = m.options.overlay;
   m.renderer =
       SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | (m.options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -262,6 +351,9 @@ bool SdlPlatform::PollEvents(Input& input) {
     switch (e.type) {
       case SDL_QUIT:
         m.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        m.WindowEvent(e.window);
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -384,7 +476,7 @@ bool SdlPlatform::PollEvents(Input& input) {
 
 void SdlPlatform::Present(const DrawList& list) {
   Impl& m = *impl_;
-  if (!Ok()) return;
+  if (!Ok() || m.minimized) return;
   double start = MonotonicSeconds();
   SDL_RenderSetClipRect(m.renderer, nullptr);
   // The bars around the view when the window's shape differs from the phone's.
@@ -476,12 +568,12 @@ void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
   if (width == m.askedWidth && height == m.askedHeight) return;
   m.askedWidth = width;
   m.askedHeight = height;
-  float scale = 1.0f;
+  float scale = m.DisplayScale();
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &usable) == 0 && usable.w > 0 &&
       usable.h > 0) {
     // A display too small for the resolution gets the largest window that fits.
-    scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
+    scale = std::min({scale, static_cast<float>(usable.w) / static_cast<float>(width),
                       static_cast<float>(usable.h) / static_cast<float>(height)});
   }
   int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
@@ -490,6 +582,78 @@ void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
   SDL_GetWindowSize(m.window, &now_w, &now_h);
   if (now_w != w || now_h != h) SDL_SetWindowSize(m.window, w, h);
   Log().info("Screen resolution {} x {}{}", width, height, fullScreen ? " (full screen)" : "");
+}
+
+std::optional<WindowPlacement> SdlPlatform::Placement() const {
+  const Impl& m = *impl_;
+  if (!Ok() || !m.shown) return std::nullopt;
+  WindowPlacement p = m.normal;
+  Uint32 flags = m.Flags();
+  p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  p.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  return p;
+}
+
+namespace {
+
+// A stored place is used when its title bar still lies on a display; a size larger than
+// that display's usable area shrinks to it.
+bool OnADisplay(WindowPlacement& p) {
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(i, &usable) != 0 || usable.w <= 0 || usable.h <= 0) continue;
+    SDL_Point grip{p.x + std::min(p.width / 2, 80), p.y + 16};
+    if (!SDL_PointInRect(&grip, &usable)) continue;
+    p.width = std::min(p.width, usable.w);
+    p.height = std::min(p.height, usable.h);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SdlPlatform::Place(const std::optional<WindowPlacement>& where, bool fullscreen) {
+  Impl& m = *impl_;
+  if (!Ok()) return;
+  bool placed = false;
+  if (where) {
+    WindowPlacement p = *where;
+    if (OnADisplay(p)) {
+      placed = true;
+      SDL_SetWindowSize(m.window, p.width, p.height);
+      SDL_SetWindowPosition(m.window, p.x, p.y);
+      m.normal = p;
+      // The player made this window: the main menu's resolution leaves it so.
+      m.askedWidth = static_cast<int>(kViewWidth);
+      m.askedHeight = static_cast<int>(kViewHeight);
+    } else {
+      Log().info("The stored window place is on no display now; the window opens in the middle");
+    }
+  }
+  if (!placed) {
+    // A first start: the phone's view at the display's density.
+    m.askedWidth = m.askedHeight = 0;
+    SetResolution(static_cast<int>(kViewWidth), static_cast<int>(kViewHeight), false);
+    SDL_SetWindowPosition(m.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(m.window);
+  m.shown = true;
+  if (where && where->maximized) SDL_MaximizeWindow(m.window);
+  if (fullscreen) SetFullscreen(true);
+  m.NoteNormal();
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+  Impl& m = *impl_;
+  if (!Ok()) return;
+  if (SDL_SetWindowFullscreen(m.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log().warn("Cannot switch full screen {}: {}", on ? "on" : "off", SDL_GetError());
+}
+
+bool SdlPlatform::Active() const {
+  const Impl& m = *impl_;
+  return m.shown && !m.minimized && m.focused;
 }
 
 float SdlPlatform::PaceFrame() {
@@ -501,8 +665,10 @@ float SdlPlatform::PaceFrame() {
     return static_cast<float>(std::min(frame, 0.1));
   }
   int hz = 60;
+  // Away from the player a still screen needs few frames.
+  if (!Active()) hz = 15;
   SDL_DisplayMode mode;
-  if (m.window && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &mode) == 0 &&
+  if (Active() && m.window && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &mode) == 0 &&
       mode.refresh_rate > 0) {
     hz = mode.refresh_rate;
   }

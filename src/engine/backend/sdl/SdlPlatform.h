@@ -19,6 +19,9 @@ struct SdlOptions {
   bool overlay = false;
   // Where rasterised pictures of the first screens are kept between runs ("": nowhere).
   std::string pictureCache;
+  // The desktop id: the window's class on X11 and its app id on Wayland, so that the
+  // desktop finds the game's entry and icon for it. Empty: SDL's own.
+  std::string appId;
 };
 
 // The windowed backend: an SDL2 window showing the 480 x 800 view letterboxed, SVG
@@ -40,6 +43,13 @@ class SdlPlatform : public Platform {
   // again (each main menu start) leaves the window as the player made it. A desktop window
   // stays a window: full-screen means the whole of a phone's screen.
   void SetResolution(int width, int height, bool fullScreen) override;
+  // The window opens hidden; Place shows it where it was last time (a place still on a
+  // display), maximised or full screen as it was.
+  std::optional<WindowPlacement> Placement() const override;
+  void Place(const std::optional<WindowPlacement>& where, bool fullscreen) override;
+  void SetFullscreen(bool on) override;
+  // Shown, not minimised, and with the keyboard (assumed until the desktop says otherwise).
+  bool Active() const override;
   // Waits so that frames do not exceed the display rate (unless vsync is off); returns the
   // real frame time in seconds, at most 0.1.
   float PaceFrame();
