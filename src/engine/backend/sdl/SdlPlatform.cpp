@@ -137,9 +137,9 @@ struct SdlPlatform::Impl {
   SDL_FingerID finger = 0;
   Uint64 lastFrame = 0;
   int askedWidth = 0, askedHeight = 0;
-  // The window as the desktop has it: shown, minimised, with the keyboard, and its size
+  // The window as the desktop has it: visible, minimised, with the keyboard, and its size
   // and place while it is neither maximised nor full screen.
-  bool shown = false, minimized = false, focused = true;
+  bool visible = false, minimized = false, focused = true;
   WindowPlacement normal;
   double lastDraw = 0.0, lastPresent = 0.0;
   // The frame-time panel: the last second of frames, its text made twice a second.
@@ -203,10 +203,10 @@ struct SdlPlatform::Impl {
   void WindowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
       case SDL_WINDOWEVENT_SHOWN:
-        shown = true;
+        visible = true;
         break;
       case SDL_WINDOWEVENT_HIDDEN:
-        shown = false;
+        visible = false;
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         minimized = true;
@@ -586,7 +586,7 @@ void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
 
 std::optional<WindowPlacement> SdlPlatform::Placement() const {
   const Impl& m = *impl_;
-  if (!Ok() || !m.shown) return std::nullopt;
+  if (!Ok() || !m.visible) return std::nullopt;
   WindowPlacement p = m.normal;
   Uint32 flags = m.Flags();
   p.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
@@ -638,7 +638,7 @@ void SdlPlatform::Place(const std::optional<WindowPlacement>& where, bool fullsc
     SDL_SetWindowPosition(m.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(m.window);
-  m.shown = true;
+  m.visible = true;
   if (where && where->maximized) SDL_MaximizeWindow(m.window);
   if (fullscreen) SetFullscreen(true);
   m.NoteNormal();
@@ -653,7 +653,7 @@ void SdlPlatform::SetFullscreen(bool on) {
 
 bool SdlPlatform::Active() const {
   const Impl& m = *impl_;
-  return m.shown && !m.minimized && m.focused;
+  return m.visible && !m.minimized && m.focused;
 }
 
 float SdlPlatform::PaceFrame() {
