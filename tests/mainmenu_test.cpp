@@ -299,8 +299,16 @@ TEST_F(MainMenuTest, ANewGameStartsInItsSeasonAndIsSavedAtOnce) {
     EXPECT_EQ(SummariseSlot(c.slot).status, SlotStatus::Stored);
     EXPECT_EQ(Pieces(*E().data().ReadText(SaveLoadScript::kSlots[static_cast<size_t>(c.slot - 1)]))[98],
               std::to_string(c.season));
-    // The scene of a new first-season game leads on to the management scene.
+    // A new first-season game begins with the tutorial; declined, it leads on to the
+    // management scene.
     Frames(2);
+    if (c.season == 0) {
+      ASSERT_EQ(S().buildIndex(), 10);
+      Tap("Canvas/Tutorial/Decline");
+      Frames(2);
+      Tap("Canvas/Tutorial/Next");
+      ASSERT_TRUE(RunUntil([&] { return S().buildIndex() != 10; }, 120));
+    }
     EXPECT_EQ(S().buildIndex(), c.season == 0 ? 1 : 11);
   }
 }
@@ -387,7 +395,8 @@ TEST_F(MainMenuTest, FromAFreshDataFolderAGameGoesThroughTheMenuAndBack) {
   std::string start = Script(
       "scene 0\ntap Canvas/LanguageMenu/en\nframes 2\ntap Canvas/MainMenu/NewGame\nframes 20\n"
       "tap Canvas/SeasonMenu/Choose\nframes 20\ntap Canvas/NewGameMenu/Slot2\nframes 20\n"
-      "type Canvas/NameMenu/Name Lucy's Lemons\ntap Canvas/NameMenu/Start\nframes 3\nscene?\n");
+      "type Canvas/NameMenu/Name Lucy's Lemons\ntap Canvas/NameMenu/Start\nframes 3\n"
+      "tap Canvas/Tutorial/Decline\nframes 2\ntap Canvas/Tutorial/Next\nframes 60\nscene?\n");
   EXPECT_NE(start.find("scene=1 Management\n"), std::string::npos) << start;
   // One day: stock up, sell, close the day and save.
   std::string day = Script(

@@ -24,6 +24,7 @@ SceneKind KindOf(const engine::Scene& scene) {
   if (scene.Find("Canvas/Button_task/StartDay")) return SceneKind::Management;
   if (scene.Find("Canvas/Buttons/SkipDay")) return SceneKind::Street;
   if (scene.Find("Report")) return SceneKind::DayEnd;
+  if (scene.Find("Canvas/Tutorial/Decline")) return SceneKind::Tutorial;
   return SceneKind::Other;
 }
 
@@ -153,6 +154,9 @@ bool QueuePlayer::GoOn(SceneKind kind) {
   };
   if (kind == SceneKind::Street) return first(kStreet);
   if (kind == SceneKind::DayEnd) return first(kDayEnd);
+  // A player who knows the game says no to the tutorial and goes on from its last screen.
+  const char* const kTutorial[] = {"Canvas/Tutorial/Decline", "Canvas/Tutorial/Next"};
+  if (kind == SceneKind::Tutorial) return first(kTutorial);
   return false;
 }
 

@@ -18,6 +18,7 @@ enum class SceneKind {
   Management,  // the task buttons and the day start
   Street,      // a day in the street
   DayEnd,      // the day's report pages and the save menu
+  Tutorial,    // where a new first-season game begins
   Other,       // anything else (nothing to press)
 };
 SceneKind KindOf(const engine::Scene& scene);
@@ -79,8 +80,8 @@ class QueuePlayer : public Player {
   bool CloseInfoBoxes();
   // The control that dismisses the info box open now, or "".
   std::string OpenBoxControl() const;
-  // Goes on from a finished street day, a report page, the summary or the save menu;
-  // true when it pressed something.
+  // Goes on from a finished street day, a report page, the summary or the save menu, and
+  // declines the tutorial of a new game; true when it pressed something.
   bool GoOn(SceneKind kind);
 
   // How long a press waits for its control before it is given up.

@@ -168,15 +168,14 @@ void Geschmacksprofil::GetValuesOnButtonPress() {
 
 void Geschmacksprofil::StartTransition() { GameFlow::Leave(); }
 
+std::string GeschmacksFreischalter::HintText(int found) {
+  if (found <= 0) return I18n::T("InfoboxGeschmack0"_k);
+  static constexpr TextKey kFound[] = {"tasteFoundLemons"_k, "tasteFoundSugar"_k, "tasteFoundIce"_k};
+  return found <= 3 ? I18n::T(kFound[found - 1]) : std::string();
+}
+
 void GeschmacksFreischalter::Start() {
-  std::string hint;
-  if (Geschmacksprofil::Wertgefunden <= 0) {
-    hint = I18n::T("InfoboxGeschmack0"_k);
-  } else {
-    static constexpr TextKey kFound[] = {"tasteFoundLemons"_k, "tasteFoundSugar"_k, "tasteFoundIce"_k};
-    int w = Geschmacksprofil::Wertgefunden;
-    if (w <= 3) hint = I18n::T(kFound[w - 1]);
-  }
+  std::string hint = HintText(Geschmacksprofil::Wertgefunden);
   Geschmacksprofil::Wertgefunden = 0;
   if (InfoboxGeschmackText) InfoboxGeschmackText->text = hint;
 }

@@ -51,4 +51,6 @@ class GeschmacksFreischalter : public engine::Component {
  public:
   engine::Text* InfoboxGeschmackText = nullptr;
   void Start() override;
+  // The hint for a found value (0 none, 1 lemon, 2 sugar, 3 ice).
+  static std::string HintText(int found);
 };

@@ -26,7 +26,11 @@ TextKey Wetter::ForecastKey(int kind) { return kind >= 0 && kind < 6 ? kKinds[ki
 int Wetter::IconIndex(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].icon : 0; }
 
 void Wetter::Start() {
-  WetterRandom();
+  if (previewKind >= 0) {
+    ShowWeather(previewKind, GV::Wetter);
+  } else {
+    WetterRandom();
+  }
   ReputationsAnzeige();
   Tagesanzeige();
   GV::Season = Season;
@@ -41,10 +45,16 @@ void Wetter::WetterRandom() {
   GV::WetterArt = r.Range(0, 6);
   const Kind& k = kKinds[GV::WetterArt];
   GV::Wetter = r.Range(k.lo, k.hi + 1);
+  ShowWeather(GV::WetterArt, GV::Wetter);
+}
+
+void Wetter::ShowWeather(int kind, int offset) {
+  const Kind& k = kKinds[kind >= 0 && kind < 6 ? kind : 0];
   if (Weather_Icon && k.icon < static_cast<int>(Weather_Icon_array.size()))
     Weather_Icon->sprite = Weather_Icon_array[static_cast<size_t>(k.icon)];
-  temperatur = GV::Wetter + 20;
-  ShowText();
+  temperatur = offset + 20;
+  if (TemperaturText) TemperaturText->text = tempUnit(temperatur);
+  if (WeaterForcast) WeaterForcast->text = I18n::Format(ForecastKey(kind), {tempUnit(temperatur)});
 }
 
 void Wetter::ShowText() {

@@ -28,11 +28,16 @@ class Wetter : public engine::Component {
   bool test = false;
   // A large temperature beside the icon (our addition; it follows the chosen unit).
   engine::Text* TemperaturText = nullptr;
+  // 0 to 5: the card only shows this weather kind at the temperature of the game's offset,
+  // nothing is drawn (a picture of the screen, as the tutorial shows it); -1: a forecast.
+  int previewKind = -1;
 
   void Start() override;
   void Update() override;
 
   void WetterRandom();
+  // Shows a weather kind and a temperature offset on the card.
+  void ShowWeather(int kind, int offset);
   void ShowText();
   void ReputationsAnzeige();
   void Tagesanzeige();

@@ -88,12 +88,11 @@ void CheatConsole::Start() {
   if (GamespeedSlider) GamespeedSlider->SetValue(engine::Time::timeScale());
 }
 
-void CheatConsole::OnDestroy() {
-  engine::Input& input = engine::Engine::Get().input();
-  if (IsOpen()) input.ReleaseKey(engine::Key::Escape);
-}
-
 bool CheatConsole::IsOpen() const { return CheatConsoleUI && CheatConsoleUI->activeSelf(); }
+
+void CheatConsole::OnDestroy() {
+  if (IsOpen()) engine::Engine::Get().input().ReleaseKey(engine::Key::Escape);
+}
 
 void CheatConsole::ToggleConsole(bool toggler) {
   engine::Input& input = engine::Engine::Get().input();

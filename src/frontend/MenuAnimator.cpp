@@ -22,6 +22,7 @@ void MenuAnimator::Start() {
   MarketingMenu_Anim = AnimOf(MarketingMenu);
   Button_task_Anim = AnimOf(Button_task);
   ChangeBGAnim();
+  if (!playsMusic) return;
   Music_Manager::PlayTrack(
       engine::Engine::Get().random().Range(Clip(Track::Management), Clip(Track::Management) + kManagementTracks));
 }

@@ -36,6 +36,9 @@ class MenuAnimator : public engine::Component {
   std::vector<engine::GameObject*> Extra;
   // Runs after the back key has closed the menus (the scene empties the purchase cart).
   std::function<void()> onBackClosedMenus;
+  // False where the screen is shown inside another scene with music of its own (the
+  // tutorial): no management track is drawn.
+  bool playsMusic = true;
 
   void Start() override;
   void Update() override;

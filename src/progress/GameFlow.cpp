@@ -51,6 +51,18 @@ void GameFlow::StartNewGame() {
   ToManagement();
 }
 
+void GameFlow::FinishTutorial(bool watched) {
+  if (watched) {
+    GV::Geld = StartingGift::kGeld;
+    GV::Menge_Zitronen += StartingGift::kZitronen;
+    GV::Menge_Zucker += StartingGift::kZucker;
+    GV::Menge_Eis += StartingGift::kEis;
+    GV::Menge_Becher += StartingGift::kBecher;
+  }
+  GV::Spieltag = 0;
+  Leave();
+}
+
 void GameFlow::OpenDay() {
   const int street = StreetScene(GV::Season, GV::WelchesLVL);
   if (street < 0 || !E().HasScene(street)) {
@@ -116,6 +128,8 @@ void GameFlow::AfterFadeOut() {
   if (!scene) return;
   if (IsManagementScene(scene->buildIndex())) {
     OpenDay();
+  } else if (scene->buildIndex() == BuildIndex(SceneIndex::Tutorial)) {
+    ToManagement();
   } else {
     CloseDay();
   }

@@ -14,6 +14,16 @@ class SceneFade {
   ~SceneFade() = default;
 };
 
+// What a player who watched the tutorial to its end starts with: the money is set to
+// kGeld and the supplies are added to the stock.
+struct StartingGift {
+  static constexpr float kGeld = 30.0f;
+  static constexpr int kZitronen = 10;
+  static constexpr int kZucker = 15;
+  static constexpr int kEis = 30;
+  static constexpr int kBecher = 25;
+};
+
 // The one owner of the game flow: which scene comes next, when a day opens and closes,
 // when the game is saved and how a game ends. Controls and fades call these steps; no
 // other game file loads a scene of play.
@@ -32,6 +42,10 @@ class GameFlow {
   static void ToMainMenu();
   // The first scene of a new game: the tutorial for season 1 when the game has it.
   static void StartNewGame();
+  // The end of the tutorial: the starting gift when it was watched, the day count back to
+  // 0 (the management scene counts the first day), then on through the scene's fade to the
+  // management scene.
+  static void FinishTutorial(bool watched);
 
   // After the management scene's fade: charges the rent, clears the day's values and
   // loads the street of the chosen location. No rent for a location without a street.
@@ -53,7 +67,8 @@ class GameFlow {
   static bool SaveOnQuit();
 
   // What the end of a fade-out in play does: the main menu after a game was closed, the
-  // day from the management scene, the day close from a street.
+  // day from the management scene, the management scene from the tutorial, the day close
+  // from a street.
   static void AfterFadeOut();
   // Leaves the scene through its fade, or at once when it has none.
   static void Leave();

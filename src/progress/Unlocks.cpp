@@ -64,13 +64,11 @@ void ChangeSeason::ChangeCurSeason(int Season) {
   ChangeSeasonText();
 }
 
-namespace {
-// How a mode (0 to 2) is won, with the cash the money mode asks for.
-std::string WinningText(int mode) {
+std::string Spielmodie::WinningText(int mode) {
   static constexpr TextKey kWinningTexts[] = {"winningRep"_k, "winningMoney"_k, "winningStand"_k};
+  if (mode < 0 || mode > 2) mode = 0;
   return I18n::Format(kWinningTexts[mode], {TextValue::Amount(freigeschalten_Logik::kWinningMoney)});
 }
-}  // namespace
 
 void Spielmodie::Start() {
   if (!dropdown) dropdown = gameObject().GetComponent<engine::Dropdown>();

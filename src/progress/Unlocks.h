@@ -80,4 +80,6 @@ class Spielmodie : public engine::Component {
 
   void Start() override;
   void ValueChange();
+  // How a mode (0 to 2) is won, with the cash the money mode asks for.
+  static std::string WinningText(int mode);
 };

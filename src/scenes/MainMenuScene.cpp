@@ -278,19 +278,6 @@ void BuildMainMenuScene(Scene& scene) {
   BuildTransition(scene);
 }
 
-namespace {
-
-// Where a new game of the first season begins. Until the tutorial is written it leads
-// straight on to the management scene.
-class NewGameStart : public Component {
- public:
-  void Start() override { GameFlow::ToManagement(); }
-};
-
-}  // namespace
-
 void RegisterMainMenuScenes(Engine& engine) {
   engine.RegisterScene(BuildIndex(SceneIndex::MainMenu), "MainMenu", [](Scene& s) { BuildMainMenuScene(s); });
-  engine.RegisterScene(BuildIndex(SceneIndex::Tutorial), "Tutorial",
-                       [](Scene& s) { s.CreateObject("Logic").AddComponent<NewGameStart>(); });
 }

@@ -290,7 +290,7 @@ void BuildBackKey(Mgmt& m, Infobox& infobox) {
 
 }  // namespace
 
-void BuildManagementScene(Scene& scene, int season) {
+Mgmt BuildManagementScreen(Scene& scene, int season) {
   // Opened straight into the game (no main menu passed), the stored language applies.
   if (GV::Language == "nn") GV::Language = scene.engine().settings().GetString("lang", "en");
   scene.camera.background = palette::kSkyHorizon;
@@ -350,6 +350,11 @@ void BuildManagementScene(Scene& scene, int season) {
   }
 
   BuildBackKey(m, *boxes.infobox);
+  return m;
+}
+
+void BuildManagementScene(Scene& scene, int season) {
+  BuildManagementScreen(scene, season);
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

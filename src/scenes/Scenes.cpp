@@ -5,6 +5,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/ManagementScene.h"
 #include "scenes/Street.h"
+#include "scenes/TutorialScene.h"
 #include "state/SceneIndex.h"
 
 void RegisterScenes(engine::Engine& engine) {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::Engine& engine) {
   RegisterStreetScenes(engine);
   RegisterManagementScenes(engine);
   RegisterDayEndScene(engine);
+  RegisterTutorialScene(engine);
 }
 
 int FirstScene(const engine::Engine& engine) {

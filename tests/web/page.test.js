@@ -5,7 +5,7 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdir} from 'node:fs/promises';
-import {launch, open, phone, scene, serve, state, tap, waitForScene} from './harness.js';
+import {frames, launch, open, phone, scene, serve, state, tap, waitForScene} from './harness.js';
 
 const shots = process.env.LEMONADE_SHOTS;  // a folder for screenshots of the run, if set
 
@@ -92,7 +92,13 @@ describe('the page on a phone', () => {
     await page.keyboard.press('Backspace');
     await page.keyboard.type("y's");
     await tap(page, 'Canvas/NameMenu/Start');
+    // A new game of the first season begins with the tutorial: no, thanks, and on.
+    await waitForScene(page, 10);
+    await shot(page, 'tutorial');
+    await tap(page, 'Canvas/Tutorial/Decline');
+    await tap(page, 'Canvas/Tutorial/Next');
     await waitForScene(page, 1);
+    await frames(page, 2);
     const start = await state(page);
     assert.equal(start.SaveGameName, "Lucy's");
     assert.equal(start.Spieltag, 1);

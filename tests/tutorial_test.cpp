@@ -1,0 +1,287 @@
+// The tutorial of a new first-season game: the ways through it and their gift, the typed
+// texts, presses, the typing sound, the late controls and the lemon.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Scene.h"
+#include "engine/UI.h"
+#include "frontend/Tutorial.h"
+#include "progress/GameFlow.h"
+#include "state/Game_Variables.h"
+#include "text/I18n.h"
+
+using GV = Game_Variables;
+using TM = Tutorial_Manager;
+
+namespace {
+
+class TutorialTest : public GameTest {
+ protected:
+  void Open() {
+    Load(10);
+    Frames(2);
+  }
+  // Presses a control and lets the scene answer (the next control hides until then).
+  void Press(const std::string& path) {
+    Tap(path);
+    Frames(2);
+  }
+  void Touch(engine::Vec2 at, int heldFrames = 0) {
+    E().input().QueuePointer(at, true);
+    Frames(1);
+    Frames(heldFrames);
+    E().input().QueuePointer(at, false);
+    Frames(1);
+  }
+  TutorialText_display& Display(int screen) {
+    char name[64];
+    std::snprintf(name, sizeof name, "Canvas/Tutorial/Bubble/Screen%02d/Text", screen);
+    return *S().Find(name)->GetComponent<TutorialText_display>();
+  }
+  bool Shown(const std::string& path) {
+    engine::GameObject* o = S().Find(path);
+    return o && o->activeInHierarchy();
+  }
+  // Advances until the management scene shows (through the tutorial's fade).
+  bool ToManagement() {
+    if (!RunUntil([&] { return S().buildIndex() == 1; }, 200)) return false;
+    Frames(1);  // its start
+    return true;
+  }
+  // An empty spot of the screen: on the picture, under no control.
+  static constexpr engine::Vec2 kNowhere{240.0f, 330.0f};
+};
+
+TEST_F(TutorialTest, WatchedToTheEndTheGiftComesOnceAndTheManagementSceneFollows) {
+  GV::Geld = 12.0f;
+  GV::Menge_Zitronen = 2;
+  GV::Spieltag = 0;
+  Open();
+  EXPECT_EQ(TM::TutorialIndex, 0);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Watch"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Next"));
+  EXPECT_EQ(GV::PreisproBecher, 0.8f);
+  Press("Canvas/Tutorial/Watch");
+  EXPECT_EQ(TM::aktuellerIndex, 1);
+  for (int i = 1; i < TM::kScreens; ++i) {
+    ASSERT_EQ(TM::aktuellerIndex, i);
+    EXPECT_TRUE(Shown("Canvas/Tutorial/Bubble/Screen" + std::string(i < 10 ? "0" : "") + std::to_string(i)));
+    EXPECT_EQ(Shown("Canvas/Tutorial/Skip"), i < TM::kSkipTo) << i;
+    Press("Canvas/Tutorial/Next");
+  }
+  // The gift as the scene changes, and not again in the frames of the fade.
+  Frames(10);
+  EXPECT_EQ(GV::Geld, StartingGift::kGeld);
+  EXPECT_EQ(GV::Menge_Zitronen, 2 + StartingGift::kZitronen);
+  EXPECT_EQ(GV::Menge_Zucker, StartingGift::kZucker);
+  EXPECT_EQ(GV::Menge_Eis, StartingGift::kEis);
+  EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
+  ASSERT_TRUE(ToManagement());
+  Frames(30);
+  EXPECT_EQ(GV::Menge_Zitronen, 12);
+  EXPECT_EQ(GV::Menge_Becher, 25);
+  // The day count went back to 0 and the management scene counts the first day.
+  EXPECT_EQ(GV::Spieltag, 1);
+}
+
+TEST_F(TutorialTest, DeclinedTheClosingScreenLeadsOnWithoutAGift) {
+  GV::Geld = 12.0f;
+  Open();
+  Press("Canvas/Tutorial/Decline");
+  EXPECT_EQ(TM::TutorialIndex, TM::kClosing);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Bubble/ScreenNo"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Bubble/Screen47"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Back"));
+  EXPECT_EQ(S().Find("Canvas/Tutorial/Next/Label")->GetComponent<engine::Text>()->text, I18n::T("tutStart"_k));
+  Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  EXPECT_EQ(GV::Geld, 12.0f);
+  EXPECT_EQ(GV::Menge_Zitronen, 0);
+  EXPECT_EQ(GV::Menge_Becher, 0);
+  EXPECT_EQ(GV::Spieltag, 1);
+}
+
+TEST_F(TutorialTest, SkipJumpsToPage34AndTheBackKeyStepsBackButNotPastTheFirstPage) {
+  Open();
+  // The back key does nothing at the question.
+  E().input().QueueKey(engine::Key::Escape, true);
+  E().input().QueueKey(engine::Key::Escape, false);
+  Frames(2);
+  EXPECT_EQ(TM::TutorialIndex, 0);
+  EXPECT_FALSE(Shown("Infobox/LeaveGame")) << "the screen below never hears the back key";
+  Press("Canvas/Tutorial/Watch");
+  Press("Canvas/Tutorial/Next");
+  EXPECT_EQ(TM::aktuellerIndex, 2);
+  for (int i = 0; i < 3; ++i) {
+    E().input().QueueKey(engine::Key::Escape, true);
+    E().input().QueueKey(engine::Key::Escape, false);
+    Frames(2);
+  }
+  EXPECT_EQ(TM::aktuellerIndex, 1);
+  Press("Canvas/Tutorial/Skip");
+  EXPECT_EQ(TM::aktuellerIndex, TM::kSkipTo);
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Skip"));
+  Press("Canvas/Tutorial/Back");
+  EXPECT_EQ(TM::aktuellerIndex, TM::kSkipTo - 1);
+  // A skipped tutorial that was chosen still ends with the gift.
+  while (TM::TutorialIndex < TM::kScreens && Shown("Canvas/Tutorial/Next")) Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
+}
+
+TEST_F(TutorialTest, ASecondNewGameInTheSameRunAsksAgain) {
+  Open();
+  Press("Canvas/Tutorial/Decline");
+  Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  Open();
+  EXPECT_EQ(TM::TutorialIndex, 0);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Watch"));
+}
+
+TEST_F(TutorialTest, TextsTypeOutOneCharacterPerStepAndAPressAfterTheSixthShowsTheRest) {
+  // One step per frame at most: the first shows nothing, then a character each, and the
+  // text counts as complete one step after its last character.
+  I18n::Fields()["tut01"] = "Zażółć <color=red>gęś</color>!";
+  Open();
+  Press("Canvas/Tutorial/Watch");
+  TutorialText_display& d = Display(1);
+  const std::vector<std::string> chars = TutorialText_display::Characters(d.TextString);
+  ASSERT_EQ(chars.size(), 13u) << "a letter or a whole colour mark per step";
+  EXPECT_EQ(chars[2], "ż");
+  EXPECT_EQ(chars[7], "<color=red>");
+  std::vector<std::string> seen;
+  while (!d.fertigangezeigt) {
+    if (seen.empty() || seen.back() != d.AnzeigeString) seen.push_back(d.AnzeigeString);
+    Frames(1);
+  }
+  ASSERT_EQ(seen.size(), chars.size() + 1);
+  EXPECT_EQ(seen[3], "Zaż");
+  EXPECT_EQ(seen.back(), d.TextString);
+  EXPECT_EQ(d.Text->text, d.TextString);
+
+  // A press at the fifth character does nothing to the text; after the sixth it shows all.
+  I18n::Fields()["tut02"] = "abcdefghijklmnopqrstuvwxyz";
+  Press("Canvas/Tutorial/Next");
+  TutorialText_display& e = Display(2);
+  while (e.AnzeigeZähler < 5) Frames(1);
+  Touch(kNowhere);
+  EXPECT_FALSE(e.fertigangezeigt);
+  EXPECT_LT(e.AnzeigeString.size(), 10u);
+  while (e.AnzeigeZähler <= 5) Frames(1);
+  Touch(kNowhere);
+  EXPECT_EQ(e.AnzeigeString, "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(TM::aktuellerIndex, 2) << "showing the rest is not moving on";
+}
+
+TEST_F(TutorialTest, OnePressMovesOnOnceHoweverLongItIsHeld) {
+  Open();
+  Press("Canvas/Tutorial/Watch");
+  Frames(400);
+  ASSERT_TRUE(Display(1).fertigangezeigt);
+  // Held for a second on a finished screen: one screen on, not one per frame.
+  Touch(kNowhere, 60);
+  EXPECT_EQ(TM::aktuellerIndex, 2);
+  Frames(400);
+  Touch(kNowhere);
+  EXPECT_EQ(TM::aktuellerIndex, 3);
+  // A press on a control belongs to the control: Next moves on once, not twice.
+  Frames(400);
+  engine::Rect next = engine::ui::ScreenRect(*S().Find("Canvas/Tutorial/Next"));
+  Touch({next.x + next.w * 0.5f, next.y + next.h * 0.5f});
+  EXPECT_EQ(TM::aktuellerIndex, 4);
+  // The question is not answered by a press.
+  ResetProcessState();
+  StartEngine();
+  Open();
+  Frames(400);
+  Touch(kNowhere);
+  EXPECT_EQ(TM::TutorialIndex, 0);
+}
+
+TEST_F(TutorialTest, TheTypingSoundLoopsWhileATextTypesAndTheTutorialHasItsMusic) {
+  Audio().Clear();
+  Open();
+  bool music = false, typing = false;
+  for (const auto& p : Audio().played()) {
+    music = music || p.clip == "music/24";
+    typing = typing || (p.clip == "sfx/typing" && p.loop);
+  }
+  EXPECT_TRUE(music);
+  EXPECT_TRUE(typing);
+  auto* source = S().Find("Canvas/Tutorial/Bubble/Screen00/Text")->GetComponent<engine::AudioSource>();
+  EXPECT_TRUE(source->isPlaying());
+  Frames(400);
+  EXPECT_FALSE(source->isPlaying()) << "it fades out and stops when the text is complete";
+  Audio().Clear();
+  Press("Canvas/Tutorial/Watch");
+  bool page = false;
+  for (const auto& p : Audio().played()) page = page || p.clip == "sfx/1";
+  EXPECT_TRUE(page) << "a page turns";
+}
+
+TEST_F(TutorialTest, LateControlsAppearAfterTheirWaitAndTheLemonActsOutThePages) {
+  Open();
+  auto* group = S().Find("Canvas/Tutorial/Watch")->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->alpha, 0.0f);
+  Frames(30);
+  EXPECT_EQ(group->alpha, 1.0f);
+
+  auto& lemon = *S().FindObjectOfType<TutorialCharacter>();
+  EXPECT_EQ(lemon.anim->GetInteger("Pose"), TutorialCharacter::kWave);
+  EXPECT_TRUE(lemon.talking());
+  // Leaving the question the lemon jumps for joy.
+  Press("Canvas/Tutorial/Watch");
+  Frames(1);
+  EXPECT_EQ(lemon.anim->CurrentState(), "Jump");
+  // Pointing at the money at the top, it raises an arm over its head.
+  Press("Canvas/Tutorial/Next");
+  Frames(60);
+  EXPECT_EQ(lemon.anim->GetInteger("Pose"), TutorialCharacter::kPoint);
+  EXPECT_GT(std::max(lemon.armRight->rotation, -lemon.armLeft->rotation), 150.0f);
+  // Leaving the page of the tasks, it hops.
+  while (TM::aktuellerIndex < 11) Press("Canvas/Tutorial/Next");
+  Frames(400);
+  Touch(kNowhere);
+  EXPECT_EQ(lemon.anim->CurrentState(), "Hop");
+}
+
+TEST_F(TutorialTest, ThePagesShowTheRealScreenWhoseControlsCannotBePressed) {
+  Open();
+  Press("Canvas/Tutorial/Watch");
+  // The management screen below, out of a finger's reach.
+  ASSERT_NE(S().Find("Screen/Button_task/StartDay"), nullptr);
+  for (engine::Selectable* s : engine::ui::Reachable(S())) {
+    EXPECT_EQ(s->gameObject().Path().rfind("Canvas/Tutorial/", 0), 0u) << s->gameObject().Path();
+  }
+  // The shop's pages open the real purchase panel; the street's pages show the street.
+  while (TM::aktuellerIndex < 12) Press("Canvas/Tutorial/Next");
+  Frames(40);
+  EXPECT_TRUE(Shown("Screen/KaufMenu/Zitronen_Menu/Zitronen1"));
+  while (TM::aktuellerIndex < 28) Press("Canvas/Tutorial/Next");
+  Frames(40);
+  EXPECT_TRUE(Shown("StreetPicture/Street"));
+  EXPECT_TRUE(Shown("StreetScreen/Buttons/SkipDay"));
+  EXPECT_FALSE(Shown("Screen/TopBar"));
+}
+
+TEST_F(TutorialTest, TheTutorialLeavesTheGameGeneratorAsItFoundIt) {
+  // The first day's forecast is the same with or without the tutorial before it.
+  Load(1);
+  const int wetter = GV::Wetter, art = GV::WetterArt;
+  ResetProcessState();
+  StartEngine();
+  Open();
+  Press("Canvas/Tutorial/Decline");
+  Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  EXPECT_EQ(GV::Wetter, wetter);
+  EXPECT_EQ(GV::WetterArt, art);
+}
+
+}  // namespace
