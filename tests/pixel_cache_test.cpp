@@ -51,10 +51,21 @@ TEST(PixelCache, EntriesComeBackWholeOrNotAtAll) {
   // A file cut short, or another program's, is no entry.
   ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   fs::path file = fs::directory_iterator(dir)->path();
+  std::string whole = std::string(37 * 21 * 4 + 24, 'x');
   fs::resize_file(file, fs::file_size(file) - 9);
   EXPECT_EQ(cache.Load("<svg a/>", 37, 21), nullptr);
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(37 * 21 * 4 + 24, 'x');
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
   EXPECT_EQ(cache.Load("<svg a/>", 37, 21), nullptr);
+
+  // An entry named without its size, and a small file of the cache's own.
+  cache.Store("line of text", picture, 0, true);
+  back = cache.LoadAnySize("line of text");
+  EXPECT_TRUE(Same(picture, back));
+  SDL_FreeSurface(back);
+  EXPECT_EQ(cache.LoadAnySize("another line"), nullptr);
+  cache.WriteFile("widths", "12 3 abc\n");
+  EXPECT_EQ(cache.ReadFile("widths"), "12 3 abc\n");
+  EXPECT_EQ(cache.ReadFile("nothing"), "");
 
   // Without a folder nothing is kept.
   PixelCache off;

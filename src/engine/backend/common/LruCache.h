@@ -47,6 +47,12 @@ class LruCache {
     }
   }
 
+  // Every entry, the most recent first.
+  template <class Fn>
+  void ForEach(Fn fn) const {
+    for (const Entry& e : entries_) fn(e.key, e.value);
+  }
+
   void Clear() {
     entries_.clear();
     index_.clear();

@@ -52,7 +52,8 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
       fonts_(64, 64),
       turned_(256, 16 * kMegaPixel),
       runs_(4096, 16 * kMegaPixel),
-      blocks_(2048, 2048) {
+      blocks_(2048, 2048),
+      widths_(16384, 16384) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   if (packing == Packing::On || (packing == Packing::Auto && !software_)) atlas_ = std::make_unique<Atlas>(renderer_);
@@ -60,7 +61,9 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
   for (FontKind kind : {FontKind::Body, FontKind::Bold, FontKind::Display}) SystemFont(kind);
 }
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() {
+  if (widthsDirty_ && disk_.enabled() && frame_ <= kStartupFrames) SaveWidths();
+}
 
 void Canvas::ClearCaches() {
   still_ = Still{};
@@ -128,6 +131,8 @@ Canvas::Texture Canvas::MakeTexture(SDL_Surface* surface, bool packable) {
 
 void Canvas::Draw(const DrawList& list, float scale) {
   ++frame_;
+  // What the first screens measured is kept for the next start once they are over.
+  if ((frame_ == kStartupFrames || frame_ == 2) && widthsDirty_ && disk_.enabled()) SaveWidths();
   scale_ = scale > 0.0f ? scale : 1.0f;
   SDL_RenderSetClipRect(renderer_, nullptr);
   size_t first = 0;
@@ -271,7 +276,31 @@ const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, in
   return stored.tex ? &stored : nullptr;
 }
 
-void Canvas::SetDiskCache(std::string folder) { disk_ = PixelCache(std::move(folder)); }
+void Canvas::SetDiskCache(std::string folder) {
+  disk_ = PixelCache(std::move(folder));
+  // The widths measured by the last starts: lines of "width key-length key".
+  std::string kept = disk_.ReadFile(kWidthsFile);
+  size_t at = 0;
+  while (at < kept.size()) {
+    int width = 0;
+    size_t length = 0;
+    int used = 0;
+    if (std::sscanf(kept.c_str() + at, "%d %zu %n", &width, &length, &used) != 2 || used <= 0) break;
+    at += static_cast<size_t>(used);
+    if (at + length > kept.size()) break;
+    widths_.Insert(kept.substr(at, length), width, 1);
+    at += length + 1;
+  }
+}
+
+void Canvas::SaveWidths() {
+  std::string out;
+  widths_.ForEach([&out](const std::string& key, int width) {
+    out += std::to_string(width) + ' ' + std::to_string(key.size()) + ' ' + key + '\n';
+  });
+  disk_.WriteFile(kWidthsFile, out);
+  widthsDirty_ = false;
+}
 
 SDL_Surface* Canvas::Rasterised(const std::string& doc, int w, int h) {
   if (SDL_Surface* kept = disk_.Load(doc, w, h)) return kept;
@@ -648,9 +677,13 @@ const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int o
                     ' ' + std::to_string(outline) + '\n' + text;
   if (Texture* t = runs_.Find(key)) return t->tex ? t : nullptr;
   Texture t;
-  if (_TTF_Font* font = Font(kind, slot, px, outline)) {
+  std::string kept = "text " + key;
+  if (SDL_Surface* surface = disk_.LoadAnySize(kept)) {
+    t = MakeTexture(surface, true);
+  } else if (_TTF_Font* font = Font(kind, slot, px, outline)) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     ++stats_.textRendered;
+    if (surface && frame_ <= kStartupFrames) disk_.Store(kept, surface, 0, true);
     if (surface) t = MakeTexture(surface, true);
   }
   size_t cost = static_cast<size_t>(std::max(1, t.w * t.h));
@@ -667,9 +700,16 @@ const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW
     _TTF_Font* main = Font(c.font, 0, size, 0);
     if (!main) return false;
     f.measure = [this, main, &c, size](std::string_view text, int slot) {
+      // Layout measures the same pieces again and again while it tries line breaks.
+      std::string key =
+          std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(slot) + ' ' + std::to_string(size) + '\n';
+      key += text;
+      if (int* known = widths_.Find(key)) return *known;
       _TTF_Font* used = slot == 0 ? main : Font(c.font, 1, size, 0);
       int w = 0, h = 0;
-      if (!used || TTF_SizeUTF8(used, std::string(text).c_str(), &w, &h) != 0) return 0;
+      if (!used || TTF_SizeUTF8(used, std::string(text).c_str(), &w, &h) != 0) w = 0;
+      widths_.Insert(key, w, 1);
+      widthsDirty_ = true;
       return w;
     };
     f.covered = [main, hasFallback](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };

@@ -163,6 +163,10 @@ class Canvas {
   std::unordered_map<unsigned long long, std::pair<long, long>> lastAngle_;
   LruCache<Texture> runs_;
   LruCache<backend::TextBlock> blocks_;
+  LruCache<int> widths_;  // of measured pieces of text
+  bool widthsDirty_ = false;
+  static constexpr const char* kWidthsFile = "text-widths";
+  void SaveWidths();
 };
 
 }  // namespace engine::sdl

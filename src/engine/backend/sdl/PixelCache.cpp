@@ -71,17 +71,31 @@ std::string PixelCache::PathOf(std::string_view what, int w, int h) const {
 
 SDL_Surface* PixelCache::Load(std::string_view what, int w, int h, uint32_t* flags) const {
   if (!enabled() || w <= 0 || h <= 0) return nullptr;
-  int fd = ::open(PathOf(what, w, h).c_str(), O_RDONLY | O_CLOEXEC);
+  return Read(PathOf(what, w, h), w, h, flags);
+}
+
+SDL_Surface* PixelCache::LoadAnySize(std::string_view what, uint32_t* flags) const {
+  if (!enabled()) return nullptr;
+  return Read(PathOf(what, 0, 0), 0, 0, flags);
+}
+
+SDL_Surface* PixelCache::Read(const std::string& path, int w, int h, uint32_t* flags) const {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   SDL_Surface* surface = nullptr;
   Header head{};
   struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, &head, sizeof head) &&
+            std::memcmp(head.magic, kMagic, 4) == 0 && head.version == kVersion &&
+            SDL_BYTESPERPIXEL(head.format) == 4 && head.width > 0 && head.height > 0 && head.width <= 16384 &&
+            head.height <= 16384 && (w == 0 || head.width == static_cast<uint32_t>(w)) &&
+            (h == 0 || head.height == static_cast<uint32_t>(h));
+  if (ok) {
+    w = static_cast<int>(head.width);
+    h = static_cast<int>(head.height);
+  }
   size_t row = static_cast<size_t>(w) * 4;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<size_t>(st.st_size) == sizeof head + row * static_cast<size_t>(h) &&
-            ReadAll(fd, &head, sizeof head) && std::memcmp(head.magic, kMagic, 4) == 0 && head.version == kVersion &&
-            head.width == static_cast<uint32_t>(w) && head.height == static_cast<uint32_t>(h) &&
-            SDL_BYTESPERPIXEL(head.format) == 4;
+  ok = ok && static_cast<size_t>(st.st_size) == sizeof head + row * static_cast<size_t>(h);
   if (ok) surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, head.format);
   if (surface) {
     SDL_LockSurface(surface);
@@ -102,18 +116,43 @@ SDL_Surface* PixelCache::Load(std::string_view what, int w, int h, uint32_t* fla
   return surface;
 }
 
-void PixelCache::Store(std::string_view what, SDL_Surface* surface, uint32_t flags) {
-  if (!enabled() || !surface || surface->format->BytesPerPixel != 4) return;
-  std::error_code ec;
-  if (!ready_) {
+bool PixelCache::Ready() {
+  if (!ready_ && enabled()) {
+    std::error_code ec;
     fs::create_directories(folder_, ec);
     ready_ = !ec;
-    if (!ready_) {
-      folder_.clear();  // a folder that cannot be made is not tried again
-      return;
-    }
+    if (!ready_) folder_.clear();  // a folder that cannot be made is not tried again
   }
-  std::string path = PathOf(what, surface->w, surface->h);
+  return ready_;
+}
+
+std::string PixelCache::ReadFile(const std::string& name) const {
+  std::string data;
+  if (!enabled()) return data;
+  int fd = ::open((folder_ + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return data;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (8 << 20)) {
+    data.resize(static_cast<size_t>(st.st_size));
+    if (!ReadAll(fd, data.data(), data.size())) data.clear();
+  }
+  ::close(fd);
+  return data;
+}
+
+void PixelCache::WriteFile(const std::string& name, const std::string& data) {
+  if (!Ready()) return;
+  std::string path = folder_ + "/" + name, tmp = path + ".tmp" + std::to_string(::getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  bool ok = WriteAll(fd, data.data(), data.size());
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) ::unlink(tmp.c_str());
+}
+
+void PixelCache::Store(std::string_view what, SDL_Surface* surface, uint32_t flags, bool anySize) {
+  if (!enabled() || !surface || surface->format->BytesPerPixel != 4 || !Ready()) return;
+  std::string path = anySize ? PathOf(what, 0, 0) : PathOf(what, surface->w, surface->h);
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;

@@ -22,14 +22,25 @@ class PixelCache {
   // The kept pixels of `what` at w x h as a new surface, with the flags stored beside them;
   // nullptr when there is no such entry.
   SDL_Surface* Load(std::string_view what, int w, int h, uint32_t* flags = nullptr) const;
-  // Keeps a 32-bit surface; failures are ignored (the cache is only a shortcut).
-  void Store(std::string_view what, SDL_Surface* surface, uint32_t flags = 0);
+  // The same for an entry kept without its size in its name (its size comes from what it
+  // was made from, such as a line of text).
+  SDL_Surface* LoadAnySize(std::string_view what, uint32_t* flags = nullptr) const;
+  // Keeps a 32-bit surface, named with its size or (anySize) without; failures are
+  // ignored (the cache is only a shortcut).
+  void Store(std::string_view what, SDL_Surface* surface, uint32_t flags = 0, bool anySize = false);
+
+  // A small file of the cache's own (such as measured text widths), whole or nothing.
+  std::string ReadFile(const std::string& name) const;
+  void WriteFile(const std::string& name, const std::string& data);
 
   // At most this many entries are kept; writing more drops the oldest.
   static constexpr int kMaxEntries = 400;
 
  private:
   std::string PathOf(std::string_view what, int w, int h) const;
+  bool Ready();
+  // Reads an entry; w and h of 0 take the size the entry has.
+  SDL_Surface* Read(const std::string& path, int w, int h, uint32_t* flags) const;
   void Trim();
 
   std::string folder_;
