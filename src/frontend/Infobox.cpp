@@ -169,11 +169,18 @@ void Infobox::InfoboxItemsZuViel(int ZitronenZuviel, int EisZuviel, int Zuckerzu
   Open(InfoboxzuViel);
 }
 
-void Helpbox::Start() {
-  if (ScrollviewContent) Scrollsize = ScrollviewContent->size;
+void Helpbox::Start() { Measure(); }
+
+// The panel is first shown before its first frame, so the content's own size is read by
+// whichever comes first; read later it would be the size a call had already set.
+void Helpbox::Measure() {
+  if (measured_ || !ScrollviewContent) return;
+  Scrollsize = ScrollviewContent->size;
+  measured_ = true;
 }
 
 void Helpbox::ShowHelpBox(const std::string& /*Helpkey*/, float Scrollviewheight) {
+  Measure();
   Scrollsize.y += Scrollviewheight;
   if (ScrollviewContent) ScrollviewContent->size = Scrollsize;
   if (Panel) Panel->SetActive(true);

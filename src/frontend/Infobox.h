@@ -100,4 +100,8 @@ class Helpbox : public engine::Component {
 
   void Start() override;
   void ShowHelpBox(const std::string& Helpkey, float Scrollviewheight);
+
+ private:
+  void Measure();
+  bool measured_ = false;
 };

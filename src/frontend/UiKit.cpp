@@ -1,5 +1,7 @@
 #include "frontend/UiKit.h"
 
+#include <algorithm>
+
 #include "text/I18n.h"
 
 using namespace engine;
@@ -59,6 +61,32 @@ ModalBox Modal(GameObject& parent, const std::string& name, float height, TextKe
   if (GameObject* close = card.FindChild("Close")) m.close = close->GetComponent<Button>();
   box.SetActive(false);
   return m;
+}
+
+}  // namespace uikit
+
+namespace uikit {
+
+void ScrollThumb::LateUpdate() {
+  if (!view || !thumb || !view->content) return;
+  const Vec2 box = view->gameObject().size;
+  const float content = view->content->size.y;
+  const bool scrolls = content > box.y + 1.0f;
+  if (thumb->activeSelf() != scrolls) thumb->SetActive(scrolls);
+  if (!scrolls) return;
+  const float h = std::max(40.0f, box.y * box.y / content);
+  thumb->size = {thumb->size.x, h};
+  thumb->localPosition = {box.x - thumb->size.x - 2.0f, (box.y - h) * (1.0f - view->VerticalNormalized())};
+}
+
+ScrollThumb& AddScrollThumb(ScrollView& view) {
+  GameObject& bar = widgets::Box(view.gameObject(), "Thumb", view.gameObject().size.x - 8.0f, 0.0f, 6.0f, 40.0f);
+  Image& img = widgets::Shape(bar, widgets::palette::kInk.WithAlpha(0.35f), 3.0f, 0.0f);
+  img.raycastTarget = false;
+  auto& t = view.gameObject().AddComponent<ScrollThumb>();
+  t.view = &view;
+  t.thumb = &bar;
+  return t;
 }
 
 }  // namespace uikit

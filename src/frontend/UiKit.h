@@ -46,3 +46,19 @@ struct ModalBox {
 ModalBox Modal(engine::GameObject& parent, const std::string& name, float height, TextKey titleKey);
 
 }  // namespace uikit
+
+namespace uikit {
+
+// A thin bar along the right edge of a vertical scroll view that shows which part of its
+// content is in view, so a player sees there is more to read; hidden while all of it fits.
+class ScrollThumb : public engine::Component {
+ public:
+  engine::ScrollView* view = nullptr;
+  engine::GameObject* thumb = nullptr;
+  void LateUpdate() override;
+};
+
+// Puts a scroll thumb ("Thumb") on a scroll view.
+ScrollThumb& AddScrollThumb(engine::ScrollView& view);
+
+}  // namespace uikit

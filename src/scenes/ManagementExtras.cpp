@@ -29,7 +29,8 @@ namespace {
 constexpr float kW = kSheetWidth;
 constexpr float kIn = kSheetInner;
 
-// A vertical scroll area with its content object ("View/Content").
+// A vertical scroll area with its content object ("View/Content") and a thumb that shows
+// how far it is scrolled.
 GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float contentHeight) {
   GameObject& view = Box(parent, "View", x, y, w, h);
   auto& sv = view.AddComponent<ScrollView>();
@@ -37,6 +38,7 @@ GameObject& Scroll(GameObject& parent, float x, float y, float w, float h, float
   hit.color = Color::Clear();
   GameObject& content = Box(view, "Content", 0.0f, 0.0f, w, contentHeight);
   sv.content = &content;
+  AddScrollThumb(sv);
   return content;
 }
 
@@ -202,7 +204,8 @@ GameObject& BuildHelpMenu(Mgmt& m) {
   help.Panel = &panel;
   GameObject& content = Scroll(panel, 20.0f, 64.0f, kW - 40.0f, 640.0f, 1180.0f);
   help.ScrollviewContent = &content;
-  Text& t = Label(content, "HelpText", 0.0f, 0.0f, kW - 40.0f, 1180.0f, "", 18.0f, FontKind::Body, HAlign::Left);
+  // Narrower than its view by the scroll thumb.
+  Text& t = Label(content, "HelpText", 0.0f, 0.0f, kW - 54.0f, 1180.0f, "", 18.0f, FontKind::Body, HAlign::Left);
   t.valign = VAlign::Top;
   t.shrinkToFit = false;
   Tr(t, m.season == 0 ? "helpText"_k : "helpTextS2"_k);
