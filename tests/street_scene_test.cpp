@@ -87,7 +87,7 @@ TEST_F(StreetSceneTest, TheMusicAndTheWeatherEffectFollowTheDay) {
 TEST_F(StreetSceneTest, TheBarAndThePitcherShowTheFields) {
   GV::Geld = -5.0f;
   GV::Wetter = 7;
-  GV::FahrenheitUnit = true;  // the bar shows Celsius all the same
+  GV::FahrenheitUnit = false;
   GV::Reputation = 42;
   GV::CupsPerPitcher = 6;
   GV::Limonade = 6;
@@ -95,6 +95,10 @@ TEST_F(StreetSceneTest, TheBarAndThePitcherShowTheFields) {
   Frames(1);
   EXPECT_EQ(TextAt("Canvas/TopBar/MoneyChip/Money"), "-5.00$");
   EXPECT_EQ(TextAt("Canvas/TopBar/Weather/Value"), "27\u00A0°C");
+  // The unit of the settings, as in the management scene's forecast (27 °C = 80.6 °F).
+  GV::FahrenheitUnit = true;
+  Frames(1);
+  EXPECT_EQ(TextAt("Canvas/TopBar/Weather/Value"), "80\u00A0°F");
   EXPECT_EQ(TextAt("Canvas/TopBar/Reputation/Value"), "42");
   EXPECT_EQ(TextAt("Canvas/TopBar/Lemons/Value"), "100");
   EXPECT_EQ(TextAt("Canvas/TopBar/Ice/Value"), "350");

@@ -33,9 +33,10 @@ void Value_Updater::Update() {
     Geld_Menge->text = I18n::Money(GV::Geld);
   }
   WetterInt = GV::Wetter + 20;
-  // The street's bar shows degrees Celsius whatever unit the forecast uses.
-  if (Wetter && (force || shown_.weather != WetterInt)) {
+  // The street shows the temperature in the unit the forecast uses, the one of the settings.
+  if (Wetter && (force || shown_.weather != WetterInt || shown_.fahrenheit != GV::FahrenheitUnit)) {
     shown_.weather = WetterInt;
-    Wetter->text = Wetter::CelsiusText(WetterInt);
+    shown_.fahrenheit = GV::FahrenheitUnit;
+    Wetter->text = Wetter::tempUnit(WetterInt);
   }
 }

@@ -9,7 +9,7 @@ class Text;
 }
 
 // The stock-and-money bar of the street: lemons, ice, sugar, cups, money, reputation and
-// the temperature (always in degrees Celsius).
+// the temperature (in the unit of the settings, as the forecast shows it).
 class Value_Updater : public engine::Component {
  public:
   engine::Text* Zitronen_Menge = nullptr;
@@ -28,6 +28,7 @@ class Value_Updater : public engine::Component {
   // What the texts show now; a text is only rebuilt when its value changed.
   struct Shown {
     int lemons = 0, ice = 0, sugar = 0, cups = 0, reputation = 0, weather = 0;
+    bool fahrenheit = false;
     float money = 0.0f;
     std::string pattern;  // the money pattern of the table shown
     bool valid = false;

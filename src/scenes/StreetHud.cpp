@@ -186,7 +186,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
 
   GameObject& weather = widgets::Box(top, "Weather", 10.0f, 42.0f, 88.0f, 30.0f);
   widgets::Icon(weather, "Icon", 0.0f, 0.0f, 30.0f, 30.0f, WeatherIcon(Game_Variables::WetterArt));
-  values.Wetter = &widgets::Label(weather, "Value", 33.0f, 0.0f, 56.0f, 30.0f, Wetter::CelsiusText(20), 18.0f,
+  values.Wetter = &widgets::Label(weather, "Value", 33.0f, 0.0f, 56.0f, 30.0f, Wetter::tempUnit(20), 18.0f,
                                   engine::FontKind::Bold, engine::HAlign::Left);
 
   GameObject& clock = widgets::Box(top, "DayClock", 104.0f, 42.0f, 260.0f, 30.0f);
