@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -229,23 +230,45 @@ TEST_F(RulesTest, ClosingTheWindowInTheManagementSceneSavesThePurchases) {
 // The management scene counts the coming day as it starts; a window closed before that day
 // is played leaves the slot as the day end wrote it, so that every restart opens the same
 // day and none is skipped.
+// The forecast drawn for that day is kept beside the save, so a restart (whose generator
+// would draw another) shows the same weather.
 TEST_F(RulesTest, ClosingTheWindowBetweenDaysSkipsNoDay) {
   GV::Language = "en";
   GV::Spieltag = 4;
   ASSERT_TRUE(SaveLoadScript::SaveGame());
   const std::string dayEnd = Read(Slot(1));
-  for (int restart = 0; restart < 3; ++restart) {
+  int kind = -1, offset = 0;
+  for (int restart = 0; restart < 4; ++restart) {
     SCOPED_TRACE("restart " + std::to_string(restart));
     ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
     Frames(2);
     ASSERT_EQ(S().buildIndex(), 1);
     EXPECT_EQ(GV::Spieltag, 5);
+    if (restart == 0) {
+      kind = GV::WetterArt, offset = GV::Wetter;
+    } else {
+      EXPECT_EQ(GV::WetterArt, kind);
+      EXPECT_EQ(GV::Wetter, offset);
+    }
     ASSERT_TRUE(GameFlow::SaveOnQuit());
     EXPECT_EQ(GV::Spieltag, 5);  // the game in play keeps its day
     EXPECT_EQ(Read(Slot(1)), dayEnd);
     ResetProcessState();
-    StartEngine();
+    StartEngine(static_cast<uint64_t>(restart) + 7);
   }
+  // The day end's save keeps no forecast: the next day draws its own.
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+  Frames(2);
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  std::set<std::pair<int, int>> drawn;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    ResetProcessState();
+    StartEngine(seed);
+    ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+    Frames(2);
+    drawn.insert({GV::WetterArt, GV::Wetter});
+  }
+  EXPECT_GT(drawn.size(), 1u);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "Fixture.h"
 #include "SaveTextHelpers.h"
 #include "engine/Log.h"
+#include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
+#include "persist/SlotRecord.h"
 #include "state/GameFields.h"
 #include "state/Game_Variables.h"
 
@@ -314,6 +316,96 @@ TEST_F(SaveGameTest, NewGameAndStoredSettings) {
   EXPECT_EQ(GV::Language, "de");
   EXPECT_EQ(GV::SettingsStoreSave, 1);
   EXPECT_EQ(GV::UnlockedSeasons, 0);
+}
+
+// The way to win chosen at the start and the won flag belong to the game: they are kept
+// beside the save text, whose 120 values stay as they were, in both save modes.
+TEST_F(SaveGameTest, TheModeAndTheWonFlagComeBackWithTheGame) {
+  for (int settingsMode : {0, 1}) {
+    SCOPED_TRACE("save mode " + std::to_string(settingsMode));
+    ResetProcessState();
+    StartEngine();
+    GV::SettingsStoreSave = settingsMode;
+    GV::Language = "en";
+    GV::Spielstand = "/SaveGame2.sav";
+    const std::string plain = SaveLoadScript::SaveText();
+    GV::Spielmodi = 1;
+    GV::Spielgewonnen = true;
+    ASSERT_TRUE(SaveLoadScript::SaveGame());
+    const std::string stored = settingsMode ? E().settings().GetString("/SaveGame2.sav") : SlotFile("/SaveGame2.sav");
+    EXPECT_EQ(stored, plain);  // nothing of it in the save text
+
+    ResetProcessState();
+    StartEngine();
+    GV::SettingsStoreSave = settingsMode;
+    GV::Spielmodi = 2;  // what the new-game menu showed last
+    ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame2.sav"));
+    EXPECT_EQ(GV::Spielmodi, 1);
+    EXPECT_TRUE(GV::Spielgewonnen);
+  }
+}
+
+// A record that does not belong to the slot's save text, or that is damaged, is not
+// taken: the game loads as a save without one, a reputation game not yet won.
+TEST_F(SaveGameTest, ARecordOfAnotherSaveOrADamagedOneIsNotTaken) {
+  GV::Spielmodi = 2;
+  GV::Spielgewonnen = true;
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  // The slot changed without its record (an older version saved it, or the game stopped
+  // between the two writes).
+  GV::Geld = 77.0f;
+  WriteSlot(SaveLoadScript::SaveText());
+  GV::Geld = 0.0f;
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+  EXPECT_EQ(GV::Geld, 77.0f);
+  EXPECT_EQ(GV::Spielmodi, 0);
+  EXPECT_FALSE(GV::Spielgewonnen);
+
+  const std::string save = SaveLoadScript::SaveText();
+  GV::Spielmodi = 2;
+  const std::string good = slot_record::Text(save, false);
+  const struct {
+    std::string record;
+    bool taken;
+  } cases[] = {
+      {good, true},
+      {"\xEF\xBB\xBF" + good + "\r\n", true},
+      {good + "LaterField=anything\n", true},
+      {"", false},
+      {"garbage", false},
+      {"Spielmodi=2\n", false},  // names no save
+      {good + "Spielmodi=7\n", false},
+      {good + "Spielgewonnen=maybe\n", false},
+      {good + "WetterArt=3\nWetter=x\n", false},
+      {slot_record::Text(save + "x", false), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    GV::Spielmodi = 1;
+    GV::Spielgewonnen = true;
+    std::string why;
+    EXPECT_EQ(slot_record::ApplyText(c.record, save, &why), c.taken) << why;
+    EXPECT_EQ(GV::Spielmodi, c.taken ? 2 : 0);
+    EXPECT_EQ(GV::Spielgewonnen, false);
+  }
+}
+
+// The record goes with its slot: emptied stored-settings saves and saves kept aside as
+// damaged leave none behind.
+TEST_F(SaveGameTest, TheRecordGoesWithItsSlot) {
+  GV::Spielmodi = 1;
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  ASSERT_TRUE(std::filesystem::exists(Dir() / "SaveGame1.sav.game"));
+  WriteSlot("damaged");
+  EXPECT_FALSE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+  EXPECT_TRUE(std::filesystem::exists(Dir() / "SaveGame1.sav.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(Dir() / "SaveGame1.sav.game"));
+
+  GV::SettingsStoreSave = 1;
+  ASSERT_TRUE(SaveLoadScript::SaveGame());
+  ASSERT_FALSE(E().settings().GetString("/SaveGame1.sav.game").empty());
+  LoadButtonScript::KillAllSettingsStoreSaves();
+  EXPECT_EQ(E().settings().GetString("/SaveGame1.sav.game"), "");
 }
 
 TEST_F(SaveGameTest, FloatListText) {

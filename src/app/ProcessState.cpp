@@ -6,6 +6,7 @@
 #include "day/SkipDayCostumer.h"
 #include "day/Spielzeit.h"
 #include "day/VerkaufsScript.h"
+#include "day/Wetter.h"
 #include "day/testScript.h"
 #include "devtools/CheatConsole.h"
 #include "frontend/Infobox.h"
@@ -32,6 +33,7 @@ void ResetProcessState() {
   VerkaufsScript::MakeLimoTime = 0.0f;
   Lemonade_anzeige::Limomachen = false;
   Geschmacksprofil::Wertgefunden = 0;
+  Wetter::ForecastKept = false;
   SaveLoadScript::SaveGamenr.clear();
   SaveLoadScript::ResetSetAside();
   LoadButtonScript::ResetClassState();

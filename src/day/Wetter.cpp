@@ -25,11 +25,20 @@ constexpr Kind kKinds[6] = {{"forecastSunny"_k, -5, 4, 0}, {"forecastCloudy"_k, 
 TextKey Wetter::ForecastKey(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].forecast : kKinds[0].forecast; }
 int Wetter::IconIndex(int kind) { return kind >= 0 && kind < 6 ? kKinds[kind].icon : 0; }
 
+bool Wetter::IsForecast(int kind, int offset) {
+  return kind >= 0 && kind < 6 && offset >= kKinds[kind].lo && offset <= kKinds[kind].hi;
+}
+
 void Wetter::Start() {
   if (previewKind >= 0) {
     ShowWeather(previewKind, GV::Wetter);
   } else {
-    WetterRandom();
+    if (ForecastKept && IsForecast(GV::WetterArt, GV::Wetter)) {
+      ShowWeather(GV::WetterArt, GV::Wetter);
+    } else {
+      WetterRandom();
+    }
+    ForecastKept = false;
   }
   ReputationsAnzeige();
   Tagesanzeige();

@@ -32,12 +32,18 @@ class Wetter : public engine::Component {
   // nothing is drawn (a picture of the screen, as the tutorial shows it); -1: a forecast.
   int previewKind = -1;
 
+  // Set when a loaded game brought the forecast of its coming day (the window closed between
+  // days): the next management start shows that forecast instead of drawing a new one.
+  static inline bool ForecastKept = false;
+
   void Start() override;
   void Update() override;
 
   void WetterRandom();
   // Shows a weather kind and a temperature offset on the card.
   void ShowWeather(int kind, int offset);
+  // Whether a kind and temperature offset are a forecast the draw can give.
+  static bool IsForecast(int kind, int offset);
   void ShowText();
   void ReputationsAnzeige();
   void Tagesanzeige();

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/UI.h"
 #include "persist/SaveLoadScript.h"
+#include "persist/SlotRecord.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -109,5 +110,8 @@ void LoadButtonScript::Fill(int k) {
 
 void LoadButtonScript::KillAllSettingsStoreSaves() {
   engine::SettingsStore& s = engine::Engine::Get().settings();
-  for (const std::string& key : SaveLoadScript::kSlots) s.SetString(key, "");
+  for (const std::string& key : SaveLoadScript::kSlots) {
+    s.SetString(key, "");
+    if (s.HasKey(slot_record::NameOf(key))) s.SetString(slot_record::NameOf(key), "");
+  }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "persist/SlotRecord.h"
 #include "persist/StoredSettings.h"
 #include "progress/GameFlow.h"
 #include "state/GameFields.h"
@@ -275,7 +276,7 @@ std::string SaveLoadScript::SaveText() {
   return text;
 }
 
-bool SaveLoadScript::SaveGame() {
+bool SaveLoadScript::SaveGame(bool keepForecast) {
   std::string text = SaveText();
   SetAsideRecord().erase({GV::SettingsStoreSave != 0 ? 1 : 0, GV::Spielstand});
   if (GV::SettingsStoreSave != 0) {
@@ -283,13 +284,12 @@ bool SaveLoadScript::SaveGame() {
       engine::Log().error("the game could not be saved to the stored settings under {}", GV::Spielstand);
       return false;
     }
-    return true;
-  }
-  if (!E().data().WriteText(GV::Spielstand, text)) {
+  } else if (!E().data().WriteText(GV::Spielstand, text)) {
     engine::Log().error("the game could not be saved to {}", GV::Spielstand);
     return false;
   }
-  return true;
+  // After the save text, so that a failed save text leaves the old record with its save.
+  return slot_record::Write(GV::Spielstand, text, keepForecast);
 }
 
 std::optional<std::string> SaveLoadScript::ReadSlot(const std::string& slot, std::string* unreadable) {
@@ -332,6 +332,8 @@ std::string SaveLoadScript::SetAsideDamaged(const std::string& slot, const std::
       return "";
     }
   }
+  // The record beside belonged to the save that went aside.
+  slot_record::Erase(slot);
   if (!name.empty() && name.front() == '/') name.erase(0, 1);
   engine::Log().warn("the damaged save {} was kept as {} ({})", slot, name, why);
   SetAsideRecord()[{inSettings ? 1 : 0, slot}] = {name, why};
@@ -425,6 +427,7 @@ bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
       return false;
     }
     ApplySaveText(*text, &error);
+    slot_record::Apply(Spielstand, *text);
     GV::Spielstand = Spielstand;
   } else {
     engine::Log().warn("save slot {} is empty; nothing was loaded", Spielstand);

@@ -24,11 +24,13 @@ class SaveLoadScript : public engine::Component {
 
   void Awake() override;
 
-  // Writes the current state into the slot `Spielstand`. False when the write failed (the
-  // previous save then stays whole).
-  static bool SaveGame();
-  // Reads a slot into the state and goes to the management scene of its season. The whole
-  // text is checked first: on any fault nothing changes, no scene loads, and it is logged.
+  // Writes the current state into the slot `Spielstand`, and beside it what the 120 values
+  // do not carry (slot_record: the mode, the won flag, with `keepForecast` the coming day's
+  // forecast). False when a write failed (a failed save text leaves the previous save whole).
+  static bool SaveGame(bool keepForecast = false);
+  // Reads a slot into the state, with what its record keeps beside it, and goes to the
+  // management scene of its season. The whole text is checked first: on any fault nothing
+  // changes, no scene loads, and it is logged.
   static bool LoadGame(const std::string& Spielstand);
   static void NewGame(const std::string& Spielstand);
   static void setSaveGamenr(const std::string& Savegamenummer) { SaveGamenr = Savegamenummer; }

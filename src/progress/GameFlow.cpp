@@ -114,7 +114,8 @@ bool GameFlow::SaveOnQuit() {
   if (dayCountedIn_ != E().SceneLoads()) return Save();
   const int counted = GV::Spieltag;
   GV::Spieltag = counted - 1;
-  const bool saved = Save();
+  // The forecast drawn for that day is kept beside the save, so the restart opens the same day.
+  const bool saved = SaveLoadScript::SaveGame(true);
   GV::Spieltag = counted;
   return saved;
 }
