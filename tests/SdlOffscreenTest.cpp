@@ -600,10 +600,12 @@ TEST(SdlCanvas, PackedPicturesDrawTheSame) {
 TEST(SdlCanvas, AtlasOverflowStillDrawsEverything) {
   DrawList list;
   list.background = kBackground;
-  // 300 sizes of about 245 x 245: more than four 2048 x 2048 pages hold.
+  // 300 sizes of about 245 x 245: more than the atlas's pages hold. (Rounded: a plain
+  // rectangle is filled without a picture.)
   for (int i = 0; i < 300; ++i) {
     DrawCommand c;
     c.kind = DrawKind::Shape;
+    c.radius = 3.0f;
     c.rect = {0.0f, 0.0f, 236.0f + static_cast<float>(i % 20), 236.0f + static_cast<float>(i / 20)};
     c.color = Color::Hex("#00FF00");
     if (i == 299) {
@@ -621,6 +623,62 @@ TEST(SdlCanvas, AtlasOverflowStillDrawsEverything) {
     EXPECT_EQ(packed.At(300, 300), 0xFF102030u) << frame;
   }
   EXPECT_TRUE(log.Contains("overflow the atlas"));
+}
+
+// A rectangle of one colour is filled directly, rasterising nothing, and looks as the
+// same rectangle drawn from a picture would: placed on whole pixels, blended by its alpha.
+TEST(SdlCanvas, PlainRectanglesAreFilledWithoutAPicture) {
+  struct Case {
+    const char* what;
+    Rect rect;
+    float alpha, radius, outline, band;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"the whole view, opaque", {0, 0, 480, 800}, 1.0f, 0, 0, 0, true},
+      {"a dimmed screen", {0, 0, 480, 800}, 0.5f, 0, 0, 0, true},
+      {"off whole pixels", {100.4f, 200.6f, 150.2f, 80.0f}, 0.75f, 0, 0, 0, true},
+      {"rounded", {100, 200, 150, 80}, 1.0f, 12, 0, 0, false},
+      {"outlined", {100, 200, 150, 80}, 1.0f, 0, 3, 0, false},
+      {"with a band", {100, 200, 150, 80}, 1.0f, 0, 0, 4, false},
+  };
+  const Color fill = Color::Hex("#E5484D");
+  for (const Case& k : cases) {
+    SurfaceCanvas canvas(sdl::Canvas::Packing::Off);
+    DrawList list;
+    list.background = kBackground;
+    DrawCommand c;
+    c.kind = DrawKind::Shape;
+    c.rect = k.rect;
+    c.color = {fill.r, fill.g, fill.b, k.alpha};
+    c.radius = k.radius;
+    c.outlineWidth = k.outline;
+    c.outlineColor = Color::Hex("#3B2F2F");
+    c.bottomBand = k.band;
+    list.commands.push_back(c);
+    canvas.Draw(list);
+    EXPECT_EQ(canvas.canvas->stats().svgRasterised == 0, k.plain) << k.what;
+    if (!k.plain) continue;
+    auto px = [&](int x, int y) {
+      Uint32 p = canvas.At(x, y);
+      return Rgba{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255), 255};
+    };
+    Rgba bg = Of(kBackground), f = Of(fill);
+    auto mix = [&](int a, int b) {
+      return static_cast<int>(static_cast<float>(a) * k.alpha + static_cast<float>(b) * (1.0f - k.alpha) + 0.5f);
+    };
+    Rgba want{mix(f.r, bg.r), mix(f.g, bg.g), mix(f.b, bg.b), 255};
+    int x0 = static_cast<int>(std::round(k.rect.x)), y0 = static_cast<int>(std::round(k.rect.y));
+    int x1 = x0 + static_cast<int>(std::round(k.rect.w)), y1 = y0 + static_cast<int>(std::round(k.rect.h));
+    EXPECT_PRED3(Near, px(x0, y0), want, 3) << k.what;
+    EXPECT_PRED3(Near, px(x1 - 1, y1 - 1), want, 3) << k.what;
+    if (x0 > 0) {
+      EXPECT_EQ(px(x0 - 1, y0), bg) << k.what;
+    }
+    if (y1 < 800) {
+      EXPECT_EQ(px(x0, y1), bg) << k.what;
+    }
+  }
 }
 
 }  // namespace

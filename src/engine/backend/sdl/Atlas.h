@@ -16,8 +16,10 @@ namespace engine::sdl {
 // clears the whole atlas and everything in it is made again.
 class Atlas {
  public:
-  static constexpr int kPageSize = 2048;
-  static constexpr int kMaxPages = 4;
+  // A page costs its whole memory from its first picture on (4 MiB at 1024): the first
+  // screens and the busiest street fit in one.
+  static constexpr int kPageSize = 1024;
+  static constexpr int kMaxPages = 16;
   static constexpr int kMaxItem = 256;  // larger pictures get textures of their own
 
   explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -276,6 +276,13 @@ const Canvas::Texture* Canvas::PictureTexture(const std::string& name, int w, in
   return stored.tex ? &stored : nullptr;
 }
 
+SDL_Surface* Canvas::PictureSurface(const std::string& name, int w, int h) {
+  const PictureSource& src = Source(name);
+  if (!src.ok || w <= 0 || h <= 0) return nullptr;
+  std::string doc;
+  return Rasterised(ResizeSvg(src.svg, w, h, doc) ? doc : src.svg, w, h);
+}
+
 void Canvas::SetDiskCache(std::string folder) {
   disk_ = PixelCache(std::move(folder));
   // The widths measured by the last starts: lines of "width key-length key".
@@ -640,10 +647,32 @@ const Canvas::Texture* Canvas::ShapeTexture(const DrawCommand& c, int w, int h, 
   return stored.tex ? &stored : nullptr;
 }
 
+// A rectangle of one colour (a fade, a backdrop, a dimmed screen) needs no picture:
+// filled directly it costs no texture memory, however much of the screen it covers.
+bool Canvas::DrawPlainRect(const DrawCommand& c, int w, int h) {
+  if (c.shape != Shape::RoundRect || c.rotation != 0.0f || (c.fill != FillMethod::None && c.fillAmount < 1.0f)) {
+    return false;
+  }
+  auto [radius, outline, band] = SizesOf(c);
+  float fitted = std::clamp(outline, 0.0f, static_cast<float>(std::min(w, h)) * 0.5f);
+  if (radius > 0.0f || band > 0.0f || (ShapeHasOutline(fitted) && c.outlineColor.a > 0.0f)) return false;
+  float a = std::clamp(c.color.a, 0.0f, 1.0f);
+  if (a <= 0.0f) return true;
+  // Placed on whole output pixels, as a shape's picture would be.
+  float s = scale_;
+  SDL_FRect d{std::round(c.rect.x * s) / s, std::round(c.rect.y * s) / s, static_cast<float>(w) / s,
+              static_cast<float>(h) / s};
+  SDL_SetRenderDrawBlendMode(renderer_, a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(a));
+  SDL_RenderFillRectF(renderer_, &d);
+  return true;
+}
+
 void Canvas::DrawShape(const DrawCommand& c) {
   if (c.shape == Shape::None) return;
   int w = std::clamp(Px(c.rect.w * scale_), 1, kMaxTextureSide),
       h = std::clamp(Px(c.rect.h * scale_), 1, kMaxTextureSide);
+  if (DrawPlainRect(c, w, h)) return;
   float alpha = 1.0f;
   const Texture* t = ShapeTexture(c, w, h, alpha);
   if (!t) return;

@@ -60,6 +60,9 @@ class Canvas {
   void SetDiskCache(std::string folder);
   // Drops every texture (after the renderer lost them).
   void ClearCaches();
+  // A picture at w x h as a surface of the caller's (such as the window's icon), from the
+  // disk cache when it is there; nullptr when it cannot be drawn.
+  SDL_Surface* PictureSurface(const std::string& name, int w, int h);
 
   // How often something had to be rasterised; a warm frame adds nothing.
   struct Stats {
@@ -102,6 +105,8 @@ class Canvas {
   bool DrawStill(const DrawList& list);
   void DrawPicture(const DrawCommand& c);
   void DrawShape(const DrawCommand& c);
+  // Fills a shape that is a plain rectangle of one colour; false for any other shape.
+  bool DrawPlainRect(const DrawCommand& c, int w, int h);
   void DrawText(const DrawCommand& c);
   void Blit(const Layer& layer, Rect dst, Color color, const DrawCommand& c, Vec2 pivot);
   bool BlitTurned(const Layer& layer, const SDL_Rect& src, Rect d, Color color, const DrawCommand& c, Vec2 pivot);

@@ -253,14 +253,12 @@ struct SdlPlatform::Impl {
     return std::clamp(std::round(scale * 4.0f) / 4.0f, 1.0f, 4.0f);
   }
 
-  // The window's icon: the game's own picture, as the desktop entry has it.
+  // The window's icon: the game's own picture, as the desktop entry has it. Through the
+  // canvas, so that a start with a warm picture cache rasterises nothing.
   void SetIcon() {
-    std::string path = options.assetRoot + "/sprites/app/lemonade.svg";
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* icon = canvas->PictureSurface("app/lemonade", 128, 128);
     if (!icon) {
-      Log().warn("No window icon from {}: {}", path, IMG_GetError());
+      Log().warn("No window icon from {}/sprites/app/lemonade.svg: {}", options.assetRoot, SDL_GetError());
       return;
     }
     SDL_SetWindowIcon(window, icon);
@@ -310,7 +308,6 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
     Log().error("Cannot open a window: {}", SDL_GetError());
     return;
   }
-  m.SetIcon();
   m.NoteNormal();
   m.overlay = m.options.overlay;
   m.renderer =
@@ -327,6 +324,7 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   m.canvas = std::make_unique<sdl::Canvas>(m.renderer, m.options.assetRoot);
   m.canvas->SetComposeStill(true);
   m.canvas->SetDiskCache(m.options.pictureCache);
+  m.SetIcon();
   SDL_StopTextInput();
   Log().info("Window open, renderer {}", RendererName());
 }
