@@ -141,6 +141,10 @@ TEST_F(StandTest, PagesCycleThroughTheFirstFourStands) {
   Tap("Canvas/UpgradeMenu/Stands/FoodTruckOffer");
   EXPECT_TRUE(Shown(Page("Foodtruck")));
   EXPECT_FALSE(Shown(Page("CoolerStand")));
+  // On its own page the way to it is gone; it comes back with the other stands.
+  EXPECT_FALSE(Shown("Canvas/UpgradeMenu/Stands/FoodTruckOffer"));
+  Tap("Canvas/UpgradeMenu/Stands/Next");
+  EXPECT_TRUE(Shown("Canvas/UpgradeMenu/Stands/FoodTruckOffer"));
 }
 
 TEST_F(MgmtTest, DayStartChecks) {

@@ -110,13 +110,13 @@ TEST_F(UnlocksTest, SeasonCardsAndTheSelectorFollowTheUnlockedSeasons) {
     EXPECT_EQ(card.description->text, unlocked ? "School" : "Secret location");
     EXPECT_EQ(card.locked->activeSelf(), !unlocked);
     EXPECT_EQ(card.difficulty->activeSelf(), static_cast<bool>(unlocked));
-    EXPECT_EQ(selector.SeasonText->text, "Chapter 1");
+    EXPECT_EQ(selector.SeasonText->text, "Season 1");
     EXPECT_TRUE(selector.SeasonButtons[0]->interactable);
     EXPECT_EQ(selector.SeasonButtons[1]->interactable, static_cast<bool>(unlocked));
     EXPECT_FALSE(selector.SeasonButtons[2]->interactable);
     selector.ChangeCurSeason(1);
     EXPECT_EQ(GV::Season, 1);
-    EXPECT_EQ(selector.SeasonText->text, "Chapter 2");
+    EXPECT_EQ(selector.SeasonText->text, "Season 2");
   }
 }
 

@@ -31,6 +31,12 @@ Button& KeyButton(GameObject& parent, const std::string& name, float x, float y,
   return b;
 }
 
+Button& OneLine(Button& button) {
+  if (GameObject* label = button.gameObject().FindChild("Label"))
+    if (auto* t = label->GetComponent<Text>()) t->wrap = false;
+  return button;
+}
+
 Button& PicButton(GameObject& parent, const std::string& name, float x, float y, float size, const std::string& picture,
                   widgets::Style style, std::function<void()> onClick) {
   Button& b = widgets::IconButton(parent, name, x, y, size, picture, style);

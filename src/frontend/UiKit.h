@@ -23,6 +23,10 @@ engine::Text& SetValues(engine::Text& text, std::vector<TextValue> values);
 engine::Button& KeyButton(engine::GameObject& parent, const std::string& name, float x, float y, float w, float h,
                           TextKey key, widgets::Style style, std::function<void()> onClick, float fontSize = 18.0f);
 
+// Keeps a button's label on one line: a label that is too long for it shrinks a little
+// instead of breaking in two, which would read as two words.
+engine::Button& OneLine(engine::Button& button);
+
 // A round picture button with a click handler.
 engine::Button& PicButton(engine::GameObject& parent, const std::string& name, float x, float y, float size,
                           const std::string& picture, widgets::Style style, std::function<void()> onClick);

@@ -56,6 +56,7 @@ void Stands_Menu::Visualisieren() {
   MenüPunkt = paged::Wrap(MenüPunkt, 1, 4);
   engine::GameObject* pages[4] = {BretterStand, CoolerStand, PavillonStand, Zitronenhaus};
   Show(foodTruckPage_ ? Foodtruck : pages[MenüPunkt - 1], true);
+  Show(FoodTruckOffer, !foodTruckPage_);
   if (GV::CoolerStand) Show(CoolerStandKaufButton, false);
   if (GV::PavillonStand) Show(PavillonStandKaufButton, false);
   if (GV::ZitronenHaus) Show(ZitronenHausKaufButton, false);

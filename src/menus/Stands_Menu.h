@@ -26,6 +26,7 @@ class Stands_Menu : public engine::Component {
   engine::GameObject* PavillonStandKaufButton = nullptr;
   engine::GameObject* ZitronenHausKaufButton = nullptr;
   engine::GameObject* FoodTruckKaufButton = nullptr;
+  engine::GameObject* FoodTruckOffer = nullptr;  // the way to the food truck's page, hidden on it
   int MenüPunkt = 1;
   bool Infoboxzuviel = false;
   int Alterstand = 1;

@@ -50,7 +50,7 @@ void ChangeSeason::OnEnable() {
 }
 
 void ChangeSeason::ChangeSeasonText() {
-  if (SeasonText) SeasonText->text = I18n::Format("chapterNumber"_k, {GV::Season + 1});
+  if (SeasonText) SeasonText->text = I18n::Format("seasonNumber"_k, {GV::Season + 1});
 }
 
 void ChangeSeason::EnableButtons() {

@@ -120,7 +120,6 @@ GameObject& SeasonPage(GameObject& content, int index) {
   Tr(title, index == 0 ? "mmSeason1Name"_k : "mmSeason2Name"_k);
   title.wrap = false;
   Text& desc = Label(page, "Description", cx + 14.0f, 280.0f, cw - 28.0f, 34.0f, "", 14.0f);
-  desc.wrap = false;
   auto& look = page.AddComponent<LockedSeason>();
   look.SeasonIndex = index;
   look.description = &desc;
@@ -158,9 +157,9 @@ void SeasonMenu(MainMenu& m) {
   widgets::Shape(dot, palette::kPaperEdge, 8.0f, 3.0f).shape = engine::Shape::Circle;
 
   auto& chooser = panel.AddComponent<ChangeSeason>();
-  Text& chapterLine =
-      Title(panel, "Chapter", 16.0f, 500.0f, kSheetW - 32.0f, 40.0f, I18n::Format("chapterNumber"_k, {1}), 26.0f);
-  chooser.SeasonText = &chapterLine;
+  Text& seasonLine =
+      Title(panel, "Chapter", 16.0f, 500.0f, kSheetW - 32.0f, 40.0f, I18n::Format("seasonNumber"_k, {1}), 26.0f);
+  chooser.SeasonText = &seasonLine;
 
   MainMenuHandler* h = m.handler;
   Button& choose = KeyButton(
@@ -299,10 +298,15 @@ void HighscoreMenu(MainMenu& m) {
 
   static constexpr TextKey kTabs[3] = {"Reputation"_k, "Money"_k, "zitronenhaus"_k};
   std::vector<Image*> tabs;
-  const float tabW = (kRowW - 16.0f) / 3.0f;
+  // The lemon house's name is two words in most languages: its tab takes more room.
+  static constexpr float kTabShare[3] = {0.3f, 0.3f, 0.4f};
+  float tabX = 16.0f;
   for (int i = 0; i < 3; ++i) {
-    Button& tab = KeyButton(panel, "List" + std::to_string(i), 16.0f + static_cast<float>(i) * (tabW + 8.0f), 64.0f,
-                            tabW, 52.0f, kTabs[i], Style::Neutral, nullptr, 16.0f);
+    const float tabW = (kRowW - 16.0f) * kTabShare[i];
+    Button& tab = KeyButton(panel, "List" + std::to_string(i), tabX, 64.0f, tabW, 52.0f, kTabs[i], Style::Neutral,
+                            nullptr, 16.0f);
+    tabX += tabW + 8.0f;
+    OneLine(tab);
     tabs.push_back(tab.gameObject().GetComponent<Image>());
   }
   Text& title = Title(panel, "Title", 16.0f, 126.0f, kRowW, 40.0f, "", 26.0f);

@@ -92,7 +92,7 @@ void BuildFront(MainMenu& m) {
                        FontKind::Bold);
   saying.color = palette::kWhite;
   saying.outlineWidth = 2.0f;
-  saying.wrap = false;
+  // A long saying takes a second line on the ribbon rather than shrink.
   auto& joke = front.AddComponent<DummerText>();
   joke.text = &saying;
   Text& version = Label(front, "Version", kViewWidth - 130.0f, kViewHeight - 30.0f, 120.0f, 24.0f, "", 14.0f,
@@ -108,9 +108,11 @@ void BuildFront(MainMenu& m) {
     SoundManager::Play(Clip(Sfx::MenuChoice));
   });
 
+  // The buttons' column: wide enough for the longer names of other languages.
+  constexpr float kColX = 60.0f, kColW = kViewWidth - 2.0f * kColX;
   // The way into a new game is the first thing the eye finds: it pulses and wiggles.
   Button& play = KeyButton(
-      front, "NewGame", 80.0f, 318.0f, kViewWidth - 160.0f, 84.0f, "mmNewGame"_k, Style::Primary,
+      front, "NewGame", kColX, 318.0f, kColW, 84.0f, "mmNewGame"_k, Style::Primary,
       [h] {
         h->SeasonMenuOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -118,9 +120,10 @@ void BuildFront(MainMenu& m) {
       30.0f);
   Icon(play.gameObject(), "Icon", 18.0f, 16.0f, 48.0f, 48.0f, "icon/play");
   play.focusPriority = 1;
+  OneLine(play);
   if (GameObject* l = play.gameObject().FindChild("Label")) {
-    l->localPosition.x = 64.0f;
-    l->size.x = play.gameObject().size.x - 80.0f;
+    l->localPosition.x = 74.0f;
+    l->size.x = play.gameObject().size.x - 86.0f;
   }
   auto& pulse = play.gameObject().AddComponent<Button_ChangeColor>();
   pulse.TargetColor = Color::Hex("#86D98B");
@@ -130,17 +133,21 @@ void BuildFront(MainMenu& m) {
   nudge.wiggleSpeed = 1.6f;
 
   Button& load = KeyButton(
-      front, "Load", 80.0f, 416.0f, kViewWidth - 160.0f, 66.0f, "mmLoad"_k, Style::Secondary,
+      front, "Load", kColX, 416.0f, kColW, 66.0f, "mmLoad"_k, Style::Secondary,
       [h] {
         h->LoadMenuOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
       },
       24.0f);
   Icon(load.gameObject(), "Icon", 18.0f, 12.0f, 38.0f, 38.0f, "icon/save");
+  if (GameObject* l = load.gameObject().FindChild("Label")) {
+    l->localPosition.x = 62.0f;
+    l->size.x = load.gameObject().size.x - 74.0f;
+  }
 
-  const float half = (kViewWidth - 160.0f - 12.0f) * 0.5f;
+  const float half = (kColW - 12.0f) * 0.5f;
   Button& scores = KeyButton(
-      front, "Highscores", 80.0f, 496.0f, half, 62.0f, "mmHighscores"_k, Style::Paper,
+      front, "Highscores", kColX, 496.0f, half, 62.0f, "mmHighscores"_k, Style::Paper,
       [h] {
         h->HighscoreOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -148,7 +155,7 @@ void BuildFront(MainMenu& m) {
       18.0f);
   Icon(scores.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/goal");
   Button& settings = KeyButton(
-      front, "Settings", 80.0f + half + 12.0f, 496.0f, half, 62.0f, "mmSettings"_k, Style::Paper,
+      front, "Settings", kColX + half + 12.0f, 496.0f, half, 62.0f, "mmSettings"_k, Style::Paper,
       [h] {
         h->SettingsOpen(1);
         SoundManager::Play(Clip(Sfx::MenuChoice));
@@ -157,8 +164,8 @@ void BuildFront(MainMenu& m) {
   Icon(settings.gameObject(), "Icon", 10.0f, 12.0f, 36.0f, 36.0f, "icon/settings");
   for (Button* b : {&scores, &settings}) {
     if (GameObject* l = b->gameObject().FindChild("Label")) {
-      l->localPosition.x = 46.0f;
-      l->size.x = half - 52.0f;
+      l->localPosition.x = 50.0f;
+      l->size.x = half - 56.0f;
       l->GetComponent<Text>()->wrap = false;
     }
   }

@@ -501,9 +501,10 @@ GameObject& StandsPage(Mgmt& m, GameObject& panel) {
   Stands_Menu* s = &menu;
   paged::Arrows(
       page, 0.0f, 512.0f, kIn, 56.0f, [s] { s->less(); }, [s] { s->more(); });
-  KeyButton(
-      page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer"_k, Style::Secondary,
-      [s] { s->ShowFoodTruck(); }, 16.0f);
+  menu.FoodTruckOffer = &KeyButton(
+                             page, "FoodTruckOffer", 66.0f, 512.0f, kIn - 132.0f, 56.0f, "standFoodTruckOffer"_k,
+                             Style::Secondary, [s] { s->ShowFoodTruck(); }, 16.0f)
+                             .gameObject();
   return page;
 }
 
@@ -532,10 +533,10 @@ GameObject& BuildUpgradeMenu(Mgmt& m) {
   for (int i = 0; i < 3; ++i) {
     Button& b = MakeButton(tabRow, kTabs[i].name, static_cast<float>(i) * (w + 8.0f), 0.0f, w, 60.0f, "",
                            Style::Neutral, 17.0f);
-    Icon(b.gameObject(), "Icon", 8.0f, 10.0f, 40.0f, 40.0f, kTabs[i].icon);
+    Icon(b.gameObject(), "Icon", 8.0f, 13.0f, 34.0f, 34.0f, kTabs[i].icon);
     if (GameObject* l = b.gameObject().FindChild("Label")) {
-      l->localPosition.x = 50.0f;
-      l->size.x = w - 56.0f;
+      l->localPosition.x = 47.0f;
+      l->size.x = w - 54.0f;
       l->GetComponent<Text>()->wrap = false;
       Tr(*l->GetComponent<Text>(), kTabs[i].key);
     }
@@ -623,6 +624,7 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
       };
     Button& b = KeyButton(card, "Book", (cw - 150.0f) * 0.5f, ch - 62.0f, 150.0f, 52.0f,
                           word == "InADD" ? "adBookVideo"_k : "adBook"_k, Style::Primary, book, 18.0f);
+    OneLine(b);
     if (word == "Flyer") unlock.FlyerButton = &b;
     if (word == "SocialMedia") unlock.SocialMediaButton = &b, unlock.Social = &card;
     if (word == "Newspaper") unlock.ZeitungButton = &b, unlock.Zeitung = &card;

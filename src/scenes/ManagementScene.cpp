@@ -107,7 +107,8 @@ void BuildTopBar(Mgmt& m) {
   m.menu->MoneyPlusButton = &plus.gameObject();
   plus.gameObject().SetActive(false);
 
-  GameObject& stock = Box(bar, "Stock", 212.0f, 0.0f, 268.0f, 64.0f);
+  // Room for three-digit stock, clear of the screen's edge.
+  GameObject& stock = Box(bar, "Stock", 194.0f, 0.0f, 274.0f, 64.0f);
   const struct {
     const char* name;
     const char* icon;
@@ -117,7 +118,7 @@ void BuildTopBar(Mgmt& m) {
                 {"Eis", "icon/ice", &values.Eis},
                 {"Becher", "icon/cup", &values.Becher}};
   for (int i = 0; i < 4; ++i) {
-    float x = static_cast<float>(i) * 67.0f;
+    float x = static_cast<float>(i) * 68.0f;
     Icon(stock, std::string(kStock[i].name) + "Icon", x, 16.0f, 28.0f, 28.0f, kStock[i].icon);
     Text& t = Label(stock, kStock[i].name, x + 29.0f, 8.0f, 38.0f, 44.0f, "0", 16.0f, FontKind::Bold, HAlign::Left);
     t.wrap = false;
@@ -146,9 +147,10 @@ void BuildMainMenu(Mgmt& m) {
   w->WeaterForcast = &forecast;
   Button& goalsButton = MakeButton(fc, "Goals", 292.0f, 10.0f, 152.0f, 40.0f, "", Style::Secondary, 16.0f);
   goalsButton.AddListener([menu] { menu->OpenExtra("GoalsMenu"); });
+  OneLine(goalsButton);
   if (GameObject* l = goalsButton.gameObject().FindChild("Label")) {
-    l->localPosition.x = 36.0f;
-    l->size.x = 112.0f;
+    l->localPosition.x = 39.0f;
+    l->size.x = 105.0f;
     w->GameGoalstext = l->GetComponent<Text>();
   }
   Icon(goalsButton.gameObject(), "Icon", 8.0f, 6.0f, 26.0f, 26.0f, "icon/goal");
@@ -221,8 +223,8 @@ void BuildTaskBar(Mgmt& m) {
     b.AddListener([menu, open] { (menu->*open)(); });
     Icon(b.gameObject(), "Icon", 28.0f, 8.0f, 52.0f, 52.0f, kTasks[i].icon);
     if (GameObject* l = b.gameObject().FindChild("Label")) {
-      l->localPosition = {4.0f, 60.0f};
-      l->size = {100.0f, 28.0f};
+      l->localPosition = {7.0f, 60.0f};
+      l->size = {94.0f, 28.0f};
       Tr(*l->GetComponent<Text>(), kTasks[i].key);
     }
   }
@@ -237,11 +239,12 @@ void BuildTaskBar(Mgmt& m) {
   Button& go = KeyButton(
       bar, "StartDay", 236.0f, 108.0f, 232.0f, 76.0f, "taskStartDay"_k, Style::Primary,
       [start] { start->kannstarten(); }, 24.0f);
-  Icon(go.gameObject(), "Icon", 14.0f, 14.0f, 44.0f, 44.0f, "icon/play");
+  Icon(go.gameObject(), "Icon", 12.0f, 16.0f, 40.0f, 40.0f, "icon/play");
+  OneLine(go);
   go.focusPriority = 1;
   if (GameObject* l = go.gameObject().FindChild("Label")) {
-    l->localPosition.x = 56.0f;
-    l->size.x = 170.0f;
+    l->localPosition.x = 58.0f;
+    l->size.x = 166.0f;
   }
 }
 

@@ -49,6 +49,8 @@ class Krugtext : public engine::Component {
     shownCups_ = cups;
     shownPer_ = per;
     text->text = mixing ? Tr("StreetMixing"_k) : std::to_string(cups) + " / " + std::to_string(per);
+    // The word takes a smaller size than the count, so it fits the gauge in every language.
+    text->fontSize = mixing ? 15.0f : 18.0f;
   }
 
  private:
@@ -235,6 +237,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   engine::Image& glass = widgets::Icon(pitcher, "Glass", 10.0f, 6.0f, 56.0f, 67.0f, "stand/pitcher_glass");
   glass.preserveAspect = false;
   Text& cups = widgets::Label(pitcher, "Cups", 68.0f, 8.0f, 70.0f, 30.0f, "", 18.0f, engine::FontKind::Display);
+  cups.wrap = false;
   cups.gameObject().AddComponent<Krugtext>().text = &cups;
   engine::Image& mixing = widgets::Bar(pitcher, "Mixing", 72.0f, 46.0f, 62.0f, 14.0f, pal::kLemon, 0.0f);
   auto& gauge = pitcher.AddComponent<Lemonade_anzeige>();

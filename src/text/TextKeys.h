@@ -34,7 +34,7 @@ inline constexpr TextKeyEntry kAll[] = {
     {"daysCount", Plural},
     {"statLine"},
     {"Season"},
-    {"chapterNumber"},
+    {"seasonNumber"},
     {"countLemons", Plural},
     {"countSugar", Plural},
     {"countIce", Plural},
