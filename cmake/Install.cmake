@@ -87,10 +87,10 @@ modes, highscores and three save slots keep you going.]=])
 # The libraries come from the program's links (dpkg-shlibdeps); the rest it opens at run time:
 # the fonts it draws its texts with and the General MIDI sound font for the music.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_mixer and SDL_image are opened on their first use (not linked), so the scan of the
-# program does not find them.
+# SDL_mixer, SDL_image and SDL_ttf are opened on their first use (not linked), so the scan
+# of the program does not find them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-comfortaa, timgm6mb-soundfont, libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-image-2.0-0 (>= 2.6.0)")
+    "fonts-dejavu-core, fonts-comfortaa, timgm6mb-soundfont, libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-image-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.20.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-quicksand, fonts-noto-core, fontconfig")
 include(CPack)
 

@@ -758,7 +758,8 @@ namespace engine {
 namespace {
 
 // A second start with the same picture cache rasterises nothing of what the first one
-// showed, and shows the same.
+// showed, and shows the same. Once the first start has kept what it measured of its
+// texts, the next one opens no font at all.
 TEST(SdlCanvas, ThePictureCacheSparesTheNextStartItsRasterising) {
   std::string folder = ::testing::TempDir() + "/canvas-picture-cache";
   std::filesystem::remove_all(folder);
@@ -775,6 +776,19 @@ TEST(SdlCanvas, ThePictureCacheSparesTheNextStartItsRasterising) {
   int differ = 0;
   for (int y = 0; y < 800; ++y) {
     for (int x = 0; x < 480; ++x) differ += first.At(x, y) != second.At(x, y);
+  }
+  EXPECT_EQ(differ, 0);
+
+  EXPECT_GT(first.canvas->stats().fontsOpened, 0);
+  first.Draw(list);  // the second frame keeps the widths
+  SurfaceCanvas third(sdl::Canvas::Packing::Off);
+  third.canvas->SetDiskCache(folder);
+  third.Draw(list);
+  EXPECT_EQ(third.canvas->stats().fontsOpened, 0);
+  EXPECT_EQ(third.canvas->stats().textRendered, 0);
+  differ = 0;
+  for (int y = 0; y < 800; ++y) {
+    for (int x = 0; x < 480; ++x) differ += first.At(x, y) != third.At(x, y);
   }
   EXPECT_EQ(differ, 0);
 }

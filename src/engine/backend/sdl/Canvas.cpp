@@ -63,6 +63,12 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string assetRoot, Packing packing)
 
 Canvas::~Canvas() {
   if (widthsDirty_ && disk_.enabled() && frame_ <= kStartupFrames) SaveWidths();
+  if (ttf_) {
+    // Every font goes before the font engine does.
+    blocks_.Clear();
+    fonts_.Clear();
+    TTF_Quit();
+  }
 }
 
 void Canvas::ClearCaches() {
@@ -285,9 +291,12 @@ SDL_Surface* Canvas::PictureSurface(const std::string& name, int w, int h) {
 
 void Canvas::SetDiskCache(std::string folder) {
   disk_ = PixelCache(std::move(folder));
-  // The widths measured by the last starts: lines of "width key-length key".
+  // The widths measured by the last starts: lines of "width key-length key", after a line
+  // naming the fonts they were measured with (other fonts, other widths).
   std::string kept = disk_.ReadFile(kWidthsFile);
-  size_t at = 0;
+  const std::string fonts = FontsLine();
+  if (kept.compare(0, fonts.size(), fonts) != 0) kept.clear();
+  size_t at = fonts.size();
   while (at < kept.size()) {
     int width = 0;
     size_t length = 0;
@@ -300,8 +309,16 @@ void Canvas::SetDiskCache(std::string folder) {
   }
 }
 
+std::string Canvas::FontsLine() {
+  std::string line = "fonts";
+  for (FontKind kind : {FontKind::Body, FontKind::Bold, FontKind::Display}) {
+    line += ' ' + SystemFont(kind).path + '|' + SystemFont(kind).fallback;
+  }
+  return line + '\n';
+}
+
 void Canvas::SaveWidths() {
-  std::string out;
+  std::string out = FontsLine();
   widths_.ForEach([&out](const std::string& key, int width) {
     out += std::to_string(width) + ' ' + std::to_string(key.size()) + ' ' + key + '\n';
   });
@@ -686,11 +703,20 @@ _TTF_Font* Canvas::Font(FontKind kind, int slot, int px, int outline) {
   std::string key = std::to_string(static_cast<int>(kind)) + ' ' + std::to_string(slot) + ' ' + std::to_string(px) +
                     ' ' + std::to_string(outline);
   if (FontPtr* f = fonts_.Find(key)) return f->get();
+  // The font engine starts with the first font, which a start whose texts are all in the
+  // picture cache never opens.
+  if (!ttfTried_) {
+    ttfTried_ = true;
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) Log().error("Cannot start the font renderer: {}", TTF_GetError());
+  }
+  if (!ttf_) return nullptr;
   const FontFile& file = SystemFont(kind);
   const std::string& path = slot == 0 ? file.path : file.fallback;
   FontPtr font;
   if (!path.empty()) {
     font.reset(TTF_OpenFont(path.c_str(), px));
+    ++stats_.fontsOpened;
     if (!font) {
       WarnOnce("font:" + path, "Cannot open font " + path + ": " + TTF_GetError());
     } else {
@@ -706,7 +732,8 @@ const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int o
                     ' ' + std::to_string(outline) + '\n' + text;
   if (Texture* t = runs_.Find(key)) return t->tex ? t : nullptr;
   Texture t;
-  std::string kept = "text " + key;
+  const FontFile& file = SystemFont(kind);
+  std::string kept = "text " + (slot == 0 ? file.path : file.fallback) + ' ' + key;
   if (SDL_Surface* surface = disk_.LoadAnySize(kept)) {
     t = MakeTexture(surface, true);
   } else if (_TTF_Font* font = Font(kind, slot, px, outline)) {
@@ -720,31 +747,54 @@ const Canvas::Texture* Canvas::RunTexture(FontKind kind, int slot, int px, int o
   return stored.tex ? &stored : nullptr;
 }
 
+int Canvas::Measured(const std::string& key, const std::function<int()>& measure) {
+  if (int* known = widths_.Find(key)) return *known;
+  int value = measure();
+  widths_.Insert(key, value, 1);
+  widthsDirty_ = true;
+  return value;
+}
+
 const backend::TextBlock* Canvas::Block(const DrawCommand& c, int px, int availW, int availH) {
   std::string key = backend::TextBlockKey(c, px, availW, availH);
   if (backend::TextBlock* b = blocks_.Find(key)) return b;
   backend::TextBlock block;
   bool hasFallback = !SystemFont(c.font).fallback.empty();
+  const std::string kind = std::to_string(static_cast<int>(c.font));
   auto font = [&](int size, backend::FontAtSize& f) {
-    _TTF_Font* main = Font(c.font, 0, size, 0);
-    if (!main) return false;
-    f.measure = [this, main, &c, size](std::string_view text, int slot) {
+    // What layout asks of a font (widths, which letters it has, its line metrics) is kept
+    // with the pictures, so that a start whose texts are all known opens no font at all.
+    const std::string sized = kind + ' ' + std::to_string(size);
+    auto main = [this, font = c.font, size] { return Font(font, 0, size, 0); };
+    if (widths_.Find("metrics " + sized) == nullptr && !main()) return false;
+    f.measure = [this, font = c.font, kind, size](std::string_view text, int slot) {
       // Layout measures the same pieces again and again while it tries line breaks.
-      std::string key =
-          std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(slot) + ' ' + std::to_string(size) + '\n';
+      std::string key = kind + ' ' + std::to_string(slot) + ' ' + std::to_string(size) + '\n';
       key += text;
-      if (int* known = widths_.Find(key)) return *known;
-      _TTF_Font* used = slot == 0 ? main : Font(c.font, 1, size, 0);
-      int w = 0, h = 0;
-      if (!used || TTF_SizeUTF8(used, std::string(text).c_str(), &w, &h) != 0) w = 0;
-      widths_.Insert(key, w, 1);
-      widthsDirty_ = true;
-      return w;
+      return Measured(key, [&] {
+        _TTF_Font* used = Font(font, slot == 0 ? 0 : 1, size, 0);
+        int w = 0, h = 0;
+        if (!used || TTF_SizeUTF8(used, std::string(text).c_str(), &w, &h) != 0) w = 0;
+        return w;
+      });
     };
-    f.covered = [main, hasFallback](char32_t ch) { return !hasFallback || TTF_GlyphIsProvided32(main, ch) != 0; };
-    f.lineSkip = TTF_FontLineSkip(main);
-    f.lineHeight = TTF_FontHeight(main);
-    f.ascent = TTF_FontAscent(main);
+    f.covered = [this, main, kind, hasFallback](char32_t ch) {
+      if (!hasFallback) return true;
+      return Measured("covers " + kind + ' ' + std::to_string(static_cast<uint32_t>(ch)), [&] {
+               _TTF_Font* m = main();
+               return m && TTF_GlyphIsProvided32(m, ch) != 0 ? 1 : 0;
+             }) != 0;
+    };
+    auto metric = [&](const char* name, int (*get)(const _TTF_Font*)) {
+      return Measured(std::string(name) + ' ' + sized, [&] {
+        _TTF_Font* m = main();
+        return m ? get(m) : 0;
+      });
+    };
+    f.lineSkip = metric("line-skip", TTF_FontLineSkip);
+    f.lineHeight = metric("line-height", TTF_FontHeight);
+    f.ascent = metric("ascent", TTF_FontAscent);
+    Measured("metrics " + sized, [] { return 1; });
     return true;
   };
   if (!backend::LayOutText(c, px, availW, availH, font, block)) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -68,6 +69,7 @@ class Canvas {
   struct Stats {
     int svgRasterised = 0;
     int textRendered = 0;
+    int fontsOpened = 0;
     int stillComposed = 0;  // times the still background was made
   };
   const Stats& stats() const { return stats_; }
@@ -129,6 +131,8 @@ class Canvas {
   _TTF_Font* Font(FontKind kind, int slot, int px, int outline);
   const Texture* RunTexture(FontKind kind, int slot, int px, int outline, const std::string& text);
   const backend::TextBlock* Block(const DrawCommand& c, int px, int availW, int availH);
+  // A number measured of a font (kept with the widths), measured now if it is not known.
+  int Measured(const std::string& key, const std::function<int()>& measure);
   // Takes the surface; small ones go into the atlas when `packable`.
   Texture MakeTexture(SDL_Surface* surface, bool packable);
   void WarnOnce(const std::string& what, const std::string& message);
@@ -162,6 +166,7 @@ class Canvas {
   LruCache<Texture> pictures_;
   LruCache<ShapeMask> masks_;
   LruCache<Texture> shapes_;
+  bool ttfTried_ = false, ttf_ = false;  // the font engine, started with the first font
   LruCache<FontPtr> fonts_;
   LruCache<Texture> turned_;  // software renderer only
   // By layer: the angle (tenths of a degree) it was last drawn at, since which frame.
@@ -172,6 +177,7 @@ class Canvas {
   bool widthsDirty_ = false;
   static constexpr const char* kWidthsFile = "text-widths";
   void SaveWidths();
+  static std::string FontsLine();
 };
 
 }  // namespace engine::sdl

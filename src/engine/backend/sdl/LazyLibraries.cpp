@@ -1,13 +1,15 @@
 // Libraries that the first screen can do without are loaded on their first use instead
 // of with the program, so that the first screen does not wait for them: SDL_mixer with the
-// many libraries it brings (decoders, synthesisers, their own sound stacks), and
-// SDL_image with its picture formats (a start whose pictures are all in the picture cache
-// rasterises none). The game calls their functions as usual; these definitions look the
-// real ones up the first time each is called. Without the library every call fails as it
-// would without a sound device or with a picture that cannot be read.
+// many libraries it brings (decoders, synthesisers, their own sound stacks), SDL_image
+// with its picture formats and SDL_ttf with its font engine and text shaper (a start whose
+// pictures and lines of text are all in the picture cache rasterises and measures none).
+// The game calls their functions as usual; these definitions look the real ones up the
+// first time each is called. Without the library every call fails as it would without a
+// sound device, with a picture that cannot be read or with a font that cannot be opened.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <dlfcn.h>
 
 namespace {
@@ -24,6 +26,11 @@ void* Mixer() {
 
 void* Image() {
   static void* handle = Open("libSDL2_image-2.0.so.0", "libSDL2_image.so");
+  return handle;
+}
+
+void* Ttf() {
+  static void* handle = Open("libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so");
   return handle;
 }
 
@@ -73,3 +80,18 @@ LEMONADE_MIXER(int, Mix_HaltChannel, (int channel), (channel), 0)
 LEMONADE_MIXER(int, Mix_HaltMusic, (void), (), 0)
 LEMONADE_MIXER(int, Mix_Playing, (int channel), (channel), 0)
 LEMONADE_MIXER(int, Mix_PlayingMusic, (void), (), 0)
+#define LEMONADE_TTF(...) LEMONADE_LAZY(Ttf, __VA_ARGS__)
+#define LEMONADE_TTF_VOID(...) LEMONADE_LAZY_VOID(Ttf, __VA_ARGS__)
+LEMONADE_TTF(int, TTF_Init, (void), (), -1)
+LEMONADE_TTF_VOID(TTF_Quit, (void), ())
+LEMONADE_TTF(TTF_Font*, TTF_OpenFont, (const char* file, int ptsize), (file, ptsize), nullptr)
+LEMONADE_TTF_VOID(TTF_CloseFont, (TTF_Font * font), (font))
+LEMONADE_TTF_VOID(TTF_SetFontHinting, (TTF_Font * font, int hinting), (font, hinting))
+LEMONADE_TTF_VOID(TTF_SetFontOutline, (TTF_Font * font, int outline), (font, outline))
+LEMONADE_TTF(SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font * font, const char* text, SDL_Color fg), (font, text, fg),
+             nullptr)
+LEMONADE_TTF(int, TTF_SizeUTF8, (TTF_Font * font, const char* text, int* w, int* h), (font, text, w, h), -1)
+LEMONADE_TTF(int, TTF_GlyphIsProvided32, (TTF_Font * font, Uint32 ch), (font, ch), 0)
+LEMONADE_TTF(int, TTF_FontLineSkip, (const TTF_Font* font), (font), 0)
+LEMONADE_TTF(int, TTF_FontHeight, (const TTF_Font* font), (font), 0)
+LEMONADE_TTF(int, TTF_FontAscent, (const TTF_Font* font), (font), 0)

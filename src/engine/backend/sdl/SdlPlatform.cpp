@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +127,6 @@ struct SdlPlatform::Impl {
   std::unique_ptr<sdl::DeferredAudio> audio;
   bool shown = false;  // a frame has been presented
   bool video = false;
-  bool ttf = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<sdl::Canvas> canvas;
@@ -187,7 +185,6 @@ struct SdlPlatform::Impl {
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    if (ttf) TTF_Quit();
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     audio.reset();
   }
@@ -299,8 +296,6 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
   // Pads already plugged in arrive as "added" events too.
   m.pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!m.pads) Log().warn("No gamepad support: {}", SDL_GetError());
-  m.ttf = TTF_Init() == 0;
-  if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
   m.window = SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(1, m.options.windowWidth), std::max(1, m.options.windowHeight),
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -685,7 +680,6 @@ float SdlPlatform::PaceFrame() {
 // Off-screen frames
 
 struct SdlOffscreenRenderer::Impl {
-  bool ttf = false;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<sdl::Canvas> canvas;
@@ -694,14 +688,11 @@ struct SdlOffscreenRenderer::Impl {
     canvas.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
-    if (ttf) TTF_Quit();
   }
 };
 
 SdlOffscreenRenderer::SdlOffscreenRenderer(std::string assetRoot) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
-  m.ttf = TTF_Init() == 0;
-  if (!m.ttf) Log().error("Cannot start the font renderer: {}", TTF_GetError());
   // No alpha channel: a screen is opaque, and blending cannot leave it a little see-through.
   m.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kViewWidth), static_cast<int>(kViewHeight), 32,
                                              SDL_PIXELFORMAT_RGB888);
