@@ -4,7 +4,9 @@
 // language in the menu, every screen shows what a game started in that language shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -43,15 +45,33 @@ Screen ShownTexts(const engine::Scene& scene) {
   return shown;
 }
 
-// A walk through the screens as a script: "check NAME" looks at the screen, "pages PATH N
-// NAME" taps PATH N times and looks after each tap. The language is chosen in the menu
-// first; %L stands for its code.
-const char* const kTour = R"(
+// The first start: the language menu, and the language %L chosen in it.
+const char* const kFirstStart = R"(
 scene 0
 frames 30
 check language menu
 tap Canvas/LanguageMenu/%L
 frames 60
+)";
+
+// A first start in language %P, and then the language %L chosen in the settings.
+const char* const kSwitch = R"(
+scene 0
+frames 30
+tap Canvas/LanguageMenu/%P
+frames 60
+tap Canvas/MainMenu/Settings
+frames 40
+tap Canvas/SettingsMenu/Scroll/Rows/LanguageRow/Change
+frames 40
+tap Canvas/LanguageMenu/%L
+frames 60
+)";
+
+// A walk through the screens as a script, from the main menu: "check NAME" looks at the
+// screen, "pages PATH N NAME" taps PATH N times and looks after each tap, "sayings" shows
+// each saying of the menu, "announcements" each page of the day end.
+const char* const kTour = R"(
 check main menu
 sayings
 tap Canvas/MainMenu/Highscores
@@ -92,6 +112,13 @@ check name
 tap Canvas/NameMenu/Mode
 frames 20
 check win modes
+scene 10
+frames 60
+check tutorial question
+tap Canvas/Tutorial/Watch
+frames 60
+check tutorial
+pages Canvas/Tutorial/Next 46 tutorial
 set Menge_Zitronen 100
 set Menge_Zucker 100
 set Menge_Eis 350
@@ -237,10 +264,11 @@ check no stock
 
 class TextFitTour : public GameTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  // Runs the tour; each look records the screen's texts and what does not fit.
-  void Tour(const std::string& language, const std::string& before = "") {
-    std::string script = before + kTour;
+  // Runs the tour after `start`; each look records the screen's texts and what does not fit.
+  void Tour(const std::string& language, const std::string& start, const std::string& previous = "") {
+    std::string script = start + kTour;
     for (size_t at; (at = script.find("%L")) != std::string::npos;) script.replace(at, 2, language);
+    for (size_t at; (at = script.find("%P")) != std::string::npos;) script.replace(at, 2, previous);
     std::ostringstream out, err;
     ScriptRunner runner(E(), nullptr, out, err);
     std::istringstream lines(script);
@@ -324,7 +352,50 @@ class TextFitTour : public GameTest, public ::testing::WithParamInterface<const 
 TEST_P(TextFitTour, EveryScreenReadsRight) {
   ASSERT_TRUE(fit_.HasFonts()) << "install fonts-dejavu-core and fonts-comfortaa";
   GV::Language = GetParam();
-  Tour(GetParam());
+  Tour(GetParam(), kFirstStart);
+}
+
+// The language menu as a player uses it, from each language to the next (French back to
+// English): afterwards every screen of every scene shows what it shows in a game begun in
+// that language, so no text stays in the language before.
+TEST_P(TextFitTour, ChoosingALanguageInTheMenuChangesEveryText) {
+  const std::string language = GetParam();
+  const auto* at = std::find(std::begin(kLanguages), std::end(kLanguages), language);
+  const std::string previous = *(at == std::begin(kLanguages) ? std::end(kLanguages) - 1 : at - 1);
+  GV::Language = language;
+  Tour(language, kFirstStart);
+  ASSERT_FALSE(HasFailure());
+  const std::map<std::string, Screen> begun = screens_;
+  // The menu's saying is drawn at random: any of the language's sayings will do.
+  const std::string kSaying = "Canvas/MainMenu/Saying/Text";
+  std::set<std::string> sayings;
+  for (const auto& [name, texts] : begun)
+    if (name.rfind("saying ", 0) == 0 && texts.count(kSaying)) sayings.insert(texts.at(kSaying));
+
+  // Again from a fresh data folder, first started in the language before.
+  std::filesystem::remove_all(Dir());
+  std::filesystem::create_directories(Dir());
+  ResetProcessState();
+  StartEngine();
+  screens_.clear();
+  GV::Language = previous;
+  Tour(language, kSwitch, previous);
+  for (const auto& [name, texts] : begun) {
+    if (name == "language menu") continue;  // the switch does not pass the first start
+    auto switched = screens_.find(name);
+    ASSERT_NE(switched, screens_.end()) << name;
+    for (const auto& [path, text] : texts) {
+      auto it = switched->second.find(path);
+      if (path == kSaying && it != switched->second.end() && sayings.count(it->second)) continue;
+      EXPECT_TRUE(it != switched->second.end() && it->second == text)
+          << previous << " -> " << language << ", " << name << ": " << path << " shows \""
+          << (it == switched->second.end() ? "nothing" : it->second) << "\" where a game begun in " << language
+          << " shows \"" << text << "\"";
+    }
+    for (const auto& [path, text] : switched->second)
+      EXPECT_TRUE(texts.count(path)) << previous << " -> " << language << ", " << name << ": " << path << " shows \""
+                                     << text << "\", which a game begun in " << language << " does not";
+  }
 }
 
 // The rule on a small screen of its own: each way a text can fail, and texts that pass.

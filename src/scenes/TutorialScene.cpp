@@ -856,7 +856,7 @@ void BuildTutorialScene(Scene& scene) {
   });
   Icon(next.gameObject(), "Arrow", 118.0f, 13.0f, 26.0f, 26.0f, "icon/arrow_right");
   if (GameObject* l = next.gameObject().FindChild("Label")) {
-    l->size.x = 110.0f;
+    l->size.x = 106.0f;  // clear of the arrow
     stage.nextLabel = l->GetComponent<Text>();
     stage.nextLabel->wrap = false;
   }
@@ -873,7 +873,7 @@ void BuildTutorialScene(Scene& scene) {
       17.0f);
   Icon(skip.gameObject(), "Icon", 130.0f, 12.0f, 24.0f, 24.0f, "icon/skip");
   if (GameObject* l = skip.gameObject().FindChild("Label")) {
-    l->size.x = 122.0f;
+    l->size.x = 118.0f;  // clear of the icon
     l->GetComponent<Text>()->wrap = false;
   }
   stage.skip = &skip.gameObject();
@@ -904,6 +904,7 @@ void BuildTutorialScene(Scene& scene) {
         tm->entscheidungNein();
       },
       19.0f);
+  OneLine(decline);
   late(decline.gameObject());
   stage.decline = &decline.gameObject();
 
