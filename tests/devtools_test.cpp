@@ -85,21 +85,26 @@ TEST_F(ConsoleTest, EveryCommandHasItsEffectAndItsReply) {
       {"changeSpeed", "Speed = 3.5",
        [this] { S().Find("Console/Panel/Speed")->GetComponent<engine::Slider>()->SetValue(3.5f); },
        [this] { EXPECT_EQ(E().TimeScale(), 3.5f); }},
-      // The season words write the stored setting only; the game's value follows at the
-      // next load of the settings.
+      // The season words write the stored setting, and the game takes it at once.
       {"UnlockSeason1", "Season 1 unlocked", [] { GV::UnlockedSeasons = 1; },
        [&] {
          EXPECT_EQ(settings(), 0);
-         EXPECT_EQ(GV::UnlockedSeasons, 1);
+         EXPECT_EQ(GV::UnlockedSeasons, 0);
        }},
       {"UnlockSeason2",
        "Season 2 unlocked",
        {},
        [&] {
          EXPECT_EQ(settings(), 1);
-         EXPECT_EQ(GV::UnlockedSeasons, 0);
+         EXPECT_EQ(GV::UnlockedSeasons, 1);
        }},
-      {"UnlockSeason3", "Season 3 unlocked", {}, [&] { EXPECT_EQ(settings(), 2); }},
+      {"UnlockSeason3",
+       "Season 3 unlocked",
+       {},
+       [&] {
+         EXPECT_EQ(settings(), 2);
+         EXPECT_EQ(GV::UnlockedSeasons, 2);
+       }},
       {"ad",
        "AD_SHOW",
        {},
@@ -131,6 +136,30 @@ TEST_F(ConsoleTest, EveryCommandHasItsEffectAndItsReply) {
       c.check();
     }
   }
+}
+
+TEST_F(ConsoleTest, ASeasonOpenedInTheMainMenuShowsOnTheOpenSeasonSheet) {
+  E().settings().SetString("lang", "en");
+  Load(0);
+  Frames(5);
+  Tap("Canvas/MainMenu/NewGame");
+  Frames(40);
+  Tap("Canvas/SeasonMenu/PageRight");
+  Frames(60);
+  auto shown = [this](const char* path) { return S().Find(path)->activeInHierarchy(); };
+  auto* choose = S().Find("Canvas/SeasonMenu/Choose")->GetComponent<engine::Button>();
+  ASSERT_TRUE(shown("Canvas/SeasonMenu/Pages/Content/Season2/Locked"));
+  EXPECT_FALSE(choose->interactable);
+  Key(engine::Key::Backquote);
+  Tap("Console/Panel/Commands/UnlockSeason2");
+  Key(engine::Key::Backquote);
+  EXPECT_FALSE(shown("Canvas/SeasonMenu/Pages/Content/Season2/Locked"));
+  EXPECT_TRUE(shown("Canvas/SeasonMenu/Pages/Content/Season2/Difficulty"));
+  EXPECT_TRUE(choose->interactable);
+  Tap("Canvas/SeasonMenu/Choose");
+  Frames(40);
+  EXPECT_TRUE(shown("Canvas/NewGameMenu"));
+  EXPECT_EQ(GV::Season, 1);
 }
 
 TEST_F(ConsoleTest, WordsAreComparedExactlyAndTypedWordsRunTheSameCode) {

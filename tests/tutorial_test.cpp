@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
 #include "frontend/Tutorial.h"
@@ -41,6 +42,11 @@ class TutorialTest : public GameTest {
     char name[64];
     std::snprintf(name, sizeof name, "Canvas/Tutorial/Bubble/Screen%02d/Text", screen);
     return *S().Find(name)->GetComponent<TutorialText_display>();
+  }
+  void BackKey() {
+    E().input().QueueKey(engine::Key::Escape, true);
+    E().input().QueueKey(engine::Key::Escape, false);
+    Frames(2);
   }
   bool Shown(const std::string& path) {
     engine::GameObject* o = S().Find(path);
@@ -95,7 +101,7 @@ TEST_F(TutorialTest, DeclinedTheClosingScreenLeadsOnWithoutAGift) {
   EXPECT_EQ(TM::TutorialIndex, TM::kClosing);
   EXPECT_TRUE(Shown("Canvas/Tutorial/Bubble/ScreenNo"));
   EXPECT_FALSE(Shown("Canvas/Tutorial/Bubble/Screen47"));
-  EXPECT_FALSE(Shown("Canvas/Tutorial/Back"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Skip"));
   EXPECT_EQ(S().Find("Canvas/Tutorial/Next/Label")->GetComponent<engine::Text>()->text, I18n::T("tutStart"_k));
   Press("Canvas/Tutorial/Next");
   ASSERT_TRUE(ToManagement());
@@ -105,30 +111,77 @@ TEST_F(TutorialTest, DeclinedTheClosingScreenLeadsOnWithoutAGift) {
   EXPECT_EQ(GV::Spieltag, 1);
 }
 
-TEST_F(TutorialTest, SkipJumpsToPage34AndTheBackKeyStepsBackButNotPastTheFirstPage) {
+// The back key (and the arrow) go back one page; from the first page and from the
+// closing screen of the declined path back to the question, whose answer is taken back.
+TEST_F(TutorialTest, BackGoesOnePageBackAndToTheQuestionWhichCanBeAnsweredAgain) {
   Open();
-  // The back key does nothing at the question.
-  E().input().QueueKey(engine::Key::Escape, true);
-  E().input().QueueKey(engine::Key::Escape, false);
-  Frames(2);
-  EXPECT_EQ(TM::TutorialIndex, 0);
-  EXPECT_FALSE(Shown("Infobox/LeaveGame")) << "the screen below never hears the back key";
+  // At the question the back key says no, thanks, as it closes a box; the screen below
+  // never hears it.
+  BackKey();
+  EXPECT_EQ(TM::TutorialIndex, TM::kClosing);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Bubble/ScreenNo"));
+  EXPECT_FALSE(Shown("Infobox/LeaveGame"));
+  // Back from there: the question again; now watch.
+  BackKey();
+  EXPECT_EQ(TM::aktuellerIndex, 0);
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Watch"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Bubble/ScreenNo"));
   Press("Canvas/Tutorial/Watch");
   Press("Canvas/Tutorial/Next");
   EXPECT_EQ(TM::aktuellerIndex, 2);
-  for (int i = 0; i < 3; ++i) {
-    E().input().QueueKey(engine::Key::Escape, true);
-    E().input().QueueKey(engine::Key::Escape, false);
-    Frames(2);
-  }
+  BackKey();
   EXPECT_EQ(TM::aktuellerIndex, 1);
+  // Back to the question takes the "yes" back: declining now gives no gift.
+  Press("Canvas/Tutorial/Back");
+  EXPECT_EQ(TM::aktuellerIndex, 0);
+  Press("Canvas/Tutorial/Decline");
+  Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  EXPECT_EQ(GV::Menge_Becher, 0);
+}
+
+TEST_F(TutorialTest, SkipJumpsToPage34AndTheLastPageOfTheWatchedPathIsTheGift) {
+  Open();
+  // Declined and taken back first: the watched path still ends on its own last page.
+  Press("Canvas/Tutorial/Decline");
+  BackKey();
+  Press("Canvas/Tutorial/Watch");
   Press("Canvas/Tutorial/Skip");
   EXPECT_EQ(TM::aktuellerIndex, TM::kSkipTo);
   EXPECT_FALSE(Shown("Canvas/Tutorial/Skip"));
   Press("Canvas/Tutorial/Back");
   EXPECT_EQ(TM::aktuellerIndex, TM::kSkipTo - 1);
+  while (TM::aktuellerIndex < TM::kClosing) Press("Canvas/Tutorial/Next");
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Bubble/Screen47"));
+  EXPECT_TRUE(Shown("Canvas/Tutorial/Gift"));
+  EXPECT_FALSE(Shown("Canvas/Tutorial/Bubble/ScreenNo"));
+  BackKey();
+  EXPECT_EQ(TM::aktuellerIndex, TM::kClosing - 1);
+  Press("Canvas/Tutorial/Next");
   // A skipped tutorial that was chosen still ends with the gift.
-  while (TM::TutorialIndex < TM::kScreens && Shown("Canvas/Tutorial/Next")) Press("Canvas/Tutorial/Next");
+  Press("Canvas/Tutorial/Next");
+  ASSERT_TRUE(ToManagement());
+  EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
+}
+
+TEST_F(TutorialTest, KeysAloneWatchItToTheEnd) {
+  auto key = [this](engine::Key k) {
+    E().input().QueueKey(k, true);
+    E().input().QueueKey(k, false);
+    Frames(30);
+  };
+  Open();
+  key(engine::Key::Tab);  // the first key shows the ring, on the answer "yes"
+  ASSERT_NE(engine::ui::FocusedComponent(), nullptr);
+  EXPECT_EQ(engine::ui::FocusedComponent()->gameObject().Path(), "Canvas/Tutorial/Watch");
+  for (int i = 0; i < TM::kScreens && S().buildIndex() == 10; ++i) {
+    key(engine::Key::Return);
+    if (TM::TutorialIndex > 0 && TM::TutorialIndex < TM::kScreens) {
+      ASSERT_EQ(TM::aktuellerIndex, i + 1) << "Return moves on one page, never to the skip";
+      ASSERT_NE(engine::ui::FocusedComponent(), nullptr);
+      EXPECT_EQ(engine::ui::FocusedComponent()->gameObject().Path(), "Canvas/Tutorial/Next");
+    }
+  }
   ASSERT_TRUE(ToManagement());
   EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
 }

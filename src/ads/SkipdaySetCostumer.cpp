@@ -25,9 +25,10 @@ constexpr float kBigScale = 1.5f;
 }  // namespace
 
 void SkipdaySetCostumer::KillCards() {
-  int planned = std::max(0, Game_Variables::PotentielleKunden);
+  const bool preview = previewBuyers >= 0;
+  int planned = std::max(0, preview ? previewBuyers : Game_Variables::PotentielleKunden);
   size_t shown = std::min(Cards.size(), static_cast<size_t>(planned));
-  const auto& counter = SkipDayCostumer::CostumerEmotionCounter;
+  const auto& counter = preview ? previewCounts : SkipDayCostumer::CostumerEmotionCounter;
   // A small crowd gets bigger cards in one row; a big one two rows of small ones.
   float width = gameObject().size.x, height = gameObject().size.y;
   float scale = static_cast<float>(shown) * (cardWidth * kBigScale + gap) <= width ? kBigScale : 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Object.h"
@@ -15,6 +16,9 @@ class SkipdaySetCostumer : public engine::Component {
   float cardWidth = 10.0f;
   float cardHeight = 14.0f;
   float gap = 1.0f;
+  // A picture of a day (the tutorial): these buyers and outcomes instead of the day's.
+  int previewBuyers = -1;
+  std::array<int, 8> previewCounts{};
 
   void Start() override { KillCards(); }
   void KillCards();

@@ -74,20 +74,9 @@ void Spielzeit::InfoboxShow() {
     GameEvents::MoneyChanged.Raise(bonus);
   }
   engine::Time::setTimeScale(1.0f);
-  // One sentence per line, each from the text table with its numbers in place.
-  const std::string takings = Werbung.empty()
-                                  ? I18n::Format("reportTakings"_k, {I18n::Money(GV::Einnahmen)})
-                                  : I18n::Format("reportTakingsBonus"_k, {I18n::Money(GV::Einnahmen), Werbung});
-  InfoboxTextString =
-      I18n::Format("reportDayOver"_k, {GV::Spieltag}) + "\n\n" + takings + "\n" +
-      I18n::Plural("reportServed"_plural, GV::PotentielleKunden, {GV::bedienteKunden, GV::PotentielleKunden}) + "\n";
+  InfoboxTextString = ReportHead(GV::Spieltag, GV::Einnahmen, Werbung, GV::bedienteKunden, GV::PotentielleKunden);
   Schlechtebewertung();
-  int r = RoundHalfEven(GV::ReputationsSaldo);
-  if (GV::ReputationsSaldo < 0.0f) {
-    InfoboxTextString += "\n\n" + I18n::Format("reportReputationDown"_k, {-r});
-  } else {
-    InfoboxTextString += "\n\n" + I18n::Format("reportReputationUp"_k, {r});
-  }
+  InfoboxTextString += ReportReputation(GV::ReputationsSaldo);
   if (GV::WelcherStand >= 2) {
     float share = StandShare(GV::WelcherStand);
     if (share > 0.0f) ExtraReputation = static_cast<float>(RoundHalfEven(GV::ReputationsSaldo / 100.0f * share));
@@ -95,6 +84,20 @@ void Spielzeit::InfoboxShow() {
     InfoboxTextString += "\n\n" + I18n::Format("reportStandBonus"_k, {ShortText(ExtraReputation)});
   }
   if (InfoBoxText) InfoBoxText->text = InfoboxTextString;
+}
+
+// One sentence per line, each from the text table with its numbers in place.
+std::string Spielzeit::ReportHead(int day, float takings, const std::string& bonus, int served, int buyers) {
+  const std::string made = bonus.empty() ? I18n::Format("reportTakings"_k, {I18n::Money(takings)})
+                                         : I18n::Format("reportTakingsBonus"_k, {I18n::Money(takings), bonus});
+  return I18n::Format("reportDayOver"_k, {day}) + "\n\n" + made + "\n" +
+         I18n::Plural("reportServed"_plural, buyers, {served, buyers}) + "\n";
+}
+
+std::string Spielzeit::ReportReputation(float saldo) {
+  int r = RoundHalfEven(saldo);
+  if (saldo < 0.0f) return "\n\n" + I18n::Format("reportReputationDown"_k, {-r});
+  return "\n\n" + I18n::Format("reportReputationUp"_k, {r});
 }
 
 void Spielzeit::Schlechtebewertung() {

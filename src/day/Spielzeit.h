@@ -35,6 +35,11 @@ class Spielzeit : public engine::Component {
   // The percentage of the day's reputation a stand (1 to 5) adds on top: 20, 30, 40 for the
   // cool stand, the pavilion and the lemon house, else 0.
   static float StandShare(int stand);
+  // The report's first lines: the day, its takings (with the advert bonus as shown, if
+  // any) and how many of the day's buyers were served.
+  static std::string ReportHead(int day, float takings, const std::string& bonus, int served, int buyers);
+  // The report's line on the reputation the day brings.
+  static std::string ReportReputation(float saldo);
 
   void Start() override;
   void Update() override;

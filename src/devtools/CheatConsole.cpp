@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "persist/StoredSettings.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 
@@ -46,6 +48,10 @@ std::optional<std::string> CheatConsole::Run(const std::string& command, float s
   } else if (command == "UnlockSeason1" || command == "UnlockSeason2" || command == "UnlockSeason3") {
     int season = command.back() - '0';
     e.settings().SetInt("UnlockedSeasons", season - 1);
+    // The game takes the stored value at once, as the next load of the settings would: a
+    // season card that says "unlocked" and stays locked would contradict the reply.
+    GV::UnlockedSeasons = StoredSettings::ReadUnlockedSeasons();
+    GameEvents::SeasonsChanged.Raise();
     reply = "Season " + std::to_string(season) + " unlocked";
   } else if (command == "day99") {
     GV::Spieltag = 99;

@@ -23,7 +23,7 @@ constexpr float kPi = 3.14159265f;
 // ---------------------------------------------------------------- manager
 
 void Tutorial_Manager::Start() {
-  GV::PreisproBecher = 0.8f;
+  GV::PreisproBecher = kStartPrice;
   // Every new game begins at the question, also a second one in the same run.
   TutorialIndex = 0;
   aktuellerIndex = 0;
@@ -60,11 +60,16 @@ void Tutorial_Manager::entscheidungJA() {
 }
 
 void Tutorial_Manager::entscheidungNein() {
-  if (tutNo && TutorialScreens.size() > static_cast<size_t>(kClosing)) {
-    if (TutorialScreens[kClosing] && TutorialScreens[kClosing] != tutNo) TutorialScreens[kClosing]->SetActive(false);
+  if (tutNo && TutorialScreens.size() > static_cast<size_t>(kClosing) && TutorialScreens[kClosing] != tutNo) {
+    closing_ = TutorialScreens[kClosing];
+    if (closing_) closing_->SetActive(false);
     TutorialScreens[kClosing] = tutNo;
   }
   TutorialIndex = kClosing;
+}
+
+bool Tutorial_Manager::declined() const {
+  return tutNo && TutorialScreens.size() > static_cast<size_t>(kClosing) && TutorialScreens[kClosing] == tutNo;
 }
 
 void Tutorial_Manager::tutorialIndexPlus() { TutorialIndex += 1; }
@@ -72,7 +77,17 @@ void Tutorial_Manager::tutorialIndexPlus() { TutorialIndex += 1; }
 void Tutorial_Manager::SkipTut() { TutorialIndex = kSkipTo; }
 
 void Tutorial_Manager::tutorialIndexMinus() {
-  if (TutorialIndex > 1 && TutorialIndex < kClosing) TutorialIndex -= 1;
+  if (TutorialIndex <= 0 || TutorialIndex >= kScreens) return;
+  if (declined()) {
+    // The question again, with the last screen of the watched path back in its place.
+    tutNo->SetActive(false);
+    TutorialScreens[kClosing] = closing_;
+    TutorialIndex = 0;
+    return;
+  }
+  // Back at the question, the player has not chosen yet: declining then gives no gift.
+  if (TutorialIndex == 1) Tutorialansehen = false;
+  TutorialIndex -= 1;
 }
 
 void Tutorial_Manager::Fade(float from, float step) {

@@ -27,6 +27,7 @@ class Tutorial_Manager : public engine::Component {
   static constexpr int kScreens = 48;
   static constexpr int kSkipTo = 34;
   static constexpr int kClosing = 47;
+  static constexpr float kStartPrice = 0.8f;  // the price per cup a new game starts with
 
   static inline int TutorialIndex = 0;   // the screen that should show
   static inline int aktuellerIndex = 0;  // the screen that shows
@@ -48,9 +49,12 @@ class Tutorial_Manager : public engine::Component {
   void entscheidungNein();
   void tutorialIndexPlus();
   void SkipTut();
-  // One screen back (our addition: the back key and the back control); not to the
-  // decision, nor from the closing screen.
+  // One screen back (our addition: the back key and the back control). From the first
+  // page, and from the closing screen of the declined path, back to the question, whose
+  // answer is then taken back.
   void tutorialIndexMinus();
+  // The closing screen of the declined path shows in place of the last one.
+  bool declined() const;
   void fadeInBG();
   void fadeOutBG();
 
@@ -61,6 +65,7 @@ class Tutorial_Manager : public engine::Component {
   void Fade(float from, float step);
   engine::RoutineId fade_ = 0;
   bool finished_ = false;
+  engine::GameObject* closing_ = nullptr;  // the last screen of the watched path
 };
 
 // The text of a screen: types itself out letter by letter with the typing sound; a press

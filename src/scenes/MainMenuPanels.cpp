@@ -18,7 +18,9 @@
 #include "persist/SaveLoadScript.h"
 #include "progress/HighscoreScript.h"
 #include "progress/Unlocks.h"
+#include "scenes/EventLinks.h"
 #include "scenes/MainMenuParts.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "text/I18n.h"
 
@@ -186,6 +188,14 @@ void SeasonMenu(MainMenu& m) {
   ChangeSeason* line = &chooser;
   snap.onPage = [line](int) { line->ChangeSeasonText(); };
   Scroll_SnapToPoint* carousel = &snap;
+  // Seasons opened by the developer console show at once, also on the open sheet.
+  GameObject* sheet = &panel;
+  Hook(panel, GameEvents::SeasonsChanged, [carousel, sheet, &content] {
+    for (const auto& page : content.children())
+      if (auto* look = page->GetComponent<LockedSeason>()) look->Refresh();
+    // A closed sheet chooses its page when it opens.
+    if (sheet->activeInHierarchy()) carousel->ChangeButton(carousel->Page());
+  });
   // The wheel turns a page per notch; a touchpad's small steps add up to one.
   scroll.onWheel = [carousel, turned = 0.0f](float notches) mutable {
     turned += notches;

@@ -11,10 +11,12 @@
 #include "audio/SoundManager.h"
 #include "day/Geschmacksprofil.h"
 #include "day/Ortsschild.h"
+#include "day/Spielzeit.h"
 #include "day/Wetter.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "frontend/MenuAnimator.h"
 #include "frontend/PanelMotion.h"
@@ -152,7 +154,7 @@ const std::array<Page, Tutorial_Manager::kScreens> kPages = {{
     {"tut33"_k, Board::Street, "StreetScreen/Buttons", kPoint, "", ""},
     // Where Skip leads: the short version, the report, the goals and what comes after.
     {"tut34"_k, Board::Main, kTasks, kPresent, "", ""},
-    {"tut35"_k, Board::Report, "StreetScreen/Infobox/Report", kPoint, "", ""},
+    {"tut35"_k, Board::Report, "StreetScreen/Infobox/Crowd|StreetScreen/Infobox/Report", kPoint, "", ""},
     {"tut36"_k, Board::Report, "StreetScreen/Infobox/Counters", kPoint, "", ""},
     {"tut37"_k, Board::Report, "StreetScreen/Infobox/TasteHint", kThink, "", ""},
     {"tut38"_k, Board::News, "Canvas/Tutorial/News", kCheer, "", ""},
@@ -178,7 +180,7 @@ constexpr float kLemonRight = 156.0f;
 constexpr float kShownTop = 56.0f;  // but its top stays in view
 constexpr float kSpotPad = 8.0f;
 constexpr float kVeil = 0.58f;
-constexpr float kDarkVeil = 0.74f;  // under the welcome
+constexpr float kDarkVeil = 0.8f;  // under the welcome
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -238,9 +240,7 @@ class TutorialStage : public Component {
   TutorialText_display* shown = nullptr;
 
   void Shown(int index);
-  void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Apply(Board board);
@@ -303,8 +303,7 @@ Rect TutorialStage::SpotRect(const std::string& spot) const {
 }
 
 void TutorialStage::Shown(int index) {
-  const bool declined = index == Tutorial_Manager::kClosing && manager && manager->TutorialScreens.size() > 47 &&
-                        manager->TutorialScreens[47] == manager->tutNo && manager->tutNo;
+  const bool declined = index == Tutorial_Manager::kClosing && manager && manager->declined();
   const Page& page = declined ? kDeclined : kPages[static_cast<size_t>(std::clamp(index, 0, 47))];
   // The lemon acts out the page it leaves, whichever control left it (a press on the page
   // fires the same trigger once more, to no further effect).
@@ -385,7 +384,7 @@ void TutorialStage::Shown(int index) {
     if (nextLabel) nextLabel->text = I18n::T(index >= Tutorial_Manager::kClosing ? "tutStart"_k : "tutNext"_k);
   }
   if (skip) skip->SetActive(index >= 1 && index < Tutorial_Manager::kSkipTo);
-  if (back) back->SetActive(index >= 2 && index < Tutorial_Manager::kClosing);
+  if (back) back->SetActive(!question);
   if (progress) progress->fillAmount = static_cast<float>(index) / static_cast<float>(Tutorial_Manager::kClosing);
 }
 
@@ -403,22 +402,6 @@ void TutorialStage::Place(const Rect& hole, float veil) {
     if (auto* img = dims[i]->GetComponent<Image>()) img->color = c;
   }
 }
-
-void TutorialStage::Start() {
-  // The back key steps back a page; the screens below never hear it (it does nothing on
-  // the question, the first page and the last).
-  Tutorial_Manager* tm = manager;
-  SoundManager* sfx = SoundManager::Find();
-  Engine::Get().input().CaptureKey(Key::Escape, [tm, sfx] {
-    if (!tm || Tutorial_Manager::TutorialIndex < 2 || Tutorial_Manager::TutorialIndex >= Tutorial_Manager::kClosing)
-      return;
-    if (sfx) sfx->FX(Sfx::TutorialPage);
-    tm->fadeInBG();
-    tm->tutorialIndexMinus();
-  });
-}
-
-void TutorialStage::OnDestroy() { Engine::Get().input().ReleaseKey(Key::Escape); }
 
 void TutorialStage::Update() {
   const float dt = Time::unscaledDeltaTime();
@@ -707,16 +690,23 @@ void BuildStreetBoard(Scene& scene, TutorialStage& stage) {
   // a day that runs.
   if (GameObject* banner = hud.canvas->FindChild("Location")) banner->SetActive(false);
   for (auto* c : scene.FindObjectsOfType<Tagesuhr>(true)) c->SetEnabled(false);
-  for (auto* c : scene.FindObjectsOfType<SkipdaySetCostumer>(true)) c->gameObject().SetActive(false);
-  // Served with a taste score of 0 to 3, then gave up, too expensive, out of stock, queue full.
-  const int kCounts[8] = {0, 1, 4, 9, 2, 1, 0, 0};
-  for (int i = 0; i < 8; ++i)
-    if (hud.counters[i]) hud.counters[i]->text = std::to_string(kCounts[i]);
-  if (hud.report) {
-    std::string good = I18n::T("Kundenallesgut"_k);
-    while (!good.empty() && good.front() == '\n') good.erase(good.begin());
-    hud.report->text = good;
+  // The report of a good first day: served with a taste score of 0 to 3, then gave up,
+  // too expensive, out of stock, queue full; the takings are what the served paid at the
+  // tutorial's price.
+  constexpr std::array<int, 8> kCounts = {0, 1, 4, 9, 2, 1, 0, 0};
+  constexpr int kServed = kCounts[0] + kCounts[1] + kCounts[2] + kCounts[3];
+  constexpr int kBuyers = kServed + kCounts[4] + kCounts[5] + kCounts[6] + kCounts[7];
+  constexpr float kReputation = 11.0f;
+  for (auto* c : scene.FindObjectsOfType<SkipdaySetCostumer>(true)) {
+    c->previewBuyers = kBuyers;
+    c->previewCounts = kCounts;
   }
+  for (size_t i = 0; i < kCounts.size(); ++i)
+    if (hud.counters[i]) hud.counters[i]->text = std::to_string(kCounts[i]);
+  if (hud.report)
+    hud.report->text =
+        Spielzeit::ReportHead(1, static_cast<float>(kServed) * Tutorial_Manager::kStartPrice, "", kServed, kBuyers) +
+        I18n::T("Kundenallesgut"_k) + Spielzeit::ReportReputation(kReputation);
   if (hud.tasteHint) hud.tasteHint->text = GeschmacksFreischalter::HintText(3);
   hud.canvas->SetActive(false);
   stage.streetHud = hud.canvas;
@@ -831,7 +821,8 @@ void BuildTutorialScene(Scene& scene) {
 
   // A hand that taps, on the first screen, until the first press.
   GameObject* first = manager.TutorialScreens[1];
-  GameObject& hint = Box(*first, "TapHint", kBubbleW * 0.5f - 30.0f, -260.0f, 60.0f, 60.0f);
+  // Beside the stand, clear of the cards' texts.
+  GameObject& hint = Box(*first, "TapHint", kBubbleW - 90.0f, -96.0f, 60.0f, 60.0f);
   Image& ripple = widgets::Shape(hint, palette::kWhite.WithAlpha(0.5f), 30.0f, 3.0f);
   ripple.shape = engine::Shape::Circle;
   ripple.raycastTarget = false;
@@ -864,16 +855,16 @@ void BuildTutorialScene(Scene& scene) {
   stage.next = &next;
 
   Button& skip = KeyButton(
-      overlay, "Skip", kBubbleX + 16.0f, kBubbleY + kBubbleH - 62.0f, 164.0f, 48.0f, "tutSkip"_k, Style::Paper,
+      overlay, "Skip", kBubbleX + 16.0f, kBubbleY + kBubbleH - 62.0f, 184.0f, 48.0f, "tutSkip"_k, Style::Paper,
       [tm, sfx] {
         if (sfx) sfx->FX(Sfx::TutorialPage);
         tm->fadeInBG();
         tm->SkipTut();
       },
       17.0f);
-  Icon(skip.gameObject(), "Icon", 130.0f, 12.0f, 24.0f, 24.0f, "icon/skip");
+  Icon(skip.gameObject(), "Icon", 150.0f, 12.0f, 24.0f, 24.0f, "icon/skip");
   if (GameObject* l = skip.gameObject().FindChild("Label")) {
-    l->size.x = 118.0f;  // clear of the icon
+    l->size.x = 136.0f;  // clear of the icon
     l->GetComponent<Text>()->wrap = false;
   }
   stage.skip = &skip.gameObject();
@@ -907,6 +898,24 @@ void BuildTutorialScene(Scene& scene) {
   OneLine(decline);
   late(decline.gameObject());
   stage.decline = &decline.gameObject();
+  // Keys land on the way on: the answer "yes", then Next on every page.
+  watch.focusPriority = 1;
+  next.focusPriority = 1;
+
+  // The back key: at the question it says no, thanks (as a box closes); on a page it goes
+  // back one page. The management screen below never hears it.
+  Button* declineButton = &decline;
+  Button* backButton = &back;
+  OnBack(
+      overlay,
+      [declineButton, backButton] {
+        if (Tutorial_Manager::TutorialIndex == 0) {
+          declineButton->Click();
+        } else if (Tutorial_Manager::TutorialIndex < Tutorial_Manager::kScreens) {
+          backButton->Click();
+        }
+      },
+      {}, 10);
 
   lemon.talking = [st] { return st->shown && st->shown->anzeigebool; };
   manager.onScreenShown = [st](int index) { st->Shown(index); };

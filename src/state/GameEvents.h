@@ -57,4 +57,7 @@ struct GameEvents {
   static inline Signal<TextKey> GameWon;
   // A purchase, a quantity change or the day start was refused.
   static inline Signal<> PurchaseRefused;
+  // The seasons open to play (`UnlockedSeasons`) changed outside a day's progress: the
+  // developer console's season words.
+  static inline Signal<> SeasonsChanged;
 };
