@@ -359,22 +359,40 @@ TEST_F(MgmtTest, BookingCampaigns) {
   EXPECT_TRUE(Shown(m + "Radio"));
   EXPECT_FALSE(Shown(m + "TV_Spot"));
   EXPECT_TRUE(Shown(m + "Locked_TV_Spot"));
-  // The running radio shows its days; booking again starts it over.
+  // The running radio shows its days. With its whole run ahead, booking would add
+  // nothing: the button says so and nothing is taken.
   EXPECT_TRUE(Shown(m + "Radio/Running"));
   EXPECT_EQ(TextOf(m + "Radio/Running/Text"), "Runs for 3 days");
+  EXPECT_FALSE(Usable(m + "Radio/Book"));
+  EXPECT_EQ(TextOf(m + "Radio/Book/Label"), "Booked");
+  S().Find(m + "Radio")->GetComponent<Advertising_Menu>()->SetInfo("Radio");
+  EXPECT_EQ(GV::Geld, 15.0f);
+  EXPECT_EQ(GV::geschalteneWerbung, 0);
+  // With days gone, booking again starts it over.
   GV::Radioleft = 1;
+  S().Find(m + "Radio")->GetComponent<Advertising_Menu>()->GetInfo();
+  Frames(1);
+  EXPECT_EQ(TextOf(m + "Radio/Book/Label"), "Renew");
   EXPECT_TRUE(Usable(m + "Radio/Book"));
   Tap(m + "Radio/Book");
   EXPECT_EQ(GV::Radioleft, 3);
   EXPECT_EQ(GV::Geld, 5.0f);
   EXPECT_EQ(GV::geschalteneWerbung, 1);
+  EXPECT_EQ(TextOf(m + "Radio/Book/Label"), "Booked");
   Frames(1);
   EXPECT_FALSE(Usable(m + "Radio/Book"));  // 10 needed, 5 left
   EXPECT_TRUE(Usable(m + "Social_Media/Book"));
   EXPECT_TRUE(Shown(m + "Flyer/Beschreibung"));
+  EXPECT_EQ(TextOf(m + "Flyer/Book/Label"), "Book");
   Tap(m + "Flyer/Book");
   EXPECT_EQ(GV::Flyerleft, 1);
+  EXPECT_EQ(GV::Geld, 4.0f);
   EXPECT_TRUE(Shown(m + "Flyer/Running"));
+  // The one-day flyer is booked for its whole run: a second tap is refused.
+  Frames(1);
+  EXPECT_FALSE(Usable(m + "Flyer/Book"));
+  EXPECT_EQ(GV::Geld, 4.0f);
+  EXPECT_EQ(GV::geschalteneWerbung, 2);
 }
 
 TEST_F(MgmtTest, BookingTheVideoCampaign) {
@@ -392,12 +410,22 @@ TEST_F(MgmtTest, BookingTheVideoCampaign) {
   Tap("Infobox/Advertising/Card/DontShow");
   EXPECT_TRUE(GV::WerbungsWarnungsAnzeigeDeaktivieren);
   Tap("Infobox/Advertising/Card/OK");
+  // Booked once, the video is not booked again (nor counted twice).
+  Frames(1);
+  EXPECT_FALSE(Usable("Canvas/MarketingMenu/InADD/Book"));
+  EXPECT_EQ(TextOf("Canvas/MarketingMenu/InADD/Book/Label"), "Booked");
+  // Once shown (the street clears it), it can be booked again, without the note.
+  GV::InADD = 0;
+  Frames(1);
   Tap("Canvas/MarketingMenu/InADD/Book");
+  EXPECT_EQ(GV::Werbevideo, 2);
   EXPECT_FALSE(Shown("Infobox/Advertising"));
   // With negative money nothing is booked.
   GV::InADD = 0;
   GV::Geld = -1.0f;
-  Tap("Canvas/MarketingMenu/InADD/Book");
+  Frames(1);
+  EXPECT_FALSE(Usable("Canvas/MarketingMenu/InADD/Book"));
+  S().Find("Canvas/MarketingMenu/InADD")->GetComponent<Advertising_Menu>()->SetInfo("InADD");
   EXPECT_EQ(GV::InADD, 0);
 }
 

@@ -23,9 +23,12 @@ int* DaysLeftOf(std::string_view word) {
   return nullptr;
 }
 
-float PriceOf(std::string_view word) {
-  const AdCampaign* c = Catalogue::FindCampaign(word);
-  return c ? static_cast<float>(c->price) : 0.0f;
+// The booking word of a panel, by the panel's object name.
+std::string_view WordOf(std::string_view panel) {
+  if (panel == "Social_Media") return "SocialMedia";
+  if (panel == "NewsPaper") return "Newspaper";
+  if (panel == "TV_Spot") return "TV";
+  return panel;
 }
 
 int LevelOf(std::string_view word) {
@@ -51,6 +54,7 @@ void Advertising_Menu::GetInfo() {
   if (Name == "NewsPaper") Laufzeit = GV::Newspaperleft;
   if (Name == "Radio") Laufzeit = GV::Radioleft;
   if (Name == "TV_Spot") Laufzeit = GV::TVleft;
+  ShowBookLabel();
   if (Laufzeit <= 0) {
     if (Beschreibung) Beschreibung->SetActive(true);
     if (Running) Running->SetActive(false);
@@ -58,6 +62,29 @@ void Advertising_Menu::GetInfo() {
   }
   ShowRunning();
   ADD_Laden();
+}
+
+void Advertising_Menu::ShowBookLabel() {
+  if (!BookLabel) return;
+  const std::string_view word = WordOf(Name);
+  const AdCampaign* c = Catalogue::FindCampaign(word);
+  const int run = c ? c->days : 1;
+  TextKey key = word == "InADD" ? "adBookVideo"_k : "adBook"_k;
+  if (Laufzeit >= run) {
+    key = "adBooked"_k;
+  } else if (Laufzeit > 0) {
+    key = "adRenew"_k;
+  }
+  // Shown at once; the translator keeps it in the language chosen later.
+  if (auto* t = BookLabel->gameObject().GetComponent<I18nTextTranslator>()) t->TextId = key;
+  BookLabel->text = I18n::T(key);
+}
+
+bool Advertising_Menu::CanBook(std::string_view word) {
+  if (word == "InADD") return GV::Geld >= 0.0f && GV::InADD <= 0;
+  const AdCampaign* c = Catalogue::FindCampaign(word);
+  const int* left = DaysLeftOf(word);
+  return c && left && GV::Geld >= static_cast<float>(c->price) && *left < c->days;
 }
 
 void Advertising_Menu::ShowRunning() {
@@ -73,22 +100,23 @@ void Advertising_Menu::InAddActive() {
 }
 
 void Advertising_Menu::SetInfo(const std::string& Werbung) {
+  // Short money, or a booking that would add nothing: nothing happens.
+  if (!CanBook(Werbung)) {
+    GetInfo();
+    return;
+  }
   if (Werbung == "InADD") {
-    if (GV::Geld >= 0.0f) {
-      GV::InADD = 1;
-      GV::geschalteneWerbung += 1;
-      GV::Werbevideo += 1;
-      if (GV::WerbungsWarnungsAnzeigeDeaktivieren) InAddActive();
-    }
+    GV::InADD = 1;
+    GV::geschalteneWerbung += 1;
+    GV::Werbevideo += 1;
+    if (GV::WerbungsWarnungsAnzeigeDeaktivieren) InAddActive();
   } else if (const AdCampaign* c = Catalogue::FindCampaign(Werbung)) {
-    int* left = DaysLeftOf(Werbung);
-    if (left && GV::Geld >= static_cast<float>(c->price)) {
-      *left = c->days;
-      GV::Geld -= static_cast<float>(c->price);
-      GV::geschalteneWerbung += 1;
-      GameEvents::MoneyChanged.Raise(-static_cast<float>(c->price));
-      SoundManager::Play(Sfx::Purchase);
-    }
+    // A running campaign starts over; its days are not added.
+    *DaysLeftOf(Werbung) = c->days;
+    GV::Geld -= static_cast<float>(c->price);
+    GV::geschalteneWerbung += 1;
+    GameEvents::MoneyChanged.Raise(-static_cast<float>(c->price));
+    SoundManager::Play(Sfx::Purchase);
   }
   GetInfo();
 }
@@ -113,5 +141,6 @@ void Werbung_Freigeschalten::CheckMoneyButton() {
                                                              {RadioButton, "Radio"},
                                                              {TvButton, "TV"}};
   for (const auto& [button, word] : buttons)
-    if (button) button->interactable = GV::Geld >= PriceOf(word);
+    if (button) button->interactable = Advertising_Menu::CanBook(word);
+  if (InAddButton) InAddButton->interactable = Advertising_Menu::CanBook("InADD");
 }

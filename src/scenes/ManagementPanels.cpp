@@ -625,6 +625,8 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
     Button& b = KeyButton(card, "Book", (cw - 150.0f) * 0.5f, ch - 62.0f, 150.0f, 52.0f,
                           word == "InADD" ? "adBookVideo"_k : "adBook"_k, Style::Primary, book, 18.0f);
     OneLine(b);
+    if (GameObject* label = b.gameObject().FindChild("Label")) ad.BookLabel = label->GetComponent<Text>();
+    if (word == "InADD") unlock.InAddButton = &b;
     if (word == "Flyer") unlock.FlyerButton = &b;
     if (word == "SocialMedia") unlock.SocialMediaButton = &b, unlock.Social = &card;
     if (word == "Newspaper") unlock.ZeitungButton = &b, unlock.Zeitung = &card;

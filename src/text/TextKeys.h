@@ -356,6 +356,8 @@ inline constexpr TextKeyEntry kAll[] = {
     {"adFree"},
     {"adBook"},
     {"adBookVideo"},
+    {"adBooked"},
+    {"adRenew"},
     // --- management scene: settings
     {"settingsTitle"},
     {"settingsTemperature"},
