@@ -3,9 +3,11 @@
 // of a milestone and plays on until it is reached.
 #include <sstream>
 
+#include "DiskFull.h"
 #include "Fixture.h"
 #include "app/ScriptRunner.h"
 #include "engine/UI.h"
+#include "persist/SlotSummary.h"
 #include "progress/HighscoreScript.h"
 #include "state/Game_Variables.h"
 
@@ -154,6 +156,29 @@ TEST_F(GamesTest, TheHundredthDayEndsWithTheSummaryAndAHighscore) {
   Script("tap Report/SpielfazitBox/PlayOn\nframes 2\n");
   SaveAndGoOn();
   EXPECT_EQ(S().buildIndex(), 1);
+}
+
+// Closing the game the summary ended keeps its last day: the slot holds day 100 and loads
+// on to day 101 without the summary again. A save that fails then is told, and the game
+// stays until the player closes it once more.
+TEST_F(GamesTest, ClosingTheEndedGameKeepsItsLastDay) {
+  Script("seed 7\nset Spieltag 99\nset SaveGameName Marathon\n");
+  Script(kPlayDay);
+  Pages();
+  ASSERT_TRUE(Shown("Report/SpielfazitBox"));
+  {
+    DiskFull full;
+    Script("tap Report/SpielfazitBox/CloseGame\nframes 30\n");
+  }
+  EXPECT_EQ(S().buildIndex(), 2);
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), "Your game could not be saved. Please try again.");
+  Script("tap Infobox/Warning/Card/OK\ntap Report/SpielfazitBox/CloseGame\nrun 2\n");
+  ASSERT_EQ(S().buildIndex(), 0);
+  EXPECT_NE(SummariseSlot(1).summary.find("Day: 100"), std::string::npos) << SummariseSlot(1).summary;
+  Script("load 1\nframes 2\n");
+  EXPECT_EQ(S().buildIndex(), 1);
+  EXPECT_EQ(GV::Spieltag, 101);
+  EXPECT_EQ(GV::SaveGameName, "Marathon");
 }
 
 TEST_F(GamesTest, EachModeIsWonAndTheFirstWinOpensSeasonTwo) {

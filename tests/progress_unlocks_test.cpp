@@ -127,17 +127,23 @@ TEST_F(UnlocksTest, TheGameModeChoice) {
   auto& mode = o.AddComponent<Spielmodie>();
   mode.Winningtext = &NewText(o, "Text");
   dd.onValueChanged = [&mode](int) { mode.ValueChange(); };
-  // A summary has moved the mode on: the choice shows the mode in force.
-  GV::Spielmodi = 2;
+  // A summary (or a loaded game) has left another mode in force: the choice shows the mode
+  // the player chose last, reputation at first, and puts it in force.
+  GV::Spielmodi = 1;
   dd.value = 1;
   Frames(1);
-  EXPECT_EQ(dd.value, 2);
-  EXPECT_EQ(mode.Winningtext->text, "Buy the lemon house.");
-  EXPECT_EQ(GV::Spielmodi, 2);
-  dd.SetValue(0);
+  EXPECT_EQ(dd.value, 0);
   EXPECT_EQ(mode.Winningtext->text, "Reach full reputation at the first five locations within 100 days.");
   EXPECT_EQ(GV::Spielmodi, 0);
+  dd.SetValue(2);
+  EXPECT_EQ(mode.Winningtext->text, "Buy the lemon house.");
+  EXPECT_EQ(GV::Spielmodi, 2);
   dd.SetValue(1);
   EXPECT_EQ(GV::Spielmodi, 1);
   EXPECT_EQ(mode.Winningtext->text, "Save up 10000.00$ in cash.");
+  // Shown again after a summary raised the mode, it offers the last choice again.
+  GV::Spielmodi = 2;
+  mode.ZeigeGewählt();
+  EXPECT_EQ(dd.value, 1);
+  EXPECT_EQ(GV::Spielmodi, 1);
 }

@@ -208,7 +208,8 @@ TEST_F(WinningTest, AverageSatisfaction) {
   }
 }
 
-TEST_F(WinningTest, ClosingAGameResetsItAndLeavesWithoutSaving) {
+// The game that ended is saved as it ended (its last day is not lost), then reset.
+TEST_F(WinningTest, ClosingAnEndedGameSavesItAndResets) {
   // A finished game in slot 3; slot 1 holds another game that must not be overwritten.
   ASSERT_TRUE(E().data().WriteText("/SaveGame1.sav", "another game"));
   GV::Spielstand = "/SaveGame3.sav";
@@ -249,11 +250,18 @@ TEST_F(WinningTest, ClosingAGameResetsItAndLeavesWithoutSaving) {
   EXPECT_EQ(GV::UnlockedSeasons, 1);
   EXPECT_EQ(GV::Kunden_SchlangezuLang, 4);
 
-  // Back in the main menu, and nothing was saved.
+  // Back in the main menu; the other slot is untouched.
   ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 0; }, 200));
   EXPECT_FALSE(GV::backtoMain);
   EXPECT_EQ(E().data().ReadText("/SaveGame1.sav").value_or(""), "another game");
-  EXPECT_FALSE(E().data().Exists("/SaveGame3.sav"));
+  // The ended game's own slot holds its last day, its mode (moved on by the summary) and
+  // its win.
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame3.sav"));
+  EXPECT_EQ(GV::Spieltag, 100);
+  EXPECT_EQ(GV::Geld, 999.0f);
+  EXPECT_EQ(GV::Season, 1);
+  EXPECT_EQ(GV::Spielmodi, 1);
+  EXPECT_TRUE(GV::Spielgewonnen);
 }
 
 TEST_F(WinningTest, AGameAfterAClosedWonGameCanBeWonAgain) {

@@ -16,6 +16,7 @@
 #include "persist/SaveLoadScript.h"
 #include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
+#include "progress/Unlocks.h"
 #include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
@@ -34,6 +35,7 @@ void ResetProcessState() {
   Lemonade_anzeige::Limomachen = false;
   Geschmacksprofil::Wertgefunden = 0;
   Wetter::ForecastKept = false;
+  Spielmodie::ZuletztGewählt = 0;
   SaveLoadScript::SaveGamenr.clear();
   SaveLoadScript::ResetSetAside();
   LoadButtonScript::ResetClassState();

@@ -145,6 +145,12 @@ void GameFlow::Leave() {
   }
 }
 
+bool GameFlow::CloseFinishedGame() {
+  if (!Save()) return false;
+  CloseGame();
+  return true;
+}
+
 void GameFlow::CloseGame() {
   closeGameHandler::ResetGameValues();
   engine::Log().info("Spiel geschlossen");

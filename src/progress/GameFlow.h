@@ -75,6 +75,10 @@ class GameFlow {
   // Closes the game: the state goes back to the start of a game, then the scene is left
   // for the main menu.
   static void CloseGame();
+  // Closes a game that has just ended (the summary after its last day): it is saved first,
+  // as the save menu would, so the day played last is not lost. False when that save failed;
+  // the game then stays open.
+  static bool CloseFinishedGame();
 
   // The fade of the scene being played; a fade that goes away forgets itself.
   static void SetSceneFade(SceneFade* fade) { fade_ = fade; }

@@ -72,15 +72,16 @@ std::string Spielmodie::WinningText(int mode) {
 
 void Spielmodie::Start() {
   if (!dropdown) dropdown = gameObject().GetComponent<engine::Dropdown>();
-  // The choice shows the mode that is in force (a summary moves it on), so the player
-  // never plays another mode than the one on screen.
-  const int mode = GV::Spielmodi;
-  if (mode >= 0 && mode <= 2) {
-    if (dropdown) dropdown->SetValue(mode, false);
-    if (Winningtext) Winningtext->text = WinningText(mode);
-  } else if (Winningtext) {
-    Winningtext->text = I18n::T("winningRep"_k);
-  }
+  ZeigeGewählt();
+}
+
+void Spielmodie::ZeigeGewählt() {
+  // The choice shows the mode that will be in force, so the player never plays another mode
+  // than the one on screen (a loaded game or a summary may have changed Spielmodi since).
+  if (ZuletztGewählt < 0 || ZuletztGewählt > 2) ZuletztGewählt = 0;
+  if (dropdown) dropdown->SetValue(ZuletztGewählt, false);
+  if (Winningtext) Winningtext->text = WinningText(ZuletztGewählt);
+  GV::Spielmodi = ZuletztGewählt;
 }
 
 void Spielmodie::ValueChange() {
@@ -88,5 +89,6 @@ void Spielmodie::ValueChange() {
   const int value = dropdown->value;
   engine::Log().info("Spielmodus : {}", value);
   if (value >= 0 && value <= 2 && Winningtext) Winningtext->text = WinningText(value);
+  if (value >= 0 && value <= 2) ZuletztGewählt = value;
   GV::Spielmodi = value;
 }

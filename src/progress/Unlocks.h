@@ -78,8 +78,14 @@ class Spielmodie : public engine::Component {
   engine::Dropdown* dropdown = nullptr;
   engine::Text* Winningtext = nullptr;
 
+  // The way to win the player chose last in this run (our addition): a new game starts with
+  // it, whatever a loaded game or a summary left in Spielmodi.
+  static inline int ZuletztGewählt = 0;
+
   void Start() override;
   void ValueChange();
+  // Shows the mode chosen last and puts it in force (each time the choice is shown).
+  void ZeigeGewählt();
   // How a mode (0 to 2) is won, with the cash the money mode asks for.
   static std::string WinningText(int mode);
 };

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/Navigation.h"
 #include "engine/UI.h"
+#include "frontend/Infobox.h"
 #include "frontend/Widgets.h"
+#include "progress/GameFlow.h"
 #include "progress/HighscoreScript.h"
 #include "progress/freigeschalten_Logik.h"
 #include "progress/summaryScript.h"
@@ -173,12 +175,22 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     summary.StatsText = &stats;
     summary.Punkte = &points;
     summary.HighscoreText = &place;
-    auto& closer = layer.AddComponent<closeGameHandler>();
+    layer.AddComponent<closeGameHandler>();
     playOn.AddListener([&logic, &layer] {
       layer.SetActive(false);
       logic.OpenSaveMenu();
     });
-    close.AddListener([&closer] { closer.resetGameStats(); });
+    // The ended game keeps its last day in the slot. A failed save is told and the game
+    // stays; told once, the next tap closes it without.
+    close.AddListener([warned = false]() mutable {
+      if (GameFlow::CloseFinishedGame()) return;
+      if (warned) {
+        GameFlow::CloseGame();
+        return;
+      }
+      warned = true;
+      Infobox::ShowWarning("warnungSpeichernFehlgeschlagen"_k);
+    });
     OnBackKey(layer, playOn);
     logic.SpielfazitBox = &layer;
   }

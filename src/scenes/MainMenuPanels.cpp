@@ -283,15 +283,10 @@ void NameMenu(MainMenu& m) {
 
   // The field takes the keyboard as soon as the panel shows, and gives it back after.
   auto& keyboard = panel.AddComponent<OnShown>();
-  Dropdown* choice = &mode;
-  keyboard.shown = [typed, choice, pick] {
+  keyboard.shown = [typed, pick] {
     typed->OnTap({});
-    // A mode moved on past the last one (after a summary) has no win and no list: the
-    // game starts in the mode the choice shows.
-    if (GV::Spielmodi < 0 || GV::Spielmodi > 2) {
-      choice->SetValue(0, false);
-      pick->ValueChange();
-    }
+    // The game starts in the mode the choice shows: the one the player chose last.
+    pick->ZeigeGewählt();
   };
   keyboard.hidden = [typed] { EndTextEntry(*typed); };
 }
