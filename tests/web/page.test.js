@@ -1,6 +1,7 @@
 // The game's page in headless Chromium, held like a phone: touch taps through the language
 // choice, a new game and a street day, the day saved in the browser's storage and loaded
-// again after a reload, the back gesture, a sharp full-size canvas, and offline play.
+// again after a reload, the tutorial declined and watched by touch, the back gesture, a
+// sharp full-size canvas, and offline play.
 // Needs the built page (scripts/build-web); run with `npm test` in this folder.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -173,6 +174,68 @@ describe('the page on a phone', () => {
     for (const field of ['SaveGameName', 'Geld', 'Menge_Becher', 'Reputation']) {
       assert.equal(again[field], saved[field], field);
     }
+    assert.deepEqual(realProblems(page), []);
+    await context.close();
+  });
+
+  test('the tutorial by touch: watched with taps on its pages, skipped, a page back, the gift', async () => {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url);
+    await tap(page, 'Canvas/LanguageMenu/en');
+    await tap(page, 'Canvas/MainMenu/NewGame');
+    await tap(page, 'Canvas/SeasonMenu/Choose');
+    await tap(page, 'Canvas/NewGameMenu/Slot2');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing');
+    await page.keyboard.type('Tess');
+    await tap(page, 'Canvas/NameMenu/Start');
+    await waitForScene(page, 10);
+    const before = await state(page);
+    await tap(page, 'Canvas/Tutorial/Watch');
+    // The page that shows, and its text once it has typed itself out.
+    const shown = () => page.evaluate(() => {
+      const line = window.lemonade.ui('Canvas/Tutorial/Bubble/Screen').find((l) => /\/Text\t/.test(l));
+      return line ? line.split('\t')[0].replace(/^Canvas\/Tutorial\/Bubble\/|\/Text$/g, '') : null;
+    });
+    const typed = async (screen) => {
+      const path = `Canvas/Tutorial/Bubble/${screen}/Text`;
+      await page.waitForFunction((p) => {
+        const line = window.lemonade.ui(p)[0] || '';
+        const last = window.__typed;
+        const still = last && last.line === line ? last.still + 1 : 0;
+        window.__typed = {line, still};
+        return line.split('\t')[3] && still >= 20;
+      }, path, {polling: 'raf', timeout: 10000});
+    };
+    await page.waitForFunction(() => window.lemonade.ui('Canvas/Tutorial/Bubble/Screen01').length > 0);
+    assert.equal(await shown(), 'Screen01');
+    // A finger on the picture, away from every control, turns a typed page: one page a tap.
+    await typed('Screen01');
+    const picture = await page.evaluate(() => window.lemonade.rect('Screen/MainMenu/Forecast/IconBack'));
+    await page.touchscreen.tap(picture.x + picture.width / 2, picture.y + picture.height / 2);
+    await frames(page, 3);
+    assert.equal(await shown(), 'Screen02');
+    await typed('Screen02');
+    await page.touchscreen.tap(picture.x + picture.width / 2, picture.y + picture.height / 2);
+    await frames(page, 3);
+    assert.equal(await shown(), 'Screen03');
+    // Skip leads to the short version; the back gesture goes back one page.
+    await tap(page, 'Canvas/Tutorial/Skip');
+    await page.waitForFunction(() => window.lemonade.ui('Canvas/Tutorial/Bubble/Screen34').length > 0);
+    await page.goBack();
+    await page.waitForFunction(() => window.lemonade.ui('Canvas/Tutorial/Bubble/Screen33').length > 0);
+    await shot(page, 'tutorial-street');
+    // Next to the end: the gift, then the management scene of the first season.
+    for (let i = 33; i < 47; ++i) await tap(page, 'Canvas/Tutorial/Next');
+    assert.equal(await shown(), 'Screen47');
+    await shot(page, 'tutorial-gift');
+    await tap(page, 'Canvas/Tutorial/Next');
+    await waitForScene(page, 1);
+    await frames(page, 2);
+    const after = await state(page);
+    assert.equal(after.Geld, 30);
+    assert.equal(after.Menge_Zitronen, before.Menge_Zitronen + 10);
+    assert.equal(after.Menge_Becher, before.Menge_Becher + 25);
+    assert.equal(after.Spieltag, 1);
     assert.deepEqual(realProblems(page), []);
     await context.close();
   });
