@@ -18,6 +18,7 @@
 #include "Fixture.h"
 #include "TextFit.h"
 #include "app/ScriptRunner.h"
+#include "frontend/Infobox.h"
 #include "frontend/Widgets.h"
 #include "progress/Benefit.h"
 #include "progress/freigeschalten_Logik.h"
@@ -73,6 +74,11 @@ frames 60
 // each saying of the menu, "announcements" each page of the day end.
 const char* const kTour = R"(
 check main menu
+key escape
+frames 30
+check quit question
+key escape
+frames 30
 sayings
 tap Canvas/MainMenu/Highscores
 frames 40
@@ -130,6 +136,11 @@ check management
 tap Canvas/MainMenu/Forecast/Goals
 frames 40
 check goals
+tap Canvas/GoalsMenu/Question
+frames 40
+check goals help
+key escape
+frames 30
 key escape
 frames 30
 tap Canvas/MainMenu/Forecast/Reputation
@@ -140,6 +151,11 @@ frames 30
 tap Canvas/MainMenu/Location/Choose
 frames 40
 check places
+tap Canvas/PlacesMenu/Question
+frames 40
+check places help
+key escape
+frames 30
 pages Canvas/PlacesMenu/Next 8 places
 key escape
 frames 30
@@ -163,11 +179,21 @@ frames 40
 check shop help
 key escape
 frames 30
+tap Canvas/KaufMenu/Overview/Kaufen
+frames 30
+check purchase
+key escape
+frames 30
 key escape
 frames 30
 tap Canvas/Button_task/Rezept
 frames 40
 check recipe
+tap Canvas/RezeptMenu/Question
+frames 40
+check recipe help
+key escape
+frames 30
 key escape
 frames 30
 tap Canvas/Button_task/Upgrades
@@ -189,6 +215,11 @@ frames 30
 tap Canvas/Button_task/Marketing
 frames 40
 check adverts
+tap Canvas/MarketingMenu/Question
+frames 40
+check adverts help
+key escape
+frames 30
 key escape
 frames 30
 tap Canvas/Button_task/Stats
@@ -215,9 +246,21 @@ set Menge_Zitronen 30
 set Menge_Zucker 30
 set Menge_Eis 90
 set Menge_Becher 30
+frames 2
+boxes
+key escape
+frames 30
+check leave question
+key escape
+frames 30
 tap Canvas/Button_task/StartDay
 frames 200
 check street
+key escape
+frames 30
+check street paused
+key escape
+frames 30
 tap Canvas/Buttons/SkipDay
 frames 300
 check day report
@@ -301,6 +344,31 @@ class TextFitTour : public GameTest, public ::testing::WithParamInterface<const 
           Run(runner, "frames 2");
           Look(language, "saying " + std::to_string(n));
         }
+      } else if (command == "boxes") {
+        // The management scene's boxes: each warning, each purchase notice, the too-much-stock
+        // notice and the advert offers.
+        Infobox* box = Infobox::Find();
+        ASSERT_NE(box, nullptr);
+        auto look = [&](const std::string& name, const std::function<void()>& show, const std::string& answer = "") {
+          show();
+          Run(runner, "frames 30");
+          Look(language, name);
+          if (answer.empty()) {
+            box->CloseTop();
+          } else {
+            Run(runner, "tap " + answer);
+          }
+          Run(runner, "frames 30");
+        };
+        for (TextKey key : {"warnungNichtgenugGeld"_k, "noVideoAvailable"_k, "warnungSpeichernFehlgeschlagen"_k,
+                            "warnungStandlvl1"_k, "warnungRessourcen"_k, "warningSpielEnde"_k})
+          look("warning " + key.str(), [&] { box->Warning(key); });
+        for (size_t i = 0; i < box->Keyindex.size(); ++i)
+          look("bought " + box->Keyindex[i].str(), [&] { box->Infoboxgekauft(static_cast<int>(i)); });
+        look(
+            "too much stock", [&] { box->InfoboxItemsZuViel(12, 123, 7, 45); }, "Infobox/ZuViel/Card/Keep");
+        look("money advert", [&] { box->AdvertisingMain("boxMoneyAdText"_k, {TextValue::Amount(15.0f)}); });
+        look("video advert", [&] { box->Advertising("boxAdText"_k, {TextValue::Share(35.0f)}); });
       } else if (command == "announcements") {
         // Every page the day end can announce, one after the other.
         auto* report = S().FindObjectOfType<freigeschalten_Logik>(true);

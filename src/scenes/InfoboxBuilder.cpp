@@ -80,8 +80,8 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
     Icon(*m.card, "Picture", (w - 72.0f) * 0.5f, 64.0f, 72.0f, 72.0f, "icon/video");
     box.AdvertisingMainMenuQuestion = &BoxText(*m.card, "Text", 140.0f, 130.0f);
     GameObject* o = m.box;
-    KeyButton(*m.card, "NoThanks", 20.0f, 296.0f, (w - 56.0f) * 0.5f, 60.0f, "boxNoThanks"_k, Style::Neutral,
-              [&box, o] { box.Close(o); });
+    OneLine(KeyButton(*m.card, "NoThanks", 20.0f, 296.0f, (w - 56.0f) * 0.5f, 60.0f, "boxNoThanks"_k, Style::Neutral,
+                      [&box, o] { box.Close(o); }));
     KeyButton(*m.card, "Watch", 36.0f + (w - 56.0f) * 0.5f, 296.0f, (w - 56.0f) * 0.5f, 60.0f, "boxWatch"_k,
               Style::Primary, [&box] { box.MainMenuWerbungschauen(); });
   }

@@ -236,6 +236,7 @@ void BuildQuitQuestion(MainMenu& m, GameObject& front) {
         self->SetActive(false);
       },
       20.0f);
+  OneLine(stay);
   stay.focusPriority = 1;
   KeyButton(
       box, "Quit", 28.0f + (w - 44.0f) * 0.5f, 218.0f, (w - 44.0f) * 0.5f, 60.0f, "backQuit"_k, Style::Secondary,

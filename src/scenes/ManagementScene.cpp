@@ -269,6 +269,7 @@ void BuildBackKey(Mgmt& m, Infobox& infobox) {
         box->SetActive(false);
       },
       18.0f);
+  OneLine(stay);
   stay.focusPriority = 1;
   if (leave.close) leave.close->AddListener([box] { box->SetActive(false); });
   auto& closer = box->AddComponent<closeGameHandler>();
