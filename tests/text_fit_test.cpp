@@ -303,6 +303,97 @@ frames 30
 tap Canvas/Button_task/StartDay
 frames 40
 check no stock
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 4
+frames 240
+check street scene 4
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 5
+frames 240
+check street scene 5
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 6
+frames 240
+check street scene 6
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 7
+frames 240
+check street scene 7
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 8
+frames 240
+check street scene 8
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 9
+frames 240
+check street scene 9
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 12
+frames 240
+check street scene 12
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 13
+frames 240
+check street scene 13
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 14
+frames 240
+check street scene 14
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 15
+frames 240
+check street scene 15
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 16
+frames 240
+check street scene 16
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 17
+frames 240
+check street scene 17
+set Menge_Zitronen 30
+set Menge_Zucker 30
+set Menge_Eis 90
+set Menge_Becher 30
+scene 18
+frames 240
+check street scene 18
 )";
 
 class TextFitTour : public GameTest, public ::testing::WithParamInterface<const char*> {
