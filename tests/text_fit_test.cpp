@@ -253,9 +253,16 @@ frames 30
 check leave question
 key escape
 frames 30
+set InADD 1
 tap Canvas/Button_task/StartDay
 frames 200
 check street
+frames 120
+check advert
+frames 900
+check advert watched
+tap AdCard/Collect
+frames 30
 key escape
 frames 30
 check street paused
