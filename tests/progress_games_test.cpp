@@ -204,7 +204,8 @@ TEST_F(GamesTest, EachModeIsWonAndTheFirstWinOpensSeasonTwo) {
            std::to_string(c.mode) + "\nset Allezufrieden True\n" + c.setup);
     Script(kPlayDay);
     Pages();
-    SaveAndGoOn();
+    // The win is told right after the day's news; the one save page comes after it.
+    EXPECT_FALSE(Shown("Canvas/SaveMenu"));
     ASSERT_TRUE(Shown("Report/Winning"));
     EXPECT_EQ(TextOf("Report/Winning/Title"), c.title);
     EXPECT_NE(TextOf("Report/Winning/HighscoreLine").find("You made the top 5"), std::string::npos);
@@ -215,6 +216,9 @@ TEST_F(GamesTest, EachModeIsWonAndTheFirstWinOpensSeasonTwo) {
     first = false;
     SaveAndGoOn();
     EXPECT_EQ(S().buildIndex(), 1);
+    // The management scene tells the end of the game as good news.
+    EXPECT_TRUE(Shown("Infobox/Warning"));
+    EXPECT_EQ(TextOf("Infobox/Warning/Card/Strip/Title"), "Congratulations!");
   }
   // The season stays open after a restart of the game.
   StartEngine();

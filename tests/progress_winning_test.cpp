@@ -16,10 +16,12 @@ using GV = Game_Variables;
 
 class WinningTest : public ProgressTest {
  protected:
-  // The day-end scene with its report done and the save menu up; then its continue.
+  // The day-end scene with its report done: a win is told at once; otherwise the save
+  // menu is up, and its continue is tapped.
   void ContinueFromSaveMenu() {
     DayEnd();
     StepThroughReport();
+    if (Shown("Report/Winning")) return;
     ASSERT_TRUE(Shown("Canvas/SaveMenu"));
     Tap("Canvas/SaveMenu/Continue");
     Frames(1);
@@ -68,7 +70,7 @@ TEST_F(WinningTest, EachModeIsWonByItsOwnCondition) {
     EXPECT_EQ(GV::Spielgewonnen, c.wins);
     EXPECT_EQ(GV::WinningAnzeige, c.wins);
     if (c.wins) {
-      EXPECT_FALSE(Shown("Canvas/SaveMenu")) << "the save menu waits behind the win panel";
+      EXPECT_FALSE(Shown("Canvas/SaveMenu")) << "the win comes before the save page";
       EXPECT_EQ(TextOf("Report/Winning/Title"), c.title);
       EXPECT_EQ(HighscoreScript::HighscorePlazierung, 0);
       EXPECT_NE(TextOf("Report/Winning/HighscoreLine").find("You made the top 5"), std::string::npos);
@@ -80,6 +82,18 @@ TEST_F(WinningTest, EachModeIsWonByItsOwnCondition) {
       EXPECT_EQ(fade->CurrentState(), "FadeOut") << "the closing fade runs";
     }
   }
+}
+
+// A win without a place in the list says so once.
+TEST_F(WinningTest, AWinWithoutAPlaceSaysSoOnce) {
+  GV::Spielmodi = 1;
+  GV::Geld = 10000.0f;
+  GV::GamePoints = 0;
+  ContinueFromSaveMenu();
+  ASSERT_TRUE(Shown("Report/Winning"));
+  EXPECT_EQ(HighscoreScript::HighscorePlazierung, 5);
+  EXPECT_EQ(TextOf("Report/Winning/HighscoreLine"), "Not enough points for the top 5 this time.");
+  EXPECT_EQ(TextOf("Report/Winning/PlaceLine"), "");
 }
 
 TEST_F(WinningTest, AWonGameOnlyOpensTheSaveMenuAgain) {
@@ -245,6 +259,7 @@ TEST_F(WinningTest, ClosingAnEndedGameSavesItAndResets) {
   EXPECT_EQ(GV::Spieltag, 0);
   EXPECT_TRUE(GV::backtoMain);
   EXPECT_FALSE(GV::Spielgewonnen) << "the next game can be won";
+  EXPECT_FALSE(GV::WinningAnzeige) << "the next game opens without the end notice";
   // Kept.
   EXPECT_EQ(GV::Spielmodi, 1);
   EXPECT_EQ(GV::UnlockedSeasons, 1);

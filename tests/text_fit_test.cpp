@@ -288,8 +288,6 @@ scene 2
 frames 150
 check game over notice
 tap Infobox/Warning/Card/OK
-frames 30
-tap Canvas/SaveMenu/Save
 frames 90
 check win
 announcements

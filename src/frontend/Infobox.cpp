@@ -36,7 +36,7 @@ void Infobox::ShowWarning(TextKey key) {
 void Infobox::Start() {
   if (ScrollviewContent) Scrollsize = ScrollviewContent->size;
   if (GV::WinningAnzeige) {
-    Warning("warningSpielEnde"_k);
+    Notice("Congratulations"_k, "warningSpielEnde"_k);
     GV::WinningAnzeige = false;
   }
   if (!PendingWarning.empty()) {
@@ -88,8 +88,15 @@ void Infobox::CloseTop() {
   if (top == InfoboxzuViel && onZuVielDismissed) onZuVielDismissed();
 }
 
-void Infobox::Warning(TextKey key) {
-  if (Infotext_Warning) Infotext_Warning->text = I18n::T(key);
+void Infobox::Warning(TextKey key) { Notice("boxWarningTitle"_k, key); }
+
+void Infobox::Notice(TextKey title, TextKey text) {
+  if (Infotitle_Warning) {
+    // Shown at once; the translator keeps it in the language chosen later.
+    if (auto* t = Infotitle_Warning->gameObject().GetComponent<I18nTextTranslator>()) t->TextId = title;
+    Infotitle_Warning->text = I18n::T(title);
+  }
+  if (Infotext_Warning) Infotext_Warning->text = I18n::T(text);
   Open(Infobox_Warning);
 }
 

@@ -20,6 +20,8 @@ class Infobox : public engine::Component {
  public:
   engine::GameObject* Infobox_Warning = nullptr;
   engine::Text* Infotext_Warning = nullptr;
+  // The warning box's title (our addition): "boxWarningTitle", or another for a notice.
+  engine::Text* Infotitle_Warning = nullptr;
   engine::GameObject* Infobox_question = nullptr;
   engine::Text* Infotext_question = nullptr;
   engine::GameObject* InfoBoxAdvertising = nullptr;
@@ -56,6 +58,8 @@ class Infobox : public engine::Component {
 
   // Each box shows the text of a key, its placeholders filled with `values`.
   void Warning(TextKey Warning);
+  // The warning box with another title: good news, such as the end of a game.
+  void Notice(TextKey title, TextKey text);
   void Question(TextKey Question, const std::vector<TextValue>& values = {});
   void Advertising(TextKey AdvertisingText, const std::vector<TextValue>& values = {});
   void WerbungsWarnungsAnzeigedeaktivieren(bool value);

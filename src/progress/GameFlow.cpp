@@ -153,6 +153,8 @@ bool GameFlow::CloseFinishedGame() {
 
 void GameFlow::CloseGame() {
   closeGameHandler::ResetGameValues();
+  // The end notice belonged to the game closed; the next one must not open with it.
+  GV::WinningAnzeige = false;
   engine::Log().info("Spiel geschlossen");
   Leave();
 }

@@ -407,7 +407,9 @@ void freigeschalten_Logik::FreischaltAnzeige() {
     Show(SpielfazitBox);
     return;
   }
-  OpenSaveMenu();
+  // A win is told right after the day's news, before the one save page (which the win
+  // check opens when there is no win).
+  SpielgewonnenChecker();
 }
 
 void freigeschalten_Logik::Weiterschalten() {

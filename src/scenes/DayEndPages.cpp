@@ -264,6 +264,8 @@ void FillWinPanel(const WinPanelParts& panel, TextKey key) {
   if (HighscoreScript::HighscorePlazierung <= 4) {
     SetText(panel.highscoreLine, I18n::Format("unterTop5"_k, {way}));
   } else {
+    // The entry's line would say the same again.
     SetText(panel.highscoreLine, T("keinHighscore"_k));
+    SetText(panel.placeLine, "");
   }
 }

@@ -30,6 +30,7 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int code);
 struct WinPanelParts {
   engine::Text* title = nullptr;
   engine::Text* highscoreLine = nullptr;
+  engine::Text* placeLine = nullptr;  // the entry's own line, empty when it did not place
 };
 void FillWinPanel(const WinPanelParts& panel, TextKey key);
 

@@ -220,7 +220,7 @@ freigeschalten_Logik& BuildDayEndReport(Scene& scene, GameObject* saveMenu) {
     OnBackKey(layer, next);
     logic.Winning = &layer;
     logic.highscore = &hs;
-    const WinPanelParts parts{&title, &line};
+    const WinPanelParts parts{&title, &line, &place};
     Hook(layer, GameEvents::GameWon, [parts, &lemons](TextKey key) {
       lemons.Play();
       FillWinPanel(parts, key);

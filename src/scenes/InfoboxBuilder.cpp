@@ -41,6 +41,7 @@ InfoboxParts BuildInfobox(Scene& scene, std::vector<GameObject*> blocked) {
     closeWith(m);
     box.Infobox_Warning = m.box;
     box.Infotext_Warning = &BoxText(*m.card, "Text", 66.0f, 150.0f, 20.0f);
+    if (GameObject* title = m.card->Find("Strip/Title")) box.Infotitle_Warning = title->GetComponent<Text>();
     GameObject* o = m.box;
     KeyButton(*m.card, "OK", (w - 180.0f) * 0.5f, 226.0f, 180.0f, 56.0f, "boxOK"_k, Style::Primary,
               [&box, o] { box.Close(o); });
