@@ -16,6 +16,17 @@ const char* kBuiltInFile =
     "Sveno%Wert%19871%Wert%19582%Score%Lenz%Wert%17853%Wert%19411%Score%Bodric%Wert%17027%Wert%19009%Score%"
     "Runa%Wert%15411%Wert%17889%Score%Wendla%Wert%14989%Wert%15000"
     "%Liste%"
+    "Wilke%Wert%209%Wert%15000%Score%Runa%Wert%141%Wert%17889%Score%Tavi%Wert%135%Wert%19009%Score%"
+    "Bodric%Wert%121%Wert%19411%Score%Jorin%Wert%110%Wert%19582"
+    "%Liste%"
+    "Quirin%Wert%209%Wert%15000%Score%Pim%Wert%141%Wert%17889%Score%Fenja%Wert%135%Wert%19009%Score%"
+    "Ilvy%Wert%121%Wert%19411%Score%Emmet%Wert%110%Wert%19582";
+
+// The file of earlier versions, whose money and lemon-house lists rose from place 1 to 5.
+const char* kRisingFile =
+    "Sveno%Wert%19871%Wert%19582%Score%Lenz%Wert%17853%Wert%19411%Score%Bodric%Wert%17027%Wert%19009%Score%"
+    "Runa%Wert%15411%Wert%17889%Score%Wendla%Wert%14989%Wert%15000"
+    "%Liste%"
     "Jorin%Wert%110%Wert%19582%Score%Bodric%Wert%121%Wert%19411%Score%Tavi%Wert%135%Wert%19009%Score%"
     "Runa%Wert%141%Wert%17889%Score%Wilke%Wert%209%Wert%15000"
     "%Liste%"
@@ -77,9 +88,13 @@ TEST_F(HighscoreTest, AFreshDataFolderGetsTheBuiltInListsByteForByte) {
   EXPECT_EQ(hs.Namen[0]->text, "Sveno");
   EXPECT_EQ(hs.Punkte[0]->text, "Points:\n19871");
   EXPECT_EQ(hs.Namen[4]->text, "Wendla");
-  hs.Highscoreanzeige(1);
-  EXPECT_EQ(hs.Title->text, "Top 5 · 200 days");
-  EXPECT_EQ(hs.Punkte[4]->text, "Points:\n209");
+  // Every list shows its most points first.
+  for (int list : {1, 2}) {
+    hs.Highscoreanzeige(list);
+    EXPECT_EQ(hs.Punkte[0]->text, "Points:\n209");
+    EXPECT_EQ(hs.Punkte[4]->text, "Points:\n110");
+  }
+  EXPECT_EQ(hs.Title->text, "Top 5 · 300 days");
 }
 
 TEST_F(HighscoreTest, TheMainMenuCreatesTheFileInAFreshDataFolder) {
@@ -130,18 +145,18 @@ TEST_F(HighscoreTest, EnteringAGame) {
        5,
        {"Sveno%Wert%19871%Wert%19582", "Lenz%Wert%17853%Wert%19411", "Bodric%Wert%17027%Wert%19009",
         "Runa%Wert%15411%Wert%17889", "Wendla%Wert%14989%Wert%15000"}},
-      {"the rising lists are searched from the top",
+      {"the money list ranks by points too",
        1,
        111,
-       0,
-       {"Me%Wert%111%Wert%250.0", "Jorin%Wert%110%Wert%19582", "Bodric%Wert%121%Wert%19411", "Tavi%Wert%135%Wert%19009",
-        "Runa%Wert%141%Wert%17889"}},
+       4,
+       {"Wilke%Wert%209%Wert%15000", "Runa%Wert%141%Wert%17889", "Tavi%Wert%135%Wert%19009",
+        "Bodric%Wert%121%Wert%19411", "Me%Wert%111%Wert%250.0"}},
       {"lemon-house list",
        2,
        110,
        5,
-       {"Emmet%Wert%110%Wert%19582", "Ilvy%Wert%121%Wert%19411", "Fenja%Wert%135%Wert%19009", "Pim%Wert%141%Wert%17889",
-        "Quirin%Wert%209%Wert%15000"}},
+       {"Quirin%Wert%209%Wert%15000", "Pim%Wert%141%Wert%17889", "Fenja%Wert%135%Wert%19009",
+        "Ilvy%Wert%121%Wert%19411", "Emmet%Wert%110%Wert%19582"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -162,6 +177,22 @@ TEST_F(HighscoreTest, EnteringAGame) {
       EXPECT_EQ(File(), HighscoreScript::FileText(HighscoreScript::Listen)) << "a rewritten file is not 'repaired'";
     }
   }
+}
+
+// A file of an earlier version, whose money and lemon-house lists began with their fewest
+// points, reads highest first: a game with 111 points no longer takes place 1 there.
+TEST_F(HighscoreTest, AnOldRisingListReadsHighestFirst) {
+  WriteFile(kRisingFile);
+  HighscoreScript& hs = Panel(true);
+  Frames(1);
+  EXPECT_EQ(Entries(1).front(), "Wilke%Wert%209%Wert%15000");
+  EXPECT_EQ(Entries(1).back(), "Jorin%Wert%110%Wert%19582");
+  hs.Highscoreanzeige(1);
+  EXPECT_EQ(hs.Namen[0]->text, "Wilke");
+  EXPECT_EQ(hs.Namen[4]->text, "Jorin");
+  Enter(2, 111);
+  EXPECT_EQ(HighscoreScript::HighscorePlazierung, 4);
+  EXPECT_EQ(Entries(2).front(), "Quirin%Wert%209%Wert%15000");
 }
 
 TEST_F(HighscoreTest, ThePlaceLine) {
@@ -259,8 +290,9 @@ TEST_F(HighscoreTest, DamagedFilesAreRebuiltKeepingWhatCanBeRead) {
        "Ada%Wert%lots%Wert%1.0%Score%Bo%Wert%20000%Wert%2.0%Score%Cy%Wert%1e5%Wert%3%Score%Di%Wert%100%Wert%4%"
        "Score%Ed%Wert%99%Wert%5%Liste%" +
            list1 + "%Liste%" + list2,
-       {"Bo%Wert%20000%Wert%2.0", "Di%Wert%100%Wert%4", "Ed%Wert%99%Wert%5", "Runa%Wert%15411%Wert%17889",
-        "Wendla%Wert%14989%Wert%15000"}},
+       // The places topped up from the built-in list rank by their points too.
+       {"Bo%Wert%20000%Wert%2.0", "Runa%Wert%15411%Wert%17889", "Wendla%Wert%14989%Wert%15000", "Di%Wert%100%Wert%4",
+        "Ed%Wert%99%Wert%5"}},
       {"four lists",
        std::string(kBuiltInFile) + "%Liste%junk",
        {"Sveno%Wert%19871%Wert%19582", "Lenz%Wert%17853%Wert%19411", "Bodric%Wert%17027%Wert%19009",

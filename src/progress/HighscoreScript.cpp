@@ -1,5 +1,7 @@
 #include "progress/HighscoreScript.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -14,10 +16,10 @@ using GV = Game_Variables;
 const std::array<std::string, 3> HighscoreScript::kBuiltIn = {
     "Sveno%Wert%19871%Wert%19582%Score%Lenz%Wert%17853%Wert%19411%Score%Bodric%Wert%17027%Wert%19009%Score%"
     "Runa%Wert%15411%Wert%17889%Score%Wendla%Wert%14989%Wert%15000",
-    "Jorin%Wert%110%Wert%19582%Score%Bodric%Wert%121%Wert%19411%Score%Tavi%Wert%135%Wert%19009%Score%"
-    "Runa%Wert%141%Wert%17889%Score%Wilke%Wert%209%Wert%15000",
-    "Emmet%Wert%110%Wert%19582%Score%Ilvy%Wert%121%Wert%19411%Score%Fenja%Wert%135%Wert%19009%Score%"
-    "Pim%Wert%141%Wert%17889%Score%Quirin%Wert%209%Wert%15000",
+    "Wilke%Wert%209%Wert%15000%Score%Runa%Wert%141%Wert%17889%Score%Tavi%Wert%135%Wert%19009%Score%"
+    "Bodric%Wert%121%Wert%19411%Score%Jorin%Wert%110%Wert%19582",
+    "Quirin%Wert%209%Wert%15000%Score%Pim%Wert%141%Wert%17889%Score%Fenja%Wert%135%Wert%19009%Score%"
+    "Ilvy%Wert%121%Wert%19411%Score%Emmet%Wert%110%Wert%19582",
 };
 
 std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
@@ -64,6 +66,22 @@ std::string EntryText(const Entry& e) {
   return e.name + HighscoreScript::kWert + e.points + HighscoreScript::kWert + e.money;
 }
 
+int PointsOf(const Entry& e) {
+  int points = 0;
+  ParseIntText(e.points, points);
+  return points;
+}
+
+// A list ranks by points, highest first, as a new entry is placed. Files of earlier
+// versions began two lists with their fewest points (so that any game took place 1 there):
+// such a list is put in order, equal points keeping their order.
+bool PutInOrder(std::vector<Entry>& entries) {
+  auto higher = [](const Entry& a, const Entry& b) { return PointsOf(a) > PointsOf(b); };
+  if (std::is_sorted(entries.begin(), entries.end(), higher)) return false;
+  std::stable_sort(entries.begin(), entries.end(), higher);
+  return true;
+}
+
 // The entries of a list text; `whole` tells whether it had exactly five readable ones (the
 // entry form may end with a separator).
 std::vector<Entry> ReadEntries(const std::string& list, bool& whole) {
@@ -104,8 +122,13 @@ std::array<std::string, 3> HighscoreScript::ReadLists(std::string_view text, std
     bool whole = false;
     std::vector<Entry> entries;
     if (i < parts.size()) entries = ReadEntries(parts[i], whole);
-    if (whole) {
+    const bool reordered = PutInOrder(entries);
+    if (whole && !reordered) {
       lists[i] = parts[i];
+      continue;
+    }
+    if (whole) {
+      for (const Entry& e : entries) lists[i] += EntryText(e) + kScore;
       continue;
     }
     if (i < parts.size()) {
@@ -119,6 +142,7 @@ std::array<std::string, 3> HighscoreScript::ReadLists(std::string_view text, std
     bool unused = false;
     std::vector<Entry> builtIn = ReadEntries(kBuiltIn[i], unused);
     for (size_t k = entries.size(); k < 5; ++k) entries.push_back(builtIn[k]);
+    PutInOrder(entries);
     for (const Entry& e : entries) lists[i] += EntryText(e) + kScore;
   }
   return lists;
