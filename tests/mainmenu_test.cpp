@@ -2,6 +2,7 @@
 // overwrite warning, names typed for a new game, the first-start language menu, the
 // sayings, the save mode, the options that erase, and the whole way from the menu into a
 // game and back.
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -588,6 +589,25 @@ TEST_F(MainMenuTest, AWalkerEntersTheMenuStreetEveryTenSeconds) {
   }
   EXPECT_EQ(entered, 3) << "one at 10, 20 and 30 seconds";
   EXPECT_LE(street.walkers().size(), 4u) << "the first ones have walked off";
+}
+
+// The menu's background shows the variant of the stored "BG_Anim" (0 or missing: the
+// day; 1: the evening; other values as the options never store them).
+TEST_F(MainMenuTest, TheBackgroundShowsTheStoredVariant) {
+  const struct {
+    int stored;
+    bool evening;
+  } cases[] = {{-1, false}, {0, false}, {1, true}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ResetProcessState();
+    StartEngine();
+    if (c.stored >= 0) E().settings().SetInt("BG_Anim", c.stored);
+    OpenMenu();
+    EXPECT_EQ(S().Find("Background")->GetComponent<engine::Animator>()->GetInteger("BgAnim"), std::max(0, c.stored));
+    EXPECT_EQ(S().Find("Background/Evening")->activeSelf(), c.evening);
+    EXPECT_EQ(S().Find("Background/Day")->activeSelf(), !c.evening);
+  }
 }
 
 }  // namespace
