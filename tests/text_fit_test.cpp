@@ -70,7 +70,8 @@ frames 60
 )";
 
 // A walk through the screens as a script, from the main menu: "check NAME" looks at the
-// screen, "pages PATH N NAME" taps PATH N times and looks after each tap, "sayings" shows
+// screen, "pages PATH N FRAMES NAME" taps PATH N times and looks FRAMES frames after each
+// tap (a tutorial page has typed itself out by then), "sayings" shows
 // each saying of the menu, "announcements" each page of the day end.
 const char* const kTour = R"(
 check main menu
@@ -119,12 +120,12 @@ tap Canvas/NameMenu/Mode
 frames 20
 check win modes
 scene 10
-frames 60
+frames 600
 check tutorial question
 tap Canvas/Tutorial/Watch
-frames 60
+frames 600
 check tutorial
-pages Canvas/Tutorial/Next 46 tutorial
+pages Canvas/Tutorial/Next 46 600 tutorial
 set Menge_Zitronen 100
 set Menge_Zucker 100
 set Menge_Eis 350
@@ -156,7 +157,7 @@ frames 40
 check places help
 key escape
 frames 30
-pages Canvas/PlacesMenu/Next 8 places
+pages Canvas/PlacesMenu/Next 8 30 places
 key escape
 frames 30
 tap Canvas/Button_task/Kaufen
@@ -199,14 +200,14 @@ frames 30
 tap Canvas/Button_task/Upgrades
 frames 40
 check gear
-pages Canvas/UpgradeMenu/Equipment/Next 9 gear
+pages Canvas/UpgradeMenu/Equipment/Next 9 30 gear
 tap Canvas/UpgradeMenu/Tabs/Research
 frames 20
 check research
 tap Canvas/UpgradeMenu/Tabs/Stands
 frames 20
 check stands
-pages Canvas/UpgradeMenu/Stands/Next 4 stands
+pages Canvas/UpgradeMenu/Stands/Next 4 30 stands
 tap Canvas/UpgradeMenu/Stands/FoodTruckOffer
 frames 20
 check food truck
@@ -422,12 +423,12 @@ class TextFitTour : public GameTest, public ::testing::WithParamInterface<const 
         Look(language, name);
       } else if (command == "pages") {
         std::string path, name;
-        int n = 0;
-        words >> path >> n;
+        int n = 0, frames = 0;
+        words >> path >> n >> frames;
         std::getline(words >> std::ws, name);
         for (int i = 1; i <= n; ++i) {
           Run(runner, "tap " + path);
-          Run(runner, "frames 30");
+          Run(runner, "frames " + std::to_string(frames));
           Look(language, name + " " + std::to_string(i));
         }
       } else if (command == "sayings") {
