@@ -565,7 +565,7 @@ TEST_F(MainMenuTest, TheMenuFixesTheResolutionAndTutorialPicturesFollowTheStored
 namespace {
 
 // The people of the menu's street: a few at the start, then one every spawn time from
-// one of the two ends, each removed past the far end.
+// one of the two ends, each removed past the far end; no two on the street look alike.
 TEST_F(MainMenuTest, AWalkerEntersTheMenuStreetEveryTenSeconds) {
   OpenMenu();
   auto& street = *S().FindObjectOfType<MenuWalkers>();
@@ -578,6 +578,9 @@ TEST_F(MainMenuTest, AWalkerEntersTheMenuStreetEveryTenSeconds) {
   for (const MenuWalker* w : street.walkers()) seen.insert(w->gameObject().name);
   for (int frame = 0; frame < 60 * 35; ++frame) {
     Frames(1);
+    std::set<int> looks;
+    for (const MenuWalker* w : street.walkers()) looks.insert(w->look);
+    EXPECT_EQ(looks.size(), street.walkers().size()) << "two walkers alike on the street at frame " << frame;
     for (const MenuWalker* w : street.walkers()) {
       if (seen.insert(w->gameObject().name).second) {
         ++entered;

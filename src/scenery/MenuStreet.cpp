@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "day/Spawner_verteilung.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "scenery/RandomLook.h"
 #include "scenery/WalkCycle.h"
 
 namespace {
@@ -89,7 +91,16 @@ void MenuWalkers::Update() {
 
 void MenuWalker::Start() {
   engine::Random& r = Rng();
-  int look = r.Range(0, 8);
+  // A look that nobody on the street wears now, so two alike never walk side by side.
+  std::vector<int> free;
+  for (int l = 0; l < RandomLook::kLooks; ++l) {
+    bool worn = false;
+    if (street)
+      for (const MenuWalker* w : street->walkers()) worn = worn || w->look == l;
+    if (!worn) free.push_back(l);
+  }
+  look = free.empty() ? r.Range(0, RandomLook::kLooks)
+                      : free[static_cast<size_t>(r.Range(0, static_cast<int>(free.size())))];
   for (size_t i = 0; i < parts.size() && i < std::size(kWalkerRig); ++i) {
     parts[i]->sprite = "NPC_SPRITES/look" + std::to_string(look) + "/" + kWalkerRig[i].name;
   }

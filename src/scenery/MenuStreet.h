@@ -70,6 +70,7 @@ class MenuWalker : public engine::Component {
   int dir = 1;          // 1 walks right, -1 left
   float x = 0.0f;       // where it is along the sidewalk
   bool placed = false;  // x is set (the first people of the menu); otherwise it enters at its end
+  int look = -1;        // its look (NPC_SPRITES/lookN), drawn when it starts
 
   void Start() override;
   void Update() override;

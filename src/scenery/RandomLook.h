@@ -16,6 +16,9 @@ class SpriteRenderer;
 // `Apply()` puts it on again after anything that did swap them.
 class RandomLook : public engine::Component {
  public:
+  // The looks the game has: the sheets "NPC_SPRITES/look0" to "look7".
+  static constexpr int kLooks = 8;
+
   std::vector<std::string> spritesheetname;
   int aussehenZufall = 0;
   bool TestSprite = false;

@@ -126,7 +126,7 @@ GameObject& Customer(engine::Scene& scene) {
   cycle.body = &upper;
 
   auto& look = root.AddComponent<RandomLook>();
-  for (int i = 0; i < 8; ++i) look.spritesheetname.push_back("look" + std::to_string(i));
+  for (int i = 0; i < RandomLook::kLooks; ++i) look.spritesheetname.push_back("look" + std::to_string(i));
   return root;
 }
 
