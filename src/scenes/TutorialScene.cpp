@@ -138,7 +138,7 @@ const std::array<Page, Tutorial_Manager::kScreens> kPages = {{
     {"tut19"_k, Board::Recipe, kPrice, kPoint, "", ""},
     {"tut20"_k, Board::Recipe, "Screen/RezeptMenu/Price/Description", kPoint, "", ""},
     // Upgrades and adverts.
-    {"tut21"_k, Board::Upgrades, "Screen/UpgradeMenu/Equipment/Screen", kPoint, "", "tab:Screen/UpgradeMenu/Tabs/Equipment"},
+    {"tut21"_k, Board::Upgrades, "Screen/UpgradeMenu/Tabs/Equipment", kPoint, "", "tab:Screen/UpgradeMenu/Tabs/Equipment"},
     {"tut22"_k, Board::Upgrades, "Screen/UpgradeMenu/Tabs/Research", kPoint, "", "tab:Screen/UpgradeMenu/Tabs/Research"},
     {"tut23"_k, Board::Upgrades, "Screen/UpgradeMenu/Tabs/Stands", kPoint, "", "tab:Screen/UpgradeMenu/Tabs/Stands"},
     {"tut24"_k, Board::Adverts, "Screen/MarketingMenu/Flyer", kPoint, "", ""},
