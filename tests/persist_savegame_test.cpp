@@ -75,9 +75,11 @@ TEST_F(SaveGameTest, NewGameWritesTheStartingValues) {
   EXPECT_EQ(GV::Spielstand, "/SaveGame2.sav");
   std::vector<std::string> p = Pieces(SlotFile("/SaveGame2.sav"));
   ASSERT_EQ(p.size(), 120u);
-  const std::map<size_t, std::string> expected = {{0, "3"},    {1, "3"},      {2, "3"},           {14, "30"},
-                                                  {15, "0.9"}, {18, "en"},    {56, "Lemon Lisa"}, {97, "False"},
-                                                  {118, "1"},  {119, "True"}, {17, "0"}};
+  // The first new game of a run starts as every later one: 0.80 a cup, no neon sign (the
+  // process start holds 0.90 and a sign).
+  const std::map<size_t, std::string> expected = {{0, "3"},    {1, "3"},       {2, "3"},           {14, "30"},
+                                                  {15, "0.8"}, {18, "en"},     {56, "Lemon Lisa"}, {97, "False"},
+                                                  {118, "1"},  {119, "False"}, {17, "0"}};
   for (const auto& [index, value] : expected) EXPECT_EQ(p[index], value) << "piece " << index;
   for (size_t i = 90; i <= 96; ++i) EXPECT_EQ(p[i], "0T0T0T0") << "piece " << i;
   // The four research levels are written twice, in two orders.

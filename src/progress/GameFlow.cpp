@@ -44,6 +44,7 @@ void GameFlow::ToMainMenu() {
 }
 
 void GameFlow::StartNewGame() {
+  GV::StartLikeEveryNewGame();
   if (GV::Season == 0 && E().HasScene(BuildIndex(SceneIndex::Tutorial))) {
     Load(BuildIndex(SceneIndex::Tutorial));
     return;

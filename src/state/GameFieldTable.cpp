@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "state/Game_Variables.h"
 
@@ -50,6 +51,16 @@ std::span<const GameField> GameFields() { return kFields; }
 
 void Game_Variables::ResetToProcessStart() {
 #define GAME_FIELD(type, name, init, saved, rule, close) name = init;
+#include "state/GameFieldList.h"
+#undef GAME_FIELD
+}
+
+void Game_Variables::StartLikeEveryNewGame() {
+  // Only these: the other fields whose close value differs (Language, backtoMain) are not
+  // what a game plays with.
+  auto ofEveryNewGame = [](std::string_view name) { return name == "PreisproBecher" || name == "NeonSign"; };
+#define GAME_FIELD(type, name, init, saved, rule, close) \
+  if (ofEveryNewGame(#name)) field_close::Apply(name, type{init}, field_close::close);
 #include "state/GameFieldList.h"
 #undef GAME_FIELD
 }

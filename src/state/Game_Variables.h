@@ -18,6 +18,10 @@ struct Game_Variables {
   static void ResetToProcessStart();
   // Gives the fields the values a closed game leaves for the next one (the close column).
   static void ResetOnGameClose();
+  // Gives a new game the play values that a closed game leaves where they differ from
+  // those at process start (the price per cup and the neon sign), so that the first game of
+  // a run starts like every later one.
+  static void StartLikeEveryNewGame();
 };
 
 // Exists so that scenes which carry it load; it has no fields and no behaviour.
