@@ -203,20 +203,27 @@ TEST_F(MgmtTest, RecipeStepsStayWithinOneToTen) {
   EXPECT_EQ(GV::Rezept_Zitrone, 4);
 }
 
-TEST(PriceSteps, UpperAndLowerBounds) {
-  Game_Variables::PreisproBecher = 0.9f;
+// The limits hold however the price got there: from the first game's 0.90, from every
+// later game's 0.80, down after going to the top, and from a price off the 0.10 steps.
+TEST(PriceSteps, TheLimitsStayWhereTheyAre) {
   Price_Menu p;
-  for (int i = 0; i < 41; ++i) p.more();
-  EXPECT_EQ(Format0_00(Game_Variables::PreisproBecher), "5.00");
-  float top = Game_Variables::PreisproBecher;
-  p.more();
-  EXPECT_EQ(Game_Variables::PreisproBecher, top);
-  for (int i = 0; i < 60; ++i) p.less();
-  EXPECT_EQ(Format0_00(Game_Variables::PreisproBecher), "0.50");
-
-  Game_Variables::PreisproBecher = 0.9f;
-  for (int i = 0; i < 10; ++i) p.less();
-  EXPECT_EQ(Format0_00(Game_Variables::PreisproBecher), "0.60");
+  for (float start : {0.9f, 0.8f, 0.85f}) {
+    SCOPED_TRACE(start);
+    Game_Variables::PreisproBecher = start;
+    for (int i = 0; i < 60; ++i) p.more();
+    EXPECT_EQ(Game_Variables::PreisproBecher, 5.0f);
+    for (int i = 0; i < 60; ++i) p.less();
+    EXPECT_EQ(Game_Variables::PreisproBecher, 0.6f);
+    Game_Variables::PreisproBecher = start;
+    for (int i = 0; i < 10; ++i) p.less();
+    EXPECT_EQ(Game_Variables::PreisproBecher, 0.6f);
+  }
+  // Every step lands on whole cents.
+  Game_Variables::PreisproBecher = 0.6f;
+  for (int cents = 70; cents <= 500; cents += 10) {
+    p.more();
+    EXPECT_EQ(Game_Variables::PreisproBecher, static_cast<float>(cents) / 100.0f);
+  }
   Game_Variables::PreisproBecher = 0.9f;
 }
 

@@ -1,5 +1,7 @@
 #include "menus/Rezept_Menu.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -50,12 +52,22 @@ void Price_Menu::Update() {
   if (PreisText) PreisText->text = PriceLabel();
 }
 
+namespace {
+
+// The price in whole cents. Steps of 0.1 in float drift (0.6 became 0.5999999 or 0.6000001
+// by the way it was reached), which moved the limits; a price kept in cents does not.
+float InCents(float price) { return static_cast<float>(RoundHalfEven(price * 100.0f)) / 100.0f; }
+
+}  // namespace
+
 void Price_Menu::more() {
-  if (GV::PreisproBecher < 4.9f) GV::PreisproBecher += 0.1f;
+  const float price = InCents(GV::PreisproBecher);
+  if (price < kHighest) GV::PreisproBecher = std::min(kHighest, InCents(price + 0.1f));
 }
 
 void Price_Menu::less() {
-  if (GV::PreisproBecher > 0.6f) GV::PreisproBecher -= 0.1f;
+  const float price = InCents(GV::PreisproBecher);
+  if (price > kLowest) GV::PreisproBecher = std::max(kLowest, InCents(price - 0.1f));
 }
 
 bool Price_Menu::DescriptionText(std::string& out) {

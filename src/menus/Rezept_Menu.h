@@ -32,6 +32,11 @@ class Price_Menu : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // The buttons step the price by 0.10 in whole cents between these (our limits: those a
+  // first game's 0.90 reaches).
+  static constexpr float kLowest = 0.6f;
+  static constexpr float kHighest = 5.0f;
+
   void more();
   void less();
   void PriceDescription();
