@@ -125,7 +125,13 @@ TEST_F(GamesTest, ResearchOfTheFirstStepEndsWithTwoPages) {
       "seed 7\nset laufende_Forschung True\nset WelcheForschung 1\nset RestForschungsTage 1\n"
       "set Allezufrieden True\n");
   Script(kPlayDay);
-  EXPECT_EQ(Pages(), (Titles{"Juicer", "Music box"}));
+  // One research, two things: the second page does not read as a second research.
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Juicer");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Research completed!");
+  Script("tap Report/BenefitsMenu/Continue\nframes 2\n");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Music box");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Also unlocked by this research");
+  Pages();
   EXPECT_EQ(GV::Forschung_Produktivität, 1);
   EXPECT_EQ(GV::AbgeschlosseneForschung, 2);
   EXPECT_FALSE(GV::laufende_Forschung);

@@ -51,7 +51,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
          EXPECT_FALSE(GV::laufende_Forschung);
          EXPECT_EQ(GV::AbgeschlosseneForschung, 1);
        }},
-      {2, {}, "equip/boombox", "Research completed!", "Music box", 0, 0, {}},
+      {2, {}, "equip/boombox", "Also unlocked by this research", "Music box", 0, 0, {}},
       {9, {}, "announce/customer_price", "Research completed!", "Customers pay 5% more", 0, 0, {}},
       {17, {}, "ad/tv", "Research completed!", "TV advert", 0, 0, {}},
       {18,
@@ -281,7 +281,7 @@ TEST_F(ReportTest, TheMusicBoxTitleComesFromTheTable) {
   I18n::Laden();
   Report({2, 1});
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Musikbox");
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Forschung abgeschlossen!");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Ebenfalls durch diese Forschung freigeschaltet");
   Tap("Report/BenefitsMenu/Continue");
   Frames(1);
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Entsafter");

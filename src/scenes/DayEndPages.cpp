@@ -130,6 +130,9 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
     };
     if (benefit::IsResearch(C)) {
       SetIcon(page, C);
+      // The second thing one research step brings is not a second research.
+      if (C == benefit::kBoomBox || C == benefit::kAbfüllsystem || C == benefit::kHighendAbfüllsystem)
+        SetText(page.text, T("researchAlsoUnlocked"_k));
       // The negotiation titles name the discount or the extra price of their level.
       if (C >= benefit::kEinkaufspreis5 && C <= benefit::kKundenpreis15) {
         const NegotiationBonus b = Catalogue::Negotiation(C - benefit::kEinkaufspreis5 + 1);

@@ -90,6 +90,7 @@ inline constexpr TextKeyEntry kAll[] = {
     {"LVLS2L7Taste"},
     // --- progression: day-end report, goals, winning, summary, highscores
     {"forschungabgeschlossen"},
+    {"researchAlsoUnlocked"},
     {"entsafter"},
     {"kassensystem"},
     {"abfüllsystem"},
