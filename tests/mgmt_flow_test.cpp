@@ -9,6 +9,7 @@
 
 #include "DiskFull.h"
 #include "MgmtFixture.h"
+#include "frontend/Widgets.h"
 #include "persist/SaveLoadScript.h"
 #include "state/GameFields.h"
 #include "text/I18n.h"
@@ -59,6 +60,36 @@ TEST_F(FlowTest, ASkipTappedInTheStreetsFirstFrameEndsTheDay) {
   Frames(10);
   EXPECT_TRUE(Shown("Canvas/Infobox"));
   EXPECT_GT(GV::PotentielleKunden, 0);
+}
+
+// The start button carries the chosen place's rent, orange when the money does not cover it;
+// the day still starts then (the money goes below zero), and a free place shows no tag.
+TEST_F(FlowTest, TheStartButtonTellsTheRentAndWarnsWhenTheMoneyIsShort) {
+  struct Case {
+    int place;
+    float money;
+    const char* text;
+    bool warned;
+  };
+  const Case kCases[] = {{5, 100.0f, "Rent 15.00$", false}, {5, 3.0f, "Rent 15.00$", true}, {3, 0.0f, "", false}};
+  GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 5;
+  Open();
+  auto* back = S().Find("Canvas/Button_task/Rent")->GetComponent<engine::Image>();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    GV::WelchesLVL = c.place;
+    GV::Geld = c.money;
+    Frames(1);
+    EXPECT_EQ(TextOf("Canvas/Button_task/Rent/Value"), c.text);
+    EXPECT_EQ(back->color.a > 0.0f, c.place != 3);
+    EXPECT_EQ(back->color.WithAlpha(1.0f) == widgets::palette::kOrange, c.warned);
+  }
+  GV::WelchesLVL = 5;
+  GV::Geld = 3.0f;
+  Frames(1);
+  Tap("Canvas/Button_task/StartDay");
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+  EXPECT_TRUE(RunUntil([] { return GV::Geld < 0.0f; }, 400));
 }
 
 TEST_F(FlowTest, ADayThatMayNotStartStays) {

@@ -1,6 +1,9 @@
 // Whole street days at every kind of location, played frame by frame: the books balance.
 #include "StreetFixture.h"
 #include "app/ProcessState.h"
+#include "frontend/Widgets.h"
+#include "state/lvl_Parameter.h"
+#include "text/I18n.h"
 
 namespace {
 
@@ -63,6 +66,62 @@ TEST_F(StreetTest, EveryPlannedBuyerHasExactlyOneOutcomeAndTheTakingsMatchTheCup
     EXPECT_EQ(GV::Npcs_aktuell_imLVL, 0);
     // Nobody got stuck: every day closed without the safety net.
     EXPECT_LT(Day().ClosingTime(), Spielzeit::kReportForcedAfter);
+  }
+}
+
+// The report's money row adds the day up: what came in (with the advert bonus), the rent of
+// the morning, the supplies used at the smallest packs' prices, and what is left; money out
+// and a loss in red. The street's money display stays red while the money is below zero.
+TEST_F(StreetTest, TheReportAddsUpTheDaysMoneyAndADebtStaysRed) {
+  struct Case {
+    int scene, welchesLVL;
+    float money;
+    int bonus, cups;
+    bool skip;
+  };
+  // At the city centre from 3 dollars; free at the neighbourhood with an advert bonus; at the
+  // beach with two cups only, so that the day ends in debt.
+  const Case kCases[] = {{5, 5, 3.0f, 0, 200, false}, {3, 3, 40.0f, 35, 200, true}, {7, 7, 10.0f, 0, 2, true}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("scene " + std::to_string(c.scene));
+    ResetProcessState();
+    GV::Language = "en";
+    Stock(100, 100, 350, c.cups);
+    Recipe(3, 4, 2);
+    GV::WelchesLVL = c.welchesLVL;
+    GV::InADDBoni = c.bonus;
+    const float rent = static_cast<float>(lvl_Parameter::Rent(0, c.welchesLVL));
+    GV::Geld = c.money;
+    lvl_Parameter::Standkosten();  // as the start of the day charges it
+    StartEngine();
+    Load(c.scene);
+    Frames(2);
+    EXPECT_EQ(TextAt("Canvas/Location/Rent/Value"), "Rent " + I18n::Money(-rent));
+    EXPECT_EQ(S().Find("Canvas/Location/Rent")->activeSelf(), rent > 0.0f);
+    if (c.skip) Tap("Canvas/Buttons/SkipDay");
+    ASSERT_TRUE(PlayToReport());
+    Frames(2);
+    // 50 cents a lemon, a third of a dollar per sugar, 2 dollars per 30 ice, 8 cents a cup
+    const float used = static_cast<float>(100 - GV::Menge_Zitronen) * 0.5f +
+                       static_cast<float>(100 - GV::Menge_Zucker) * (5.0f / 15.0f) +
+                       static_cast<float>(350 - GV::Menge_Eis) * (2.0f / 30.0f) +
+                       static_cast<float>(c.cups - GV::Menge_Becher) * 0.08f;
+    EXPECT_GT(used, 0.0f);
+    const float takings = GV::Einnahmen + GV::Einnahmen / 100.0f * static_cast<float>(c.bonus);
+    EXPECT_EQ(TextAt("Canvas/Infobox/Money/Takings/Value"), I18n::Money(takings));
+    EXPECT_EQ(TextAt("Canvas/Infobox/Money/Rent/Value"), I18n::Money(-rent));
+    EXPECT_EQ(TextAt("Canvas/Infobox/Money/Supplies/Value"), I18n::Money(-used));
+    const float profit = takings - rent - used;
+    EXPECT_EQ(TextAt("Canvas/Infobox/Money/Profit/Value"), I18n::Money(profit));
+    auto* profitText = S().Find("Canvas/Infobox/Money/Profit/Value")->GetComponent<engine::Text>();
+    EXPECT_EQ(profitText->color, profit < 0.0f ? widgets::palette::kRed : widgets::palette::kLeafShade);
+    // Money below zero reads red on the bar once its flash is over.
+    Frames(60);
+    auto* money = S().Find("Canvas/TopBar/MoneyChip/Money")->GetComponent<engine::Text>();
+    EXPECT_EQ(money->color == widgets::palette::kRed, GV::Geld < 0.0f) << GV::Geld;
+    if (c.cups == 2) {
+      EXPECT_LT(GV::Geld, 0.0f);
+    }
   }
 }
 

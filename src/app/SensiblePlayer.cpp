@@ -367,8 +367,10 @@ class SensiblePlayer : public QueuePlayer {
   }
 
   static float CostPerCup() {
-    float m = 0.5f * static_cast<float>(GV::Rezept_Zitrone) + 0.33333334f * static_cast<float>(GV::Rezept_Zucker) +
-              0.06666667f * static_cast<float>(GV::Rezept_Eis) + 0.08f * static_cast<float>(GV::CupsPerPitcher);
+    float m = Catalogue::UnitPrice("Zitronen") * static_cast<float>(GV::Rezept_Zitrone) +
+              Catalogue::UnitPrice("Zucker") * static_cast<float>(GV::Rezept_Zucker) +
+              Catalogue::UnitPrice("Eis") * static_cast<float>(GV::Rezept_Eis) +
+              Catalogue::UnitPrice("Becher") * static_cast<float>(GV::CupsPerPitcher);
     return m / static_cast<float>(std::max(1, GV::CupsPerPitcher));
   }
 

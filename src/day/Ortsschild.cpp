@@ -6,12 +6,16 @@
 #include "engine/Engine.h"
 #include "engine/UI.h"
 #include "state/Game_Variables.h"
+#include "state/lvl_Parameter.h"
 #include "text/I18n.h"
 
 void Ortsschild::Start() {
   if (!group) group = gameObject().GetComponent<engine::CanvasGroup>();
   if (Name) Name->text = I18n::T(NameKey);
   if (Hint) Hint->text = I18n::T(HintKey);
+  const int rent = lvl_Parameter::Rent(Game_Variables::Season, Game_Variables::WelchesLVL);
+  if (Rent) Rent->text = I18n::T("reportMoneyRent"_k) + " " + I18n::Money(-static_cast<float>(rent));
+  if (RentBadge) RentBadge->SetActive(rent > 0);
 }
 
 void Ortsschild::Update() {

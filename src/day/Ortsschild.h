@@ -11,13 +11,15 @@ class CanvasGroup;
 }  // namespace engine
 
 // The banner that greets the player at the start of a day: the location's name and its
-// taste hint from the text table. It stays for a few seconds and then fades out.
+// taste hint from the text table, and the rent the morning cost. It stays for a few seconds and then fades out.
 class Ortsschild : public engine::Component {
  public:
   TextKey NameKey;
   TextKey HintKey;
   engine::Text* Name = nullptr;
   engine::Text* Hint = nullptr;
+  engine::GameObject* RentBadge = nullptr;  // the rent paid this morning; hidden where it is free
+  engine::Text* Rent = nullptr;
   engine::CanvasGroup* group = nullptr;
   float stay = 4.5f;  // seconds of real time
   float fade = 0.6f;

@@ -1,5 +1,6 @@
 #include "day/Spielzeit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "day/AdvertisingDay.h"
@@ -9,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "state/Catalogue.h"
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
@@ -25,6 +27,8 @@ void Spielzeit::Start() {
   Skipkunde = 0;
   Zeitzaehler = 0.0f;
   closingTime_ = 0.0f;
+  Werbebonus = 0.0f;
+  stockAtOpen_ = {GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher};
   // The street shows the day's weather and starts its music.
   GameEvents::DayOpened.Raise();
 }
@@ -70,6 +74,7 @@ void Spielzeit::InfoboxShow() {
   if (GV::InADDBoni > 0.0) {
     float bonus = GV::Einnahmen / 100.0f * static_cast<float>(GV::InADDBoni);
     Werbung = I18n::Money(bonus);
+    Werbebonus = bonus;
     GV::Geld += bonus;
     GameEvents::MoneyChanged.Raise(bonus);
   }
@@ -98,6 +103,18 @@ std::string Spielzeit::ReportReputation(float saldo) {
   int r = RoundHalfEven(saldo);
   if (saldo < 0.0f) return "\n\n" + I18n::Format("reportReputationDown"_k, {-r});
   return "\n\n" + I18n::Format("reportReputationUp"_k, {r});
+}
+
+Spielzeit::Bilanz Spielzeit::Tagesbilanz() const {
+  Bilanz b;
+  b.takings = GV::Einnahmen + Werbebonus;
+  b.rent = static_cast<float>(lvl_Parameter::Rent(GV::Season, GV::WelchesLVL));
+  const std::array<int, 4> now = {GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher};
+  static constexpr const char* kSupply[4] = {"Zitronen", "Zucker", "Eis", "Becher"};
+  for (size_t i = 0; i < 4; ++i)
+    b.supplies += static_cast<float>(std::max(0, stockAtOpen_[i] - now[i])) * Catalogue::UnitPrice(kSupply[i]);
+  b.profit = b.takings - b.rent - b.supplies;
+  return b;
 }
 
 void Spielzeit::Schlechtebewertung() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "day/SkipDaySettlement.h"
@@ -27,6 +28,7 @@ class Spielzeit : public engine::Component {
   engine::Text* InfoBoxText = nullptr;
   engine::GameObject* Spawner = nullptr;  // the spawn planner's object, hidden on skip day
   std::string Werbung;                    // the day's advert bonus as shown, or empty
+  float Werbebonus = 0.0f;                // the day's advert bonus in dollars
   int Skipkunde = 0;
   bool infoboxActivate = false;
   float ExtraReputation = 0.0f;
@@ -56,10 +58,19 @@ class Spielzeit : public engine::Component {
   void TagBeenden();
   void Geschmackgetroffen() {}
 
+  // What the day's money came to, for the report: the takings with the advert bonus, the
+  // rent of the morning, the supplies used since the street opened (at the unit prices of
+  // the smallest packs, as the recipe's costs reckon) and what is left of it all.
+  struct Bilanz {
+    float takings = 0.0f, rent = 0.0f, supplies = 0.0f, profit = 0.0f;
+  };
+  Bilanz Tagesbilanz() const;
+
   // Game seconds since closing time (0 while the day is open).
   float ClosingTime() const { return closingTime_; }
 
  private:
   void SettleStragglers();
   float closingTime_ = 0.0f;
+  std::array<int, 4> stockAtOpen_{};  // lemons, sugar, ice, cups when the street opened
 };

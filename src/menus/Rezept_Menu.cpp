@@ -5,6 +5,7 @@
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "state/Catalogue.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -72,8 +73,9 @@ void Price_Menu::less() {
 
 bool Price_Menu::DescriptionText(std::string& out) {
   float cups = static_cast<float>(GV::CupsPerPitcher);
-  float m = 0.5f * static_cast<float>(GV::Rezept_Zitrone) + 0.33333334f * static_cast<float>(GV::Rezept_Zucker) +
-            0.06666667f * static_cast<float>(GV::Rezept_Eis) + 0.08f * cups;
+  float m = Catalogue::UnitPrice("Zitronen") * static_cast<float>(GV::Rezept_Zitrone) +
+            Catalogue::UnitPrice("Zucker") * static_cast<float>(GV::Rezept_Zucker) +
+            Catalogue::UnitPrice("Eis") * static_cast<float>(GV::Rezept_Eis) + Catalogue::UnitPrice("Becher") * cups;
   float profitPitcher = GV::PreisproBecher * cups - m;
   float costCup = m / cups;
   float profitCup = GV::PreisproBecher - m / cups;

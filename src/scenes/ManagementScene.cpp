@@ -26,6 +26,7 @@
 #include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/SceneIndex.h"
+#include "state/lvl_Parameter.h"
 #include "text/I18n.h"
 
 using namespace engine;
@@ -52,6 +53,35 @@ GameObject& Sheet(Mgmt& m, const char* name, TextKey titleKey, const char* param
 }
 
 namespace {
+
+// The rent of the chosen place on a tag over the start button; orange with a warning when
+// the money does not cover it (the day still starts: the money then goes below zero).
+class Mietschild : public Component {
+ public:
+  Text* text = nullptr;
+  Image* back = nullptr;
+  void Update() override {
+    const int rent = lvl_Parameter::Rent(GV::Season, GV::WelchesLVL);
+    const bool shortOf = static_cast<float>(rent) > GV::Geld;
+    const std::string& pattern = I18n::T("moneyPattern"_k);
+    if (known_ && rent == rent_ && shortOf == short_ && pattern == pattern_) return;
+    known_ = true;
+    rent_ = rent;
+    short_ = shortOf;
+    pattern_ = pattern;
+    // A free place shows no tag at all.
+    if (text) text->text = rent > 0 ? I18n::T("reportMoneyRent"_k) + " " + I18n::Money(static_cast<float>(rent)) : "";
+    if (back) {
+      back->color = (shortOf ? palette::kOrange : palette::kPaper).WithAlpha(rent > 0 ? 1.0f : 0.0f);
+      back->outlineColor = palette::kInk.WithAlpha(rent > 0 ? 1.0f : 0.0f);
+    }
+  }
+
+ private:
+  bool known_ = false, short_ = false;
+  int rent_ = 0;
+  std::string pattern_;
+};
 
 void BuildBackground(Mgmt& m) {
   GameObject& bg = Box(*m.canvas, "Background", 0.0f, 0.0f, kViewWidth, kViewHeight);
@@ -246,6 +276,11 @@ void BuildTaskBar(Mgmt& m) {
     l->localPosition.x = 58.0f;
     l->size.x = 166.0f;
   }
+  GameObject& tag = Box(bar, "Rent", 300.0f, 96.0f, 160.0f, 26.0f);
+  auto& schild = tag.AddComponent<Mietschild>();
+  schild.back = &widgets::Shape(tag, palette::kPaper, 12.0f, 2.0f);
+  schild.back->raycastTarget = false;
+  schild.text = &Label(tag, "Value", 6.0f, 0.0f, 148.0f, 26.0f, "", 16.0f, FontKind::Bold);
 }
 
 // The back key: over an open panel it closes the panels (and empties the cart, as the

@@ -7,6 +7,7 @@
 #include "ads/SkipdaySetCostumer.h"
 #include "day/Lemonade_anzeige.h"
 #include "day/Ortsschild.h"
+#include "day/Spielzeit.h"
 #include "day/Value_Updater.h"
 #include "day/VerkaufsScript.h"
 #include "day/Wetter.h"
@@ -144,6 +145,58 @@ constexpr const char* kCounterPicture[8] = {"bubble/emotion_0", "bubble/emotion_
 // At most this many customers come in a day: one card each.
 constexpr int kCrowdCards = 70;
 
+// The day's money in four figures under the report: takings, rent, supplies used, profit;
+// money out in red, a profit in green and a loss in red.
+class Tagesabrechnung : public engine::Component {
+ public:
+  const Spielzeit* day = nullptr;
+  Text* values[4] = {};
+  void OnEnable() override { shown_ = false; }
+  void LateUpdate() override {
+    if (!day) day = scene().FindObjectOfType<Spielzeit>();
+    // The report is built (and the advert bonus paid) in the frame the box opens.
+    if (!day || shown_ || !day->infoboxActivate) return;
+    shown_ = true;
+    const Spielzeit::Bilanz b = day->Tagesbilanz();
+    Put(values[0], b.takings, false);
+    Put(values[1], -b.rent, false);
+    Put(values[2], -b.supplies, false);
+    Put(values[3], b.profit, true);
+  }
+
+ private:
+  static void Put(Text* t, float amount, bool sum) {
+    if (!t) return;
+    t->text = I18n::Money(amount);
+    if (std::signbit(amount) && amount != 0.0f)
+      t->color = pal::kRed;
+    else if (sum)
+      t->color = pal::kLeafShade;
+    else
+      t->color = pal::kInk;
+  }
+  bool shown_ = false;
+};
+
+void BuildBalance(GameObject& box, float x, float y) {
+  GameObject& row = widgets::Box(box, "Money", x, y, 392.0f, 50.0f);
+  widgets::Shape(row, pal::kPaperEdge.WithAlpha(0.5f), 12.0f, 0.0f).raycastTarget = false;
+  auto& sheet = row.AddComponent<Tagesabrechnung>();
+  static const struct {
+    const char* name;
+    TextKey label;
+  } kCells[4] = {{"Takings", "reportMoneyTakings"_k},
+                 {"Rent", "reportMoneyRent"_k},
+                 {"Supplies", "reportMoneySupplies"_k},
+                 {"Profit", "reportMoneyProfit"_k}};
+  for (int k = 0; k < 4; ++k) {
+    GameObject& cell = widgets::Box(row, kCells[k].name, 98.0f * static_cast<float>(k), 2.0f, 98.0f, 46.0f);
+    widgets::Label(cell, "Label", 2.0f, 0.0f, 94.0f, 20.0f, Tr(kCells[k].label), 16.0f, engine::FontKind::Bold,
+                   engine::HAlign::Center, pal::kWoodShade);
+    sheet.values[k] = &widgets::Label(cell, "Value", 2.0f, 20.0f, 94.0f, 26.0f, "", 19.0f, engine::FontKind::Display);
+  }
+}
+
 // The note over the report when the booked video could not be shown; its OK hides it.
 void BuildAdError(GameObject& box) {
   GameObject& panel = widgets::Box(box, "AdError", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
@@ -217,6 +270,12 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   schild.group = &bannerGroup;
   schild.Name = &widgets::Title(banner, "Name", 12.0f, 4.0f, 376.0f, 36.0f, "", 26.0f);
   schild.Hint = &widgets::Label(banner, "Hint", 12.0f, 40.0f, 376.0f, 38.0f, "", 16.0f);
+  // A price tag hanging from the banner: what the morning's rent took.
+  GameObject& rentTag = widgets::Box(banner, "Rent", 236.0f, 70.0f, 156.0f, 32.0f);
+  widgets::Shape(rentTag, pal::kRed, 12.0f, 3.0f).raycastTarget = false;
+  schild.RentBadge = &rentTag;
+  schild.Rent = &widgets::Label(rentTag, "Value", 6.0f, 0.0f, 144.0f, 32.0f, "", 17.0f, engine::FontKind::Bold,
+                                engine::HAlign::Center, engine::Color::White());
 
   // --- in-day controls
   GameObject& buttons = widgets::Box(canvas, "Buttons", 0.0f, 712.0f, 320.0f, 84.0f);
@@ -262,7 +321,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   auto& boxGroup = box.AddComponent<engine::CanvasGroup>();
   box.AddComponent<Einblenden>().group = &boxGroup;
   widgets::Dimmer(box, "Dim", 0.5f);
-  widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 628.0f, Tr("StreetReportTitle"_k), false);
+  widgets::Panel(box, "Card", 22.0f, 92.0f, 436.0f, 660.0f, Tr("StreetReportTitle"_k), false);
   // One card per buyer of the day, coloured by how the day ended for them.
   GameObject& crowd = widgets::Box(box, "Crowd", 44.0f, 156.0f, 392.0f, 34.0f);
   auto& cards = crowd.AddComponent<SkipdaySetCostumer>();
@@ -273,24 +332,31 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
     cards.Cards.push_back(&card.gameObject());
   }
   hud.report = &widgets::Label(box, "Report", 44.0f, 192.0f, 392.0f, 222.0f, "", 17.0f);
-  GameObject& counters = widgets::Box(box, "Counters", 44.0f, 418.0f, 392.0f, 186.0f);
-  auto row = [&](const char* labelName, TextKey labelKey, const int(&order)[4], float y) {
+  BuildBalance(box, 44.0f, 416.0f);
+  GameObject& counters = widgets::Box(box, "Counters", 44.0f, 472.0f, 392.0f, 160.0f);
+  auto row = [&](const char* labelName, TextKey labelKey, const int(&order)[4], const TextKey* captions, float y) {
     widgets::Label(counters, labelName, 0.0f, y, 392.0f, 22.0f, Tr(labelKey), 16.0f, engine::FontKind::Bold,
                    engine::HAlign::Left, pal::kWoodShade);
     for (int k = 0; k < 4; ++k) {
       int index = order[k];
-      GameObject& cell =
-          widgets::Box(counters, std::to_string(index), 98.0f * static_cast<float>(k), y + 24.0f, 98.0f, 66.0f);
-      widgets::Icon(cell, "Icon", 29.0f, 0.0f, 40.0f, 40.0f, kCounterPicture[index]);
-      hud.counters[index] =
-          &widgets::Label(cell, "Count", 0.0f, 40.0f, 98.0f, 26.0f, "0", 20.0f, engine::FontKind::Display);
+      GameObject& cell = widgets::Box(counters, std::to_string(index), 98.0f * static_cast<float>(k), y + 24.0f, 98.0f,
+                                      captions ? 62.0f : 40.0f);
+      widgets::Icon(cell, "Icon", 10.0f, 0.0f, 40.0f, 40.0f, kCounterPicture[index]);
+      hud.counters[index] = &widgets::Label(cell, "Count", 52.0f, 0.0f, 44.0f, 40.0f, "0", 20.0f,
+                                            engine::FontKind::Display, engine::HAlign::Left);
+      // What the picture means, so that "sold out" and "too dear" read apart.
+      if (captions)
+        widgets::Label(cell, "Caption", 0.0f, 42.0f, 98.0f, 20.0f, Tr(captions[k]), 16.0f, engine::FontKind::Body,
+                       engine::HAlign::Center, pal::kInk);
     }
   };
-  row("ServedLabel", "StreetServed"_k, kServedOrder, 0.0f);
-  row("LostLabel", "StreetLost"_k, kLostOrder, 94.0f);
-  hud.tasteHint = &widgets::Label(box, "TasteHint", 44.0f, 608.0f, 392.0f, 42.0f, "", 16.0f, engine::FontKind::Bold,
+  static const TextKey kLostCaption[4] = {"StreetLostWaited"_k, "StreetLostPrice"_k, "StreetLostStock"_k,
+                                          "StreetLostQueue"_k};
+  row("ServedLabel", "StreetServed"_k, kServedOrder, nullptr, 0.0f);
+  row("LostLabel", "StreetLost"_k, kLostOrder, kLostCaption, 70.0f);
+  hud.tasteHint = &widgets::Label(box, "TasteHint", 44.0f, 634.0f, 392.0f, 42.0f, "", 16.0f, engine::FontKind::Bold,
                                   engine::HAlign::Center, pal::kLeafShade);
-  hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 654.0f, 220.0f, 56.0f, Tr("StreetContinue"_k),
+  hud.next = &widgets::MakeButton(box, "Continue", 130.0f, 682.0f, 220.0f, 56.0f, Tr("StreetContinue"_k),
                                   widgets::Style::Primary, 22.0f);
   BuildAdError(box);
   hud.infobox = &box;

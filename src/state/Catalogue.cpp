@@ -68,6 +68,12 @@ const SupplyPack* FindPack(std::string_view code) {
   return nullptr;
 }
 
+float UnitPrice(std::string_view supply) {
+  for (const SupplyPack& p : Packs())
+    if (p.supply == supply) return p.price / static_cast<float>(p.units);
+  return 0.0f;
+}
+
 const std::vector<SO_Locations>& Locations(int season) {
   static const std::vector<SO_Locations> kSeason1 = {
       Place("location/nachbarschaft", "Nachbarschaft"_k, "LVL1Desc"_k),

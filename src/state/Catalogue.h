@@ -97,6 +97,9 @@ NegotiationBonus Negotiation(int level);
 std::span<const SupplyPack> Packs();
 // The pack of a code, or nullptr for any other code (the overview row's "main" among them).
 const SupplyPack* FindPack(std::string_view code);
+// What one unit of a supply ("Zitronen", "Zucker", "Eis", "Becher") costs in its smallest
+// pack: the price the recipe's costs and the day's balance reckon with; 0 for other words.
+float UnitPrice(std::string_view supply);
 
 // The seven locations of a season (0 or 1) in location order; empty for other seasons.
 const std::vector<SO_Locations>& Locations(int season);
