@@ -103,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "ui Canvas/StatsMenu/Strip\nui Canvas/ReputationMenu/Strip\n",
                                {"Canvas/StatsMenu/Strip"},
                                {"Canvas/ReputationMenu"}},
+                      BackCase{"LanguageFromTheSettingsGoesBackToThem",
+                               "setting firstStart 1\nscene 0\nframes 5\ntap Canvas/MainMenu/Settings\nframes 30\n"
+                               "tap Canvas/SettingsMenu/Scroll/Rows/LanguageRow/Change\nframes 30\n",
+                               "ui Canvas/SettingsMenu/Strip\nui Canvas/LanguageMenu/Strip\n",
+                               {"Canvas/SettingsMenu/Strip"},
+                               {"Canvas/LanguageMenu"}},
                       BackCase{"ReputationFromTheForecastCloses",
                                "scene 1\nframes 5\ntap Canvas/MainMenu/Forecast/Reputation\nframes 30\n",
                                "ui Canvas/ReputationMenu/Strip\nui Infobox/LeaveGame\n",
@@ -151,6 +157,18 @@ TEST_F(GameTest, TheQuitAnswerEndsTheProgram) {
   const std::string end = "tapped Canvas/QuitBox/Quit\nquit\n";
   ASSERT_GE(out.str().size(), end.size());
   EXPECT_EQ(out.str().substr(out.str().size() - end.size()), end) << "nothing runs after the quit";
+}
+
+// A language chosen from the settings starts the menu again in it, with the settings open.
+TEST_F(GameTest, ALanguageChosenFromTheSettingsReturnsToThem) {
+  std::ostringstream out, err;
+  ScriptRunner runner(E(), nullptr, out, err);
+  std::istringstream in(
+      "setting firstStart 1\nscene 0\nframes 5\ntap Canvas/MainMenu/Settings\nframes 30\n"
+      "tap Canvas/SettingsMenu/Scroll/Rows/LanguageRow/Change\nframes 30\ntap Canvas/LanguageMenu/de\nframes 30\n"
+      "ui Canvas/SettingsMenu/Strip\n");
+  EXPECT_EQ(runner.Run(in), 0) << err.str();
+  EXPECT_NE(out.str().find("Canvas/SettingsMenu/Strip/Title\ttext\t-\tEinstellungen"), std::string::npos) << out.str();
 }
 
 // Leaving from the question closes the game into the main menu.

@@ -246,7 +246,7 @@ TEST_F(MainMenuTest, ATypedNameIsStoredInASafeForm) {
   }
 }
 
-TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTyping) {
+TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTypingAndEnterStarts) {
   OpenMenu();
   Tap("Canvas/MainMenu/NewGame");
   Tap("Canvas/SeasonMenu/Choose");
@@ -254,6 +254,16 @@ TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTyping) {
   Frames(20);
   auto* field = S().Find("Canvas/NameMenu/Name")->GetComponent<engine::InputField>();
   EXPECT_TRUE(field->focused) << "the field takes the keyboard when the panel opens";
+  auto enter = [this] {
+    E().input().QueueKey(engine::Key::Return, true);
+    E().input().QueueKey(engine::Key::Return, false);
+    Frames(3);
+  };
+  enter();
+  EXPECT_FALSE(field->focused);
+  EXPECT_EQ(SummariseSlot(1).status, SlotStatus::Empty) << "Enter without a name starts nothing";
+  Tap("Canvas/NameMenu/Name");
+  ASSERT_TRUE(field->focused);
   E().input().QueueText("Zoë");
   Frames(1);
   E().input().QueueKey(engine::Key::Backspace, true);
@@ -262,8 +272,7 @@ TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTyping) {
   E().input().QueueText("e's");
   Frames(1);
   EXPECT_EQ(field->text, "Zoe's");
-  Tap("Canvas/NameMenu/Start");
-  Frames(3);
+  enter();  // Enter after the name starts the game as Start does
   EXPECT_EQ(GV::SaveGameName, "Zoe's");
   EXPECT_EQ(SummariseSlot(1).name, "Zoe's");
 }

@@ -10,6 +10,7 @@
 #include "day/testScript.h"
 #include "devtools/CheatConsole.h"
 #include "frontend/Infobox.h"
+#include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
 #include "menus/BuyMenu_Logik.h"
 #include "persist/LoadButtonScript.h"
@@ -46,6 +47,7 @@ void ResetProcessState() {
   HighscoreScript::ResetClassState();
   Infobox::MainMenuWerbung = false;
   Infobox::PendingWarning = {};
+  setLangSaveLang::ReturnToSettings = false;
   ads::InstallService(nullptr);
   Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();

@@ -419,6 +419,7 @@ void ProcessTyping(Scene& scene, Input& input) {
     }
     t += input.TypedText();
     field->SetText(t, ends);
+    if (ends && field->onSubmit) field->onSubmit(field->text);
   }
 }
 

@@ -167,6 +167,8 @@ class InputField : public Selectable {
   std::string placeholder;
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
+  // The Return that ended the entry: the field's form is sent (after onEndEdit).
+  std::function<void(const std::string&)> onSubmit;
 
   const char* Kind() const override { return "input"; }
   void OnTap(Vec2 viewPos) override;

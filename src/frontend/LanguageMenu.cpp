@@ -47,6 +47,7 @@ void setLangSaveLang::SetLanguage(const std::string& lang) {
 
 void setLangSaveLang::ResetFirstStart() {
   Store().SetInt("firstStart", 0);
+  ReturnToSettings = true;
   GameFlow::ToMainMenu();
 }
 

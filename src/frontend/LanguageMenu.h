@@ -12,6 +12,9 @@ class setLangSaveLang : public engine::Component {
  public:
   bool startLanguage = false;  // the main menu's first-start chooser
   engine::GameObject* langMenu = nullptr;
+  // The language menu was asked for from the settings: closing it, or the menu started
+  // again in the chosen language, goes back to the settings.
+  static inline bool ReturnToSettings = false;
 
   // The seven languages of the game, in the order of the options panel's flags.
   static constexpr std::array<const char*, 7> kCodes = {"en", "de", "in", "es", "it", "pl", "fr"};

@@ -269,6 +269,11 @@ void NameMenu(MainMenu& m) {
     l->localPosition.x = 60.0f;
     l->size.x = start.gameObject().size.x - 70.0f;
   }
+  // Enter after a name starts the game, as the Start button does.
+  Button* go = &start;
+  field.onSubmit = [go](const std::string& name) {
+    if (!name.empty() && go->IsInteractable()) go->Click();
+  };
   auto& pulse = start.gameObject().AddComponent<Button_ChangeColor>();
   pulse.TargetColor = Color::Hex("#86D98B");
   pulse.changeSpeed = 0.35f;

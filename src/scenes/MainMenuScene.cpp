@@ -9,6 +9,8 @@
 //   Canvas/SettingsMenu/...  Canvas/HighscoreMenu/...  Canvas/LanguageMenu/<code>
 #include "scenes/MainMenuScene.h"
 
+#include <functional>
+
 #include "audio/SoundClips.h"
 #include "audio/SoundManager.h"
 #include "engine/Animator.h"
@@ -70,6 +72,15 @@ GameObject& MenuDialog(MainMenu& m, const std::string& name, float h) {
 }
 
 namespace {
+
+// Runs its function once, when the scene starts.
+class OnStart : public Component {
+ public:
+  std::function<void()> start;
+  void Start() override {
+    if (start) start();
+  }
+};
 
 // The front screen: emblem, title, the joke line and the four buttons.
 void BuildFront(MainMenu& m) {
@@ -218,7 +229,20 @@ void BuildLanguageMenu(MainMenu& m) {
   m.handler->Dialogs.push_back(&menu);
   // Closed without a choice, the game stays in the language it has.
   GameObject* self = &menu;
-  OnBack(menu, [self] { self->SetActive(false); });
+  MainMenuHandler* handler = m.handler;
+  auto backToSettings = [handler] {
+    if (!setLangSaveLang::ReturnToSettings) return;
+    setLangSaveLang::ReturnToSettings = false;
+    handler->SettingsOpen(1);
+  };
+  OnBack(menu, [self, backToSettings] {
+    self->SetActive(false);
+    backToSettings();
+  });
+  // Started again in the chosen language: the settings it was chosen from open again.
+  m.canvas->AddComponent<OnStart>().start = [self, backToSettings] {
+    if (!self->activeSelf()) backToSettings();
+  };
 }
 
 // The back key on the front screen asks whether to quit (where the program can end).
