@@ -13,6 +13,7 @@
 #include "SaveTextHelpers.h"
 #include "app/ScriptRunner.h"
 #include "engine/Animator.h"
+#include "engine/Render.h"
 #include "engine/UI.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
@@ -275,6 +276,42 @@ TEST_F(MainMenuTest, TheNameEntryTakesTheWindowsTypingAndEnterStarts) {
   enter();  // Enter after the name starts the game as Start does
   EXPECT_EQ(GV::SaveGameName, "Zoe's");
   EXPECT_EQ(SummariseSlot(1).name, "Zoe's");
+}
+
+// A typed name is shown as typed wherever it appears: markup stays text, separators never
+// show in the field, and the field takes no more than the lists can show; nothing of it is
+// drawn outside its box.
+TEST_F(MainMenuTest, ANameIsShownAsTypedAndFitsItsPlaces) {
+  OpenMenu();
+  Tap("Canvas/MainMenu/NewGame");
+  Tap("Canvas/SeasonMenu/Choose");
+  Tap("Canvas/NewGameMenu/Slot1");
+  Frames(20);
+  auto* field = S().Find("Canvas/NameMenu/Name")->GetComponent<engine::InputField>();
+  ASSERT_TRUE(field->focused);
+  E().input().QueueText("Zo<color=red>AB%SAVE%C");
+  Frames(1);
+  EXPECT_EQ(field->text, "Zo<color=red>ABC") << "the separator is gone from the field as from the save";
+  E().input().QueueText("DEFGHIJKLMNOPQRSTUVWXYZ");
+  Frames(1);
+  EXPECT_EQ(field->text, "Zo<color=red>ABCDEFGHIJK");
+  E().input().QueueKey(engine::Key::Return, true);
+  E().input().QueueKey(engine::Key::Return, false);
+  Frames(3);
+  ASSERT_EQ(SummariseSlot(1).name, "Zo<color=red>ABCDEFGHIJK");
+  OpenMenu();
+  Tap("Canvas/MainMenu/Load");
+  Frames(30);
+  const engine::DrawList list = engine::BuildDrawList(S());
+  int names = 0;
+  for (const engine::DrawCommand& c : list.commands) {
+    if (c.kind != engine::DrawKind::Text || c.text != "Zo<color=red>ABCDEFGHIJK") continue;
+    ++names;
+    EXPECT_FALSE(c.richText);
+    EXPECT_TRUE(c.clipped);
+    EXPECT_LE(c.clip.x + c.clip.w, c.rect.x + c.rect.w);
+  }
+  EXPECT_EQ(names, 1) << "the load list shows the name";
 }
 
 // ---------------------------------------------------------------- new game, load, flow

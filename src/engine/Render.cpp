@@ -191,6 +191,7 @@ DrawList BuildDrawList(const Scene& scene) {
       cmd.valign = t->valign;
       cmd.wrap = t->wrap;
       cmd.shrinkToFit = t->shrinkToFit;
+      cmd.richText = t->richText;
       cmd.color = t->color;
       cmd.color.a *= item.alpha * (dimmed ? 0.6f : 1.0f);
       cmd.textOutline = t->outlineWidth;
@@ -198,6 +199,10 @@ DrawList BuildDrawList(const Scene& scene) {
       cmd.textOutlineColor.a *= item.alpha;
       cmd.clipped = item.clipped;
       cmd.clip = item.clip;
+      if (t->clipToRect) {
+        cmd.clip = item.clipped ? Rect::Intersect(item.clip, r) : r;
+        cmd.clipped = true;
+      }
       list.commands.push_back(std::move(cmd));
     }
   }

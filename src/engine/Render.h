@@ -48,6 +48,7 @@ struct DrawCommand {
   VAlign valign = VAlign::Middle;
   bool wrap = true;
   bool shrinkToFit = true;
+  bool richText = true;  // colour markup is read; else the text is drawn as it stands
   float textOutline = 0.0f;
   Color textOutlineColor;
 };

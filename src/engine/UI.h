@@ -49,6 +49,11 @@ class Text : public Component {
   VAlign valign = VAlign::Middle;
   bool wrap = true;
   bool shrinkToFit = true;
+  // Colour markup ("<color=red>") is read as such; off for what players typed, which is
+  // shown as it stands.
+  bool richText = true;
+  // Nothing of the text is drawn outside its rectangle (a name in a field, however wide).
+  bool clipToRect = false;
   Color outlineColor = Color::Hex("#3B2F2F");
   float outlineWidth = 0.0f;
   bool raycastTarget = false;

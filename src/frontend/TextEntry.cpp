@@ -16,6 +16,8 @@ InputField& TextField(GameObject& parent, const std::string& name, float x, floa
   auto& field = o.AddComponent<InputField>();
   Text& shown = widgets::Label(o, "Text", 16.0f, 0.0f, w - 32.0f, h, "", 22.0f, FontKind::Bold, HAlign::Left);
   shown.wrap = false;
+  shown.richText = false;  // typed text is shown as typed
+  shown.clipToRect = true;
   field.textObject = &shown.gameObject();
   auto& look = o.AddComponent<TextFieldLook>();
   look.field = &field;

@@ -36,7 +36,8 @@ std::string TextOr(TextKey key, const char* fallback) { return I18n::Has(key) ? 
 const char* IconFor(SlotStatus status, bool newGame) {
   switch (status) {
     case SlotStatus::Empty:
-      return newGame ? "icon/plus" : "icon/lock";
+      // Nothing to load: the greyed card says so; a padlock would read as "locked".
+      return newGame ? "icon/plus" : "";
     case SlotStatus::Stored:
       return newGame ? "icon/save" : "icon/play";
     case SlotStatus::Damaged:

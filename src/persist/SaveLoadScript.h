@@ -20,6 +20,8 @@ class SaveLoadScript : public engine::Component {
   static inline const std::string kDefaultName = "SaveGame";
   // The most characters a typed name keeps.
   static constexpr size_t kNameLimit = 64;
+  // What the name field takes: a name that the lists and the field can show whole.
+  static constexpr size_t kTypedNameLimit = 24;
   std::string SaveGameName = kDefaultName;
 
   void Awake() override;

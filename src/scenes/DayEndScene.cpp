@@ -47,6 +47,8 @@ DayEndScene BuildDayEndScene(Scene& scene) {
   save.Summary = &summary;
   KeyLabel(menu, "SlotLabel", 20.0f, 296.0f, w - 40.0f, 28.0f, "saveSlot"_k, 16.0f);
   Text& slot = Label(menu, "Slot", 20.0f, 322.0f, w - 40.0f, 32.0f, "", 20.0f, FontKind::Bold);
+  slot.richText = false;  // the game's name as typed
+  slot.wrap = false;
   save.SlotText = &slot;
   SaveMenu* s = &save;
   Button& saveButton = KeyButton(

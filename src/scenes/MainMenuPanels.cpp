@@ -55,6 +55,8 @@ LoadButtonScript& SlotList(MainMenu& m, bool newGame) {
     // The name comes first: it is what the list shows of the slot.
     Text& title = Label(o, "Name", 74.0f, 10.0f, kRowW - 140.0f, 32.0f, "", 20.0f, FontKind::Bold, HAlign::Left);
     title.wrap = false;
+    title.richText = false;  // a name as it was typed
+    title.clipToRect = true;
     Text& summary = Label(o, "Summary", 74.0f, 44.0f, kRowW - 140.0f, 80.0f, "", 16.0f, FontKind::Body, HAlign::Left);
     summary.valign = VAlign::Top;
     GameObject& badge = Box(o, "Number", 14.0f, 14.0f, 48.0f, 48.0f);
@@ -244,8 +246,19 @@ void NameMenu(MainMenu& m) {
   SaveLoadScript* saver = m.saver;
   KeyLabel(panel, "NameLabel", 20.0f, 66.0f, kRowW, 30.0f, "mmNameLabel"_k, 18.0f, FontKind::Bold, HAlign::Left);
   InputField& field = TextField(panel, "Name", 16.0f, 100.0f, kRowW, 60.0f, "mmNamePlaceholder"_k);
-  field.characterLimit = SaveLoadScript::kNameLimit;
-  field.onValueChanged = [saver](const std::string& t) { saver->SaveGamename(t); };
+  field.characterLimit = SaveLoadScript::kTypedNameLimit;
+  InputField* entry = &field;
+  field.onValueChanged = [saver, entry](const std::string& t) {
+    // The field shows what the game will store: the save's separators cannot be typed.
+    // (A separator's start at the end may still become a word: a letter after it keeps it.)
+    std::string kept = SaveLoadScript::StoredName(t + "a");
+    kept.pop_back();
+    if (kept != t) {
+      entry->SetText(kept, false);
+      return;
+    }
+    saver->SaveGamename(t);
+  };
   field.onEndEdit = [saver](const std::string& t) { saver->SaveGamename(t); };
 
   KeyLabel(panel, "ModeLabel", 20.0f, 180.0f, kRowW, 30.0f, "mmModeLabel"_k, 18.0f, FontKind::Bold, HAlign::Left);
@@ -330,6 +343,8 @@ void HighscoreMenu(MainMenu& m) {
     Label(rank, "Text", 0.0f, 0.0f, 52.0f, 50.0f, std::to_string(r + 1), 24.0f, FontKind::Display);
     Text& name = Label(row, "Name", 76.0f, 0.0f, kRowW - 220.0f, 78.0f, "", 20.0f, FontKind::Bold, HAlign::Left);
     name.wrap = false;
+    name.richText = false;
+    name.clipToRect = true;
     Text& points = Label(row, "Points", kRowW - 140.0f, 6.0f, 128.0f, 66.0f, "", 17.0f, FontKind::Bold, HAlign::Right);
     scores.Namen[static_cast<size_t>(r)] = &name;
     scores.Punkte[static_cast<size_t>(r)] = &points;

@@ -15,11 +15,15 @@ bool HasInk(const std::string& s) { return s.find_first_not_of(' ') != std::stri
 
 std::string TextBlockKey(const DrawCommand& c, int px, int availW, int availH) {
   return std::to_string(static_cast<int>(c.font)) + ' ' + std::to_string(px) + ' ' + std::to_string(availW) + ' ' +
-         std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + '\n' + c.text;
+         std::to_string(availH) + ' ' + (c.wrap ? 'w' : '-') + (c.shrinkToFit ? 's' : '-') + (c.richText ? 'r' : '-') +
+         '\n' + c.text;
 }
 
 bool LayOutText(const DrawCommand& c, int px, int availW, int availH, const FontSource& font, TextBlock& out) {
-  out.spans = ParseRichText(c.text);
+  if (c.richText)
+    out.spans = ParseRichText(c.text);
+  else
+    out.spans = {RichSpan{c.text, false, {}}};
   bool wrap = c.wrap && availW > 0;
   int minPx = std::max(1, static_cast<int>(std::ceil(static_cast<float>(px) * 0.6f)));
   for (int size = px;;) {
