@@ -21,7 +21,7 @@ TEST_F(GameTest, AKeyboardAlonePlaysADayFromTheMainMenuAndBack) {
   // The steps in the order a player meets them.
   const char* steps[] = {"focus=Canvas/LanguageMenu/en",
                          "focus=Canvas/MainMenu/NewGame",
-                         "focus=Canvas/NameMenu/Start",
+                         "focus=Canvas/NameMenu/Name",
                          "scene=10 Tutorial",
                          "focus=Canvas/Tutorial/Decline",
                          "focus=Canvas/Tutorial/Next",
