@@ -55,7 +55,8 @@ tap Canvas/LanguageMenu/%L
 frames 60
 )";
 
-// A first start in language %P, and then the language %L chosen in the settings.
+// A first start in language %P, and then the language %L chosen in the settings, which
+// open again in it and are closed.
 const char* const kSwitch = R"(
 scene 0
 frames 30
@@ -67,6 +68,8 @@ tap Canvas/SettingsMenu/Scroll/Rows/LanguageRow/Change
 frames 40
 tap Canvas/LanguageMenu/%L
 frames 60
+tap Canvas/SettingsMenu/Close
+frames 40
 )";
 
 // A walk through the screens as a script, from the main menu: "check NAME" looks at the
