@@ -320,6 +320,32 @@ TEST_F(MgmtTest, TheChecklistOnlyEverTicks) {
   EXPECT_TRUE(on(9));
 }
 
+// The list names a goal as its announcement does, round sums without cents, and shows how
+// far each counted goal not yet reached has come.
+TEST_F(MgmtTest, TheChecklistNamesGoalsAsAnnouncedAndShowsTheirProgress) {
+  GV::Language = "en";
+  GV::Kunden_Bedient = 340;
+  GV::KundenHappy = 1200;
+  GV::Gesammteinnahmen = 640.5f;
+  GV::Goal14_16 = 0;
+  GV::Goal17_19 = 3;
+  Open();
+  TapAndWait("Canvas/MainMenu/Forecast/Goals");
+  const std::string row = "Canvas/GoalsMenu/View/Content/Goal";
+  auto progress = [&](int goal) { return TextOf(row + std::to_string(goal) + "Row/Progress"); };
+  EXPECT_EQ(TextOf(row + "9Row/Goal9/Label"), "Earn 1000$ in total");
+  EXPECT_EQ(TextOf(row + "17Row/Goal17/Label"), "100 delighted customers");
+  EXPECT_EQ(progress(9), "640.50$ / 1000$");
+  EXPECT_EQ(progress(14), "100 / 100");  // there, counted at the day's end
+  EXPECT_EQ(progress(15), "340 / 500");
+  EXPECT_EQ(progress(16), "340 / 1000");
+  EXPECT_EQ(progress(17), "");                          // reached
+  EXPECT_EQ(S().Find(row + "7Row/Progress"), nullptr);  // not a counted goal
+  GV::Goal14_16 = 1;
+  Frames(1);
+  EXPECT_EQ(progress(14), "");
+}
+
 }  // namespace
 
 namespace {

@@ -103,7 +103,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
       {27,
        [] { GV::Rep_Skatepark = 100; },
        "announce/trophy",
-       "Goal reached!\nFull reputation in 1 area",
+       "Goal reached!\nFull reputation at 1 place",
        "Reward: 50.00$",
        50,
        50,
@@ -111,7 +111,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
       {27,
        [] { GV::Rep_Skatepark = GV::Rep_Strand = 100; },
        "announce/trophy",
-       "Goal reached!\nFull reputation in 2 areas",
+       "Goal reached!\nFull reputation at 2 places",
        "Reward: 100.00$",
        100,
        100,
@@ -122,7 +122,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
          GV::Rep_School = GV::Rep_Park = GV::Rep_Marina = 100;
        },
        "announce/trophy",
-       "Goal reached!\nFull reputation in 3 areas",
+       "Goal reached!\nFull reputation at 3 places",
        "Reward: 150.00$",
        150,
        150,
@@ -130,7 +130,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
       {28,
        [] { GV::Goal9_12 = 3; },
        "announce/trophy",
-       "Goal reached!\nEarn 5000.00$ in total",
+       "Goal reached!\nEarn 5000$ in total",
        "Reward: 150.00$",
        150,
        150,
@@ -172,7 +172,7 @@ TEST_F(ReportTest, EveryKindOfPage) {
       {110,
        [] { GV::GoalS2_13_15 = 2; },
        "announce/trophy",
-       "Goal reached!\nEarn 5000.00$ in total",
+       "Goal reached!\nEarn 5000$ in total",
        "Congratulations!",
        0,
        0,
@@ -216,12 +216,12 @@ TEST_F(ReportTest, TwoIncomePagesOfOneDayBothCreditTheFinalAmount) {
   GV::Geld = 10.0f;
   freigeschalten_Logik& logic = DayEnd();
   ASSERT_EQ(Codes(logic), (std::vector<int>{28, 28}));
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500.00$ in total");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500$ in total");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Pager"), "1 / 2");
   EXPECT_FLOAT_EQ(GV::Geld, 110.0f);
   Tap("Report/BenefitsMenu/Continue");
   Frames(1);
-  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500.00$ in total");
+  EXPECT_EQ(TextOf("Report/BenefitsMenu/Text"), "Goal reached!\nEarn 2500$ in total");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Title"), "Reward: 100.00$");
   EXPECT_EQ(TextOf("Report/BenefitsMenu/Pager"), "2 / 2");
   EXPECT_FLOAT_EQ(GV::Geld, 210.0f);

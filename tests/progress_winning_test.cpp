@@ -177,7 +177,7 @@ TEST_F(WinningTest, TheHundredDayEndShowsTheSummaryAndEntersTheGame) {
             "- Money earned: 1234.50$\n"
             "- Customers served: 100\n"
             "- Delighted customers: 40\n"
-            "- Locations unlocked: 3\n"
+            "- New places unlocked: 3\n"
             "- Research finished: 0\n"
             "- Upgrades bought: 0\n"
             "- Stands bought: 0\n"

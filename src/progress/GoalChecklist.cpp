@@ -1,5 +1,6 @@
 #include "progress/GoalChecklist.h"
 
+#include "progress/freigeschalten_Logik.h"
 #include "state/Game_Variables.h"
 
 using GV = Game_Variables;
@@ -38,6 +39,26 @@ std::optional<std::array<bool, 20>> ReachedGoals(int season) {
         GV::alleAchivements,
         GV::SecretLvlPlayed,
     };
+  }
+  return std::nullopt;
+}
+
+std::optional<GoalCount> GoalProgress(int season, int goal) {
+  using L = freigeschalten_Logik;
+  auto money = [](float need) { return GoalCount{GV::Gesammteinnahmen, need, true}; };
+  auto served = [](int step) {
+    return GoalCount{static_cast<float>(GV::Kunden_Bedient), static_cast<float>(L::kCustomerGoals[step])};
+  };
+  auto delighted = [](int step) {
+    return GoalCount{static_cast<float>(GV::KundenHappy), static_cast<float>(L::kCustomerGoals[step])};
+  };
+  if (season == 0) {
+    if (goal >= 9 && goal <= 12) return money(L::kIncomeGoals[goal - 9]);
+    if (goal >= 14 && goal <= 16) return served(goal - 14);
+    if (goal >= 17 && goal <= 19) return delighted(goal - 17);
+  } else if (season == 1) {
+    if (goal >= 13 && goal <= 15) return money(L::kIncomeGoalsS2[goal - 13]);
+    if (goal >= 16 && goal <= 18) return delighted(goal - 16);
   }
   return std::nullopt;
 }

@@ -1,8 +1,11 @@
 #include "progress/GoalsScript.h"
 
+#include <algorithm>
+
 #include "engine/UI.h"
 #include "progress/GoalChecklist.h"
 #include "state/Game_Variables.h"
+#include "text/I18n.h"
 
 using GV = Game_Variables;
 
@@ -15,6 +18,19 @@ bool GoalsScript::Reached(int season, int goal) {
 void GoalsScript::Update() {
   if (GV::Season == 0) GoalsS1();
   if (GV::Season == 1) GoalsS2();
+  for (int goal = 1; goal <= 20; ++goal) {
+    engine::Text* t = Fortschritt[static_cast<size_t>(goal - 1)];
+    if (!t) continue;
+    std::optional<GoalCount> c = Reached(GV::Season, goal) ? std::nullopt : GoalProgress(GV::Season, goal);
+    if (!c) {
+      t->text.clear();
+    } else if (c->money) {
+      t->text = I18n::Money(std::min(c->have, c->need)) + " / " + I18n::Sum(c->need);
+    } else {
+      t->text = std::to_string(static_cast<int>(std::min(c->have, c->need))) + " / " +
+                std::to_string(static_cast<int>(c->need));
+    }
+  }
 }
 
 void GoalsScript::GoalsS1() {

@@ -5,14 +5,17 @@
 #include "engine/Object.h"
 
 namespace engine {
+class Text;
 class Toggle;
-}
+}  // namespace engine
 
 // The goal checklist: every frame, switches on the toggle of each goal of the current
 // season that has been reached. It never switches one off.
 class GoalsScript : public engine::Component {
  public:
   std::array<engine::Toggle*, 20> GameGoals{};
+  // Beside each counted goal not yet reached, how far it has come (our addition).
+  std::array<engine::Text*, 20> Fortschritt{};
 
   void Update() override;
   void GoalsS1();

@@ -196,12 +196,12 @@ void freigeschalten_Logik::ReachGoals() {
       {&GV::Goal9_12, 1, GV::Gesammteinnahmen >= kIncomeGoals[1], 150, benefit::kEinnahmen},
       {&GV::Goal9_12, 2, GV::Gesammteinnahmen >= kIncomeGoals[2], 200, benefit::kEinnahmen},
       {&GV::Goal9_12, 3, GV::Gesammteinnahmen >= kIncomeGoals[3], 500, benefit::kEinnahmen},
-      {&GV::Goal14_16, 0, GV::Kunden_Bedient >= 100, 50, benefit::kKundenBedient},
-      {&GV::Goal14_16, 1, GV::Kunden_Bedient >= 500, 75, benefit::kKundenBedient},
-      {&GV::Goal14_16, 2, GV::Kunden_Bedient >= 1000, 100, benefit::kKundenBedient},
-      {&GV::Goal17_19, 0, GV::KundenHappy >= 100, 150, benefit::kKundenHappy},
-      {&GV::Goal17_19, 1, GV::KundenHappy >= 500, 175, benefit::kKundenHappy},
-      {&GV::Goal17_19, 2, GV::KundenHappy >= 1000, 200, benefit::kKundenHappy},
+      {&GV::Goal14_16, 0, GV::Kunden_Bedient >= kCustomerGoals[0], 50, benefit::kKundenBedient},
+      {&GV::Goal14_16, 1, GV::Kunden_Bedient >= kCustomerGoals[1], 75, benefit::kKundenBedient},
+      {&GV::Goal14_16, 2, GV::Kunden_Bedient >= kCustomerGoals[2], 100, benefit::kKundenBedient},
+      {&GV::Goal17_19, 0, GV::KundenHappy >= kCustomerGoals[0], 150, benefit::kKundenHappy},
+      {&GV::Goal17_19, 1, GV::KundenHappy >= kCustomerGoals[1], 175, benefit::kKundenHappy},
+      {&GV::Goal17_19, 2, GV::KundenHappy >= kCustomerGoals[2], 200, benefit::kKundenHappy},
   });
 
   if (!GV::Allezufrieden && GV::alleKundenzufriedenaneinemTag) {
@@ -271,9 +271,9 @@ void freigeschalten_Logik::ReachGoalsS2() {
       {&GV::GoalS2_13_15, 0, GV::Gesammteinnahmen >= kIncomeGoalsS2[0], 100, benefit::kS2Einnahmen},
       {&GV::GoalS2_13_15, 1, GV::Gesammteinnahmen >= kIncomeGoalsS2[1], 150, benefit::kS2Einnahmen},
       {&GV::GoalS2_13_15, 2, GV::Gesammteinnahmen >= kIncomeGoalsS2[2], 200, benefit::kS2Einnahmen},
-      {&GV::GoalS2_16_18, 0, GV::KundenHappy >= 100, 150, benefit::kS2KundenHappy},
-      {&GV::GoalS2_16_18, 1, GV::KundenHappy >= 500, 175, benefit::kS2KundenHappy},
-      {&GV::GoalS2_16_18, 2, GV::KundenHappy >= 1000, 200, benefit::kS2KundenHappy},
+      {&GV::GoalS2_16_18, 0, GV::KundenHappy >= kCustomerGoals[0], 150, benefit::kS2KundenHappy},
+      {&GV::GoalS2_16_18, 1, GV::KundenHappy >= kCustomerGoals[1], 175, benefit::kS2KundenHappy},
+      {&GV::GoalS2_16_18, 2, GV::KundenHappy >= kCustomerGoals[2], 200, benefit::kS2KundenHappy},
   });
 
   PerfekteRezepteSchritt();

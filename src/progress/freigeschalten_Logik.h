@@ -30,6 +30,8 @@ class freigeschalten_Logik : public engine::Component {
   static constexpr int kSecretS2Reputation = 90;  // above it at six locations: the arcade
   static constexpr float kIncomeGoals[4] = {1000.0f, 2500.0f, 5000.0f, 10000.0f};
   static constexpr float kIncomeGoalsS2[3] = {1000.0f, 5000.0f, 10000.0f};
+  // The customers to serve, and to delight, for the three steps of those goals.
+  static constexpr int kCustomerGoals[3] = {100, 500, 1000};
   static constexpr float kWinningMoney = 10000.0f;
   // The three reputation thresholds as the texts of locked places show them: {0} to open
   // the next place, {1} a full place, {2} the season-2 secret.

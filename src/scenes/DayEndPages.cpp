@@ -90,7 +90,7 @@ void FillAnnouncementPage(const AnnouncementPageParts& page, int C) {
       for (TextKey k : keys) {
         if (counter == i++) {
           if (!amounts) return T(k);
-          return I18n::Format(k, {TextValue::Amount(amounts[counter - 1])});
+          return I18n::Format(k, {TextValue::Sum(amounts[counter - 1])});
         }
       }
       return std::string();

@@ -12,6 +12,7 @@
 #include "frontend/PanelMotion.h"
 #include "frontend/UiKit.h"
 #include "menus/Places_Menu.h"
+#include "progress/GoalChecklist.h"
 #include "progress/GoalsScript.h"
 #include "progress/freigeschalten_Logik.h"
 #include "scenes/ManagementParts.h"
@@ -161,10 +162,10 @@ std::vector<TextValue> GoalValues(int season, int goal) {
   using L = freigeschalten_Logik;
   if (season == 0) {
     if (goal < 5) return {TextValue::Share(L::kFullReputation)};
-    if (goal >= 8 && goal < 12) return {TextValue::Amount(L::kIncomeGoals[goal - 8])};
+    if (goal >= 8 && goal < 12) return {TextValue::Sum(L::kIncomeGoals[goal - 8])};
   } else {
     if (goal < 3) return {TextValue::Share(L::kFullReputation)};
-    if (goal >= 12 && goal < 15) return {TextValue::Amount(L::kIncomeGoalsS2[goal - 12])};
+    if (goal >= 12 && goal < 15) return {TextValue::Sum(L::kIncomeGoalsS2[goal - 12])};
   }
   return {};
 }
@@ -175,18 +176,22 @@ GameObject& BuildGoalsMenu(Mgmt& m) {
   GameObject& panel = Sheet(m, "GoalsMenu", "goalsTitle"_k, "BuyMenu", "qGoals"_k);
   auto& goals = panel.AddComponent<GoalsScript>();
   GameObject& content = Scroll(panel, 16.0f, 64.0f, kIn, 640.0f, 20.0f * 56.0f);
+  // A goal that has an announcement is listed by the words of its announcement.
   static constexpr TextKey kGoals[2][20] = {
-      {"goalS1_1"_k,  "goalS1_2"_k,  "goalS1_3"_k,  "goalS1_4"_k,  "goalS1_5"_k,  "goalS1_6"_k,  "goalS1_7"_k,
-       "goalS1_8"_k,  "goalS1_9"_k,  "goalS1_10"_k, "goalS1_11"_k, "goalS1_12"_k, "goalS1_13"_k, "goalS1_14"_k,
-       "goalS1_15"_k, "goalS1_16"_k, "goalS1_17"_k, "goalS1_18"_k, "goalS1_19"_k, "goalS1_20"_k},
-      {"goalS2_1"_k,  "goalS2_2"_k,  "goalS2_3"_k,  "goalS2_4"_k,  "goalS2_5"_k,  "goalS2_6"_k,  "goalS2_7"_k,
-       "goalS2_8"_k,  "goalS2_9"_k,  "goalS2_10"_k, "goalS2_11"_k, "goalS2_12"_k, "goalS2_13"_k, "goalS2_14"_k,
-       "goalS2_15"_k, "goalS2_16"_k, "goalS2_17"_k, "goalS2_18"_k, "goalS2_19"_k, "goalS2_20"_k}};
+      {"goalS1_1"_k, "goalS1_2"_k, "goalS1_3"_k, "goalS1_4"_k, "goalS1_5"_k, "goalS1_6"_k, "Goal7"_k,
+       "Goal8"_k,    "Goal9"_k,    "Goal10"_k,   "Goal11"_k,   "Goal12"_k,   "Goal13"_k,   "Goal14"_k,
+       "Goal15"_k,   "Goal16"_k,   "Goal17"_k,   "Goal18"_k,   "Goal19"_k,   "goalS1_20"_k},
+      {"goalS2_1"_k, "goalS2_2"_k, "goalS2_3"_k,  "GoalS2_4"_k,  "GoalS2_5"_k,  "GoalS2_6"_k, "GoalS2_7"_k,
+       "GoalS2_8"_k, "GoalS2_9"_k, "GoalS2_10"_k, "GoalS2_11"_k, "goalS2_12"_k, "Goal9"_k,    "Goal11"_k,
+       "Goal12"_k,   "Goal17"_k,   "Goal18"_k,    "Goal19"_k,    "GoalS2_19"_k, "GoalS2_20"_k}};
   for (int i = 0; i < 20; ++i) {
     std::string name = "Goal" + std::to_string(i + 1);
     GameObject& row = Card(content, name + "Row", 0.0f, static_cast<float>(i) * 56.0f, kIn, 50.0f,
                            i % 2 ? palette::kPaper : palette::kPaperEdge.WithAlpha(0.5f));
-    Toggle& t = CheckBox(row, name, 8.0f, 4.0f, kIn - 16.0f, 42.0f, "");
+    // A counted goal shows how far it has come at the right.
+    const bool counted = GoalProgress(m.season == 0 ? 0 : 1, i + 1).has_value();
+    constexpr float kCountW = 150.0f;
+    Toggle& t = CheckBox(row, name, 8.0f, 4.0f, kIn - 16.0f - (counted ? kCountW : 0.0f), 42.0f, "");
     // A display only: the goals are reached by playing, not by tapping.
     t.interactable = false;
     Text* label = t.gameObject().FindChild("Label")->GetComponent<Text>();
@@ -194,6 +199,12 @@ GameObject& BuildGoalsMenu(Mgmt& m) {
     Tr(*label, kGoals[m.season == 0 ? 0 : 1][i]);
     SetValues(*label, GoalValues(m.season, i));
     goals.GameGoals[static_cast<size_t>(i)] = &t;
+    if (counted) {
+      Text& count = Label(row, "Progress", kIn - 8.0f - kCountW, 4.0f, kCountW - 4.0f, 42.0f, "", 15.0f, FontKind::Bold,
+                          HAlign::Right);
+      count.color = palette::kWoodShade;
+      goals.Fortschritt[static_cast<size_t>(i)] = &count;
+    }
   }
   return panel;
 }

@@ -176,6 +176,8 @@ std::string TextValue::Shown() const {
   switch (kind) {
     case Kind::Money:
       return I18n::Money(value);
+    case Kind::Sum:
+      return I18n::Sum(value);
     case Kind::Percent:
       return I18n::Percent(value);
     case Kind::Number:
@@ -212,6 +214,12 @@ std::string I18n::Plural(PluralKey key, int count, std::initializer_list<Arg> ar
 }
 
 std::string I18n::Money(float amount) { return Fill(T("moneyPattern"_k), {Format0_00(amount)}); }
+
+std::string I18n::Sum(float amount) {
+  const float whole = std::round(amount);
+  if (whole != amount || std::fabs(whole) > 1e9f) return Money(amount);
+  return Fill(T("moneyPattern"_k), {std::to_string(static_cast<long long>(whole))});
+}
 
 std::string I18n::Percent(float value) { return Fill(T("percentPattern"_k), {ShortText(value)}); }
 

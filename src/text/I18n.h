@@ -12,10 +12,12 @@
 // A number of the game put into a placeholder, shown the way the current language shows
 // it (a money amount, a percentage, or a plain number).
 struct TextValue {
-  enum class Kind { Number, Money, Percent };
+  enum class Kind { Number, Money, Percent, Sum };
   Kind kind = Kind::Number;
   float value = 0.0f;
   static TextValue Amount(float v) { return {Kind::Money, v}; }
+  // A sum of money a goal names: "1000$" when it is whole, else with its cents.
+  static TextValue Sum(float v) { return {Kind::Sum, v}; }
   static TextValue Share(float v) { return {Kind::Percent, v}; }
   static TextValue Count(float v) { return {Kind::Number, v}; }
   std::string Shown() const;
@@ -59,6 +61,8 @@ class I18n {
   // Every amount of money on screen: two decimals with "." and the table's pattern
   // ("moneyPattern", "{0}$"): 30 -> "30.00$", 0.9 -> "0.90$", -5 -> "-5.00$".
   static std::string Money(float amount);
+  // A round sum without cents ("1000$"); other amounts as Money.
+  static std::string Sum(float amount);
   // Every percentage on screen: the value in its shortest form in the table's pattern
   // ("percentPattern", "{0}%"): 35 -> "35%", 2.5 -> "2.5%".
   static std::string Percent(float value);
