@@ -126,3 +126,37 @@ TEST_F(StreetTest, TheReportAddsUpTheDaysMoneyAndADebtStaysRed) {
 }
 
 }  // namespace
+
+// A player's tap on the skip asks first and holds the day meanwhile; "Keep playing" and the
+// back key go on with the day, "Skip" settles it. The skip control itself, as scripts press
+// it, skips at once.
+TEST_F(StreetTest, APlayersSkipAsksFirst) {
+  Load(3);
+  Frames(60);  // past the fade-in, which takes taps of its own
+  auto press = [&](const std::string& path) {
+    engine::Rect r = engine::ui::ScreenRect(*S().Find(path));
+    engine::Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    E().input().QueuePointer(at, true);
+    E().input().QueuePointer(at, false);
+    Frames(1);
+  };
+  auto asking = [&] { return S().Find("Canvas/SkipQuestion")->activeInHierarchy(); };
+  const float speed = engine::Time::timeScale();
+  press("Canvas/Buttons/SkipDay");  // where the skip is drawn
+  ASSERT_TRUE(asking());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(ReportShown());
+  press("Canvas/SkipQuestion/No");
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(engine::Time::timeScale(), speed);
+  press("Canvas/Buttons/SkipDay");
+  E().input().QueueKey(engine::Key::Escape, true);
+  E().input().QueueKey(engine::Key::Escape, false);
+  Frames(1);
+  EXPECT_FALSE(asking());
+  EXPECT_FALSE(ReportShown());
+  press("Canvas/Buttons/SkipDay");
+  press("Canvas/SkipQuestion/Yes");
+  EXPECT_FALSE(asking());
+  EXPECT_TRUE(PlayToReport({}, 120));
+}

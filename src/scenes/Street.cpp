@@ -1,6 +1,7 @@
 #include "scenes/Street.h"
 
 #include <cmath>
+#include <memory>
 
 #include "ads/SkipDayAD.h"
 #include "audio/SoundManager.h"
@@ -482,6 +483,26 @@ void BuildStreet(engine::Scene& scene, const StreetLocation& loc) {
   auto& adverts = scene.CreateObject("Adverts").AddComponent<SkipDayAD>();
   adverts.day = &spielzeit;
   hud.skip->AddListener([&adverts] { adverts.ShowVideoAd(); });
+  // The skip question holds the day while it is up; skipping goes through the skip control.
+  auto held = std::make_shared<float>(1.0f);
+  GameObject* question = hud.skipQuestion;
+  engine::Button* skipNow = hud.skip;
+  hud.skipAsk->AddListener([question, held] {
+    *held = engine::Time::timeScale();
+    engine::Time::setTimeScale(0.0f);
+    question->SetActive(true);
+  });
+  auto closeQuestion = [question, held] {
+    question->SetActive(false);
+    engine::Time::setTimeScale(*held);
+  };
+  hud.skipNo->AddListener(closeQuestion);
+  hud.skipYes->AddListener([closeQuestion, skipNow] {
+    closeQuestion();
+    skipNow->Click();
+  });
+  engine::BackPresses(*question, *hud.skipNo);
+  hud.skipNo->focusPriority = 1;
   hud.speed->AddListener([&speed] { speed.ChangeSpeed(); });
   hud.pause->AddListener([&speed] { speed.Pause(1); });
   hud.resume->AddListener([&speed] { speed.Pause(0); });

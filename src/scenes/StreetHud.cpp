@@ -281,6 +281,9 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   GameObject& buttons = widgets::Box(canvas, "Buttons", 0.0f, 712.0f, 320.0f, 84.0f);
   hud.buttons = &buttons;
   hud.skip = &widgets::IconButton(buttons, "SkipDay", 14.0f, 8.0f, 64.0f, "icon/skip", widgets::Style::Secondary);
+  // A tap settles the rest of the day by estimate, so a player's tap asks first: this
+  // control lies over the skip and takes the pointer; "SkipDay" itself still skips at once.
+  hud.skipAsk = &widgets::IconButton(buttons, "SkipDayAsk", 14.0f, 8.0f, 64.0f, "icon/skip", widgets::Style::Secondary);
   hud.speed =
       &widgets::MakeButton(buttons, "GameSpeed", 88.0f, 10.0f, 80.0f, 60.0f, ">", widgets::Style::Primary, 28.0f);
   hud.speedLabel = hud.speed->gameObject().Find("Label")->GetComponent<Text>();
@@ -315,6 +318,19 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
                                     widgets::Style::Primary, 20.0f);
   hud.blur = &blur;
   blur.SetActive(false);
+
+  // --- the skip question
+  GameObject& ask = widgets::Box(canvas, "SkipQuestion", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);
+  widgets::Dimmer(ask, "Dim", 0.55f);
+  widgets::Panel(ask, "Card", 50.0f, 270.0f, 380.0f, 250.0f, Tr("StreetSkipTitle"_k), false);
+  Text& askText = widgets::Label(ask, "Text", 74.0f, 338.0f, 332.0f, 76.0f, Tr("StreetSkipText"_k), 18.0f);
+  askText.color = pal::kInk;
+  hud.skipYes = &widgets::MakeButton(ask, "Yes", 74.0f, 430.0f, 156.0f, 60.0f, Tr("StreetSkipYes"_k),
+                                     widgets::Style::Danger, 20.0f);
+  hud.skipNo = &widgets::MakeButton(ask, "No", 250.0f, 430.0f, 156.0f, 60.0f, Tr("StreetResume"_k),
+                                    widgets::Style::Primary, 20.0f);
+  hud.skipQuestion = &ask;
+  ask.SetActive(false);
 
   // --- report box
   GameObject& box = widgets::Box(canvas, "Infobox", 0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight);

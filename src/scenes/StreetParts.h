@@ -48,7 +48,11 @@ namespace street_parts {
 struct Hud {
   engine::GameObject* canvas = nullptr;
   engine::GameObject* buttons = nullptr;
-  engine::Button* skip = nullptr;
+  engine::Button* skip = nullptr;     // skips at once (the control scripts press)
+  engine::Button* skipAsk = nullptr;  // over it: a player's tap asks first
+  engine::GameObject* skipQuestion = nullptr;
+  engine::Button* skipYes = nullptr;
+  engine::Button* skipNo = nullptr;
   engine::Button* speed = nullptr;
   engine::Text* speedLabel = nullptr;
   engine::Button* pause = nullptr;

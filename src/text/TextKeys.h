@@ -202,6 +202,9 @@ inline constexpr TextKeyEntry kAll[] = {
     {"StreetContinue"},
     {"StreetPaused"},
     {"StreetResume"},
+    {"StreetSkipTitle"},
+    {"StreetSkipText"},
+    {"StreetSkipYes"},
     {"StreetMixing"},
     // --- adverts: the advert card and the day report's note
     {"adCardSponsored"},

@@ -144,7 +144,9 @@ describe('the page on a phone', () => {
     await tap(page, 'Canvas/Buttons/GameSpeed');
     await page.waitForTimeout(6000);
     await shot(page, 'street');
-    await tap(page, 'Canvas/Buttons/SkipDay');
+    // A player's tap on the skip asks first.
+    await tap(page, 'Canvas/Buttons/SkipDayAsk');
+    await tap(page, 'Canvas/SkipQuestion/Yes');
     await tap(page, 'Canvas/Infobox/Continue', 30000);
     await waitForScene(page, 2);
     // The day-end pages, then the save.
