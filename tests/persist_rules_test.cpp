@@ -16,6 +16,7 @@
 #include "Fixture.h"
 #include "SaveTextHelpers.h"
 #include "app/ScriptRunner.h"
+#include "day/Spielzeit.h"
 #include "engine/Log.h"
 #include "persist/SaveLoadScript.h"
 #include "persist/SlotSummary.h"
@@ -225,6 +226,65 @@ TEST_F(RulesTest, ClosingTheWindowInTheManagementSceneSavesThePurchases) {
   GV::Geld = 5.0f;
   ASSERT_TRUE(GameFlow::SaveOnQuit());
   EXPECT_EQ(Read(Slot(2)), saved);
+}
+
+// Closing the window once the day's report is up, or on the day-end pages, keeps the day as
+// "Save and go on" keeps it: the news not yet read take effect (here an income goal's money)
+// and the slot holds what the save page would have written.
+TEST_F(RulesTest, ClosingTheWindowAfterTheDaysReportKeepsTheDay) {
+  enum class CloseOn { Report, FirstPage, SavePage, Nothing };
+  auto play = [&](CloseOn where) {
+    ResetProcessState();
+    StartEngine(3);
+    GV::Language = "en";
+    GV::Spieltag = 6;
+    GV::Gesammteinnahmen = 999.0f;  // the day's takings pass the first income goal
+    GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 60;
+    ASSERT_TRUE(SaveLoadScript::SaveGame());
+    Load(3);
+    Spielzeit* day = S().FindObjectOfType<Spielzeit>(true);
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return day->infoboxActivate; }));
+    Frames(30);
+    if (where == CloseOn::Report) {
+      ASSERT_TRUE(GameFlow::SaveOnQuit());
+      return;
+    }
+    Tap("Canvas/Infobox/Continue");
+    ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 2; }, 2000));
+    Frames(30);
+    if (where == CloseOn::FirstPage) {
+      ASSERT_TRUE(GameFlow::SaveOnQuit());
+      return;
+    }
+    for (int page = 0; page < 20; ++page) {
+      engine::GameObject* next = S().Find("Report/BenefitsMenu/Continue");
+      if (!next || !next->activeInHierarchy()) break;
+      Tap("Report/BenefitsMenu/Continue");
+      Frames(30);
+    }
+    if (where == CloseOn::SavePage) {
+      ASSERT_TRUE(GameFlow::SaveOnQuit());
+      return;
+    }
+    Tap("Canvas/SaveMenu/Save");
+    ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 1; }, 2000));
+  };
+  play(CloseOn::Nothing);
+  const std::string saved = Read(Slot(1));
+  ASSERT_NE(saved.find("%SAVE%"), std::string::npos);
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+  EXPECT_GE(GV::Gesammteinnahmen, 1000.0f) << "the day's takings are in the save";
+  const float money = GV::Geld;
+
+  for (CloseOn where : {CloseOn::Report, CloseOn::FirstPage, CloseOn::SavePage}) {
+    SCOPED_TRACE("closed on " + std::to_string(static_cast<int>(where)));
+    play(where);
+    EXPECT_EQ(Read(Slot(1)), saved);
+    ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame1.sav"));
+    EXPECT_EQ(GV::Geld, money);
+    EXPECT_EQ(GV::Spieltag, 6);
+  }
 }
 
 // The management scene counts the coming day as it starts; a window closed before that day

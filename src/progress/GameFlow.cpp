@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/freigeschalten_Logik.h"
 #include "progress/summaryScript.h"
 #include "state/Game_Variables.h"
 #include "state/lvl_Parameter.h"
@@ -108,7 +109,16 @@ void GameFlow::CountDay() {
 bool GameFlow::SaveOnQuit() {
   engine::Scene* scene = E().ActiveScene();
   // A game being closed has its reset state, which must not replace the slot.
-  if (!scene || !IsManagementScene(scene->buildIndex()) || GV::backtoMain) return true;
+  if (!scene || GV::backtoMain) return true;
+  if (scene->buildIndex() == BuildIndex(SceneIndex::DayEnd)) return SaveFinishedDay(*scene);
+  if (Spielzeit* day = scene->FindObjectOfType<Spielzeit>(true); day && day->infoboxActivate) {
+    // The day's report is up: the day is played, so it is closed and kept as the day-end
+    // pages would keep it.
+    engine::Log().info("the window closes on the day's report; the day is closed and saved");
+    day->TagBeenden();
+    return SaveFinishedDay(*scene);
+  }
+  if (!IsManagementScene(scene->buildIndex())) return true;
   engine::Log().info("the window closes in the management scene; the game is saved");
   // The day this scene counted has not been played: the slot keeps the number the day end
   // stored, so that loading it counts the same day once more and none is skipped.
@@ -119,6 +129,19 @@ bool GameFlow::SaveOnQuit() {
   const bool saved = SaveLoadScript::SaveGame(true);
   GV::Spieltag = counted;
   return saved;
+}
+
+bool GameFlow::SaveFinishedDay(engine::Scene& scene) {
+  freigeschalten_Logik* pass = scene.FindObjectOfType<freigeschalten_Logik>(true);
+  if (!pass) {
+    // The street's report: the day-end pass has not run yet; it runs without its pages.
+    engine::GameObject& holder = scene.CreateObject("DayEndPassOnQuit");
+    pass = &holder.AddComponent<freigeschalten_Logik>();
+    pass->Tagesabschluss();
+  }
+  engine::Log().info("the window closes after day {}; its news take effect and the game is saved", GV::Spieltag);
+  pass->AuswirkenBisZumEnde();
+  return Save();
 }
 
 void GameFlow::AfterFadeOut() {

@@ -4,6 +4,10 @@
 
 #include "state/SceneIndex.h"
 
+namespace engine {
+class Scene;
+}
+
 // A scene's fade as the flow sees it: it animates the way out, then calls back the flow
 // step the scene was built with (GameFlow::AfterFadeOut, or FinishDayEnd in the day end).
 class SceneFade {
@@ -64,6 +68,8 @@ class GameFlow {
   // it, so nothing bought since is lost, with the day number the day end stored (the next
   // management start counts the day again). False when that save failed (true when nothing
   // needed saving).
+  // On the day's report or the day-end pages the finished day is saved as "Save and go on"
+  // would save it, with the news not yet read taking effect first.
   static bool SaveOnQuit();
 
   // What the end of a fade-out in play does: the main menu after a game was closed, the
@@ -89,6 +95,9 @@ class GameFlow {
   static void ResetClassState() { dayCountedIn_ = 0; }
 
  private:
+  // Saves the day just played, the day-end pass's unread news applied (run here first when
+  // the scene is the street's report).
+  static bool SaveFinishedDay(engine::Scene& scene);
   static void Load(int buildIndex);
   static inline SceneFade* fade_ = nullptr;
   // The scene load (Engine::SceneLoads) whose management scene counted the day; 0: none.

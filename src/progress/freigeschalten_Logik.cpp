@@ -33,6 +33,7 @@ void freigeschalten_Logik::Tagesabschluss() {
   Benefits.assign(kBenefitSlots, 0);
   BenefitsHelper = 0;
   BenefitsShowHelper = 0;
+  appliedThrough_ = -1;
   Fertiggeforscht();
   LevelFreigeschalten();
   if (GV::Season == 0) {
@@ -423,9 +424,21 @@ void freigeschalten_Logik::Visualisieren() {
   const int C = AktuellerCode();
   engine::Log().debug("Visualisieren : {}", C);
   // The effects first: money, unlocks and counters never depend on how the page looks.
-  Auswirken(C);
+  if (BenefitsShowHelper > appliedThrough_) {
+    Auswirken(C);
+    appliedThrough_ = BenefitsShowHelper;
+  }
   GameEvents::AnnouncementShown.Raise(C);
   Show(BenefitsMenu);
+}
+
+void freigeschalten_Logik::AuswirkenBisZumEnde() {
+  for (int i = std::max(appliedThrough_ + 1, 0); i < static_cast<int>(Benefits.size()); ++i) {
+    const int code = Benefits[static_cast<size_t>(i)];
+    if (code == 0) break;
+    Auswirken(code);
+    appliedThrough_ = i;
+  }
 }
 
 void freigeschalten_Logik::Auswirken(int C) {

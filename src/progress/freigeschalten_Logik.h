@@ -84,6 +84,10 @@ class freigeschalten_Logik : public engine::Component {
   static void Auswirken(int code);
   // The code on show, 0 when the report is over.
   int AktuellerCode() const;
+  // The window closes before the player has read every page: what the pages not yet shown
+  // would have done (money, unlocks, research results) is done now, so the save keeps the
+  // whole day. Pages already shown are not applied twice.
+  void AuswirkenBisZumEnde();
 
  private:
   // Goal award: counter or flag already changed by the caller.
@@ -100,4 +104,6 @@ class freigeschalten_Logik : public engine::Component {
   void AwardSteps(std::initializer_list<GoalStep> steps);
   void Win(TextKey key);
   static void Show(engine::GameObject* o);
+  // The position of the last page whose effect was applied (-1: none yet).
+  int appliedThrough_ = -1;
 };
