@@ -232,22 +232,24 @@ TEST_F(MgmtTest, CostAndProfitLines) {
   TapAndWait("Canvas/Button_task/Rezept");
   // The price is money like every other amount.
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "0.90$");
+  // Recipe 3/3/3, five cups a pitcher: 3 lemons 1.50, 3 sugar 1.00, and for each of the five
+  // cups 3 ice (a sale takes the recipe's ice for every cup) 0.20 and the cup 0.08.
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Description"),
-            "Material costs per pitcher: 3.10$\nProfit per pitcher: 1.40$\nMaterial costs per cup: 0.62$\n"
-            "Profit per cup: 0.28$");
+            "Material costs per pitcher: 3.90$\nProfit per pitcher: 0.60$\nMaterial costs per cup: 0.78$\n"
+            "Profit per cup: 0.12$");
   GV::Language = "de";
   I18n::Laden();
   Tap("Canvas/RezeptMenu/Price/more");
   Frames(1);
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Value"), "1.00$");
   EXPECT_EQ(TextOf("Canvas/RezeptMenu/Price/Description"),
-            "Materialkosten pro Krug: 3.10$\nProfit pro Krug: 1.90$\nMaterialkosten pro Becher: 0.62$\n"
-            "Profit pro Becher: 0.38$");
+            "Materialkosten pro Krug: 3.90$\nProfit pro Krug: 1.10$\nMaterialkosten pro Becher: 0.78$\n"
+            "Profit pro Becher: 0.22$");
   // Every language has the lines.
   GV::Language = "pl";
   I18n::Laden();
   Tap("Canvas/RezeptMenu/Recipe/Zitrone/more");
-  EXPECT_NE(TextOf("Canvas/RezeptMenu/Price/Description").find("Zysk na dzbanku: 1.40$"), std::string::npos);
+  EXPECT_NE(TextOf("Canvas/RezeptMenu/Price/Description").find("Zysk na dzbanku: 0.60$"), std::string::npos);
 }
 
 }  // namespace

@@ -367,10 +367,8 @@ class SensiblePlayer : public QueuePlayer {
   }
 
   static float CostPerCup() {
-    float m = Catalogue::UnitPrice("Zitronen") * static_cast<float>(GV::Rezept_Zitrone) +
-              Catalogue::UnitPrice("Zucker") * static_cast<float>(GV::Rezept_Zucker) +
-              Catalogue::UnitPrice("Eis") * static_cast<float>(GV::Rezept_Eis) +
-              Catalogue::UnitPrice("Becher") * static_cast<float>(GV::CupsPerPitcher);
+    float m =
+        Catalogue::MaterialCostPerPitcher(GV::Rezept_Zitrone, GV::Rezept_Zucker, GV::Rezept_Eis, GV::CupsPerPitcher);
     return m / static_cast<float>(std::max(1, GV::CupsPerPitcher));
   }
 

@@ -73,9 +73,8 @@ void Price_Menu::less() {
 
 bool Price_Menu::DescriptionText(std::string& out) {
   float cups = static_cast<float>(GV::CupsPerPitcher);
-  float m = Catalogue::UnitPrice("Zitronen") * static_cast<float>(GV::Rezept_Zitrone) +
-            Catalogue::UnitPrice("Zucker") * static_cast<float>(GV::Rezept_Zucker) +
-            Catalogue::UnitPrice("Eis") * static_cast<float>(GV::Rezept_Eis) + Catalogue::UnitPrice("Becher") * cups;
+  float m =
+      Catalogue::MaterialCostPerPitcher(GV::Rezept_Zitrone, GV::Rezept_Zucker, GV::Rezept_Eis, GV::CupsPerPitcher);
   float profitPitcher = GV::PreisproBecher * cups - m;
   float costCup = m / cups;
   float profitCup = GV::PreisproBecher - m / cups;

@@ -74,6 +74,14 @@ float UnitPrice(std::string_view supply) {
   return 0.0f;
 }
 
+float MaterialCostPerPitcher(int lemons, int sugar, int icePerCup, int cups) {
+  static const float lemon = UnitPrice("Zitronen"), sugarUnit = UnitPrice("Zucker"), ice = UnitPrice("Eis"),
+                     cup = UnitPrice("Becher");
+  const float n = static_cast<float>(cups);
+  return lemon * static_cast<float>(lemons) + sugarUnit * static_cast<float>(sugar) +
+         ice * static_cast<float>(icePerCup) * n + cup * n;
+}
+
 const std::vector<SO_Locations>& Locations(int season) {
   static const std::vector<SO_Locations> kSeason1 = {
       Place("location/nachbarschaft", "Nachbarschaft"_k, "LVL1Desc"_k),

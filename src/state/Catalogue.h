@@ -100,6 +100,10 @@ const SupplyPack* FindPack(std::string_view code);
 // What one unit of a supply ("Zitronen", "Zucker", "Eis", "Becher") costs in its smallest
 // pack: the price the recipe's costs and the day's balance reckon with; 0 for other words.
 float UnitPrice(std::string_view supply);
+// What the supplies of one pitcher cost at the unit prices of the smallest packs: its
+// lemons and sugar once, and for each of its cups the ice of a cup and the cup itself (a
+// sale takes the recipe's ice from the stock for every cup).
+float MaterialCostPerPitcher(int lemons, int sugar, int icePerCup, int cups);
 
 // The seven locations of a season (0 or 1) in location order; empty for other seasons.
 const std::vector<SO_Locations>& Locations(int season);
