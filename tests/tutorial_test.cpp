@@ -1,6 +1,7 @@
 // The tutorial of a new first-season game: the ways through it and their gift, the typed
 // texts, presses, the typing sound, the late controls and the lemon.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,52 @@ TEST_F(TutorialTest, ThePagesShowTheRealScreenWhoseControlsCannotBePressed) {
   EXPECT_TRUE(Shown("StreetPicture/Street"));
   EXPECT_TRUE(Shown("StreetScreen/Buttons/SkipDay"));
   EXPECT_FALSE(Shown("Screen/TopBar"));
+}
+
+// On every page with a spot the hand points at it: its fingertip inside the lit hole, the
+// hand itself outside it (it points in from a side), clear of the speech card and in view.
+// These pages once had the hand above the spot, its tip on the control above.
+TEST_F(TutorialTest, TheHandPointsIntoTheSpotOnEveryPage) {
+  Open();
+  Press("Canvas/Tutorial/Watch");
+  const engine::Rect view{0.0f, 0.0f, engine::kViewWidth, engine::kViewHeight};
+  const engine::Rect card = engine::ui::ScreenRect(*S().Find("Canvas/Tutorial/Bubble"));
+  std::vector<int> lit;
+  for (int page = 1; page < TM::kScreens; ++page) {
+    ASSERT_EQ(TM::aktuellerIndex, page);
+    Frames(150);  // the spot has settled, the picture panned
+    if (Shown("Canvas/Tutorial/Veil/Ring")) {
+      lit.push_back(page);
+      ASSERT_TRUE(Shown("Canvas/Tutorial/Veil/Finger")) << page;
+      auto rect = [&](const char* dim) {
+        return engine::ui::ScreenRect(*S().Find(std::string("Canvas/Tutorial/Veil/") + dim));
+      };
+      const engine::Rect top = rect("Top"), left = rect("Left"), right = rect("Right"), bottom = rect("Bottom");
+      const engine::Rect hole{left.w, top.h, right.x - left.w, bottom.y - top.h};
+      const engine::GameObject& finger = *S().Find("Canvas/Tutorial/Veil/Finger");
+      const engine::Rect f = engine::ui::ScreenRect(finger);
+      const engine::Vec2 tip{f.x + finger.pivot.x * f.w, f.y + finger.pivot.y * f.h};
+      // Unturned the hand points up; it turns counter-clockwise around its tip.
+      const float a = finger.rotation * 3.14159265f / 180.0f;
+      const engine::Vec2 dir{-std::sin(a), -std::cos(a)};
+      const engine::Vec2 wrist{tip.x - dir.x * 0.9f * f.h, tip.y - dir.y * 0.9f * f.h};
+      EXPECT_TRUE(hole.Contains(tip)) << "page " << page << ": tip " << tip.x << "," << tip.y;
+      EXPECT_FALSE(hole.Contains(wrist)) << "page " << page;
+      // The turned hand's box: the tip's side of it is a few pixels, the rest behind.
+      const engine::Vec2 back{tip.x - dir.x * f.h, tip.y - dir.y * f.h};
+      const engine::Rect box{std::min(tip.x, back.x) - f.w * 0.5f * std::fabs(dir.y),
+                             std::min(tip.y, back.y) - f.w * 0.5f * std::fabs(dir.x),
+                             std::fabs(back.x - tip.x) + f.w * std::fabs(dir.y),
+                             std::fabs(back.y - tip.y) + f.w * std::fabs(dir.x)};
+      EXPECT_FALSE(box.Overlaps(card)) << "page " << page;
+      EXPECT_TRUE(view.Contains({box.x, box.y}) && view.Contains({box.x + box.w, box.y + box.h})) << "page " << page;
+    } else {
+      EXPECT_FALSE(Shown("Canvas/Tutorial/Veil/Finger")) << page;
+    }
+    Press("Canvas/Tutorial/Next");
+  }
+  for (int page : {7, 8, 9, 10, 11, 14, 15, 17, 19, 20, 21, 24})
+    EXPECT_NE(std::find(lit.begin(), lit.end(), page), lit.end()) << "page " << page << " has no spot";
 }
 
 TEST_F(TutorialTest, TheTutorialLeavesTheGameGeneratorAsItFoundIt) {

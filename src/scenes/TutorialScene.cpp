@@ -71,6 +71,10 @@ enum : int {
   kPresent = TutorialCharacter::kPresent,
 };
 
+// Where the pointing hand stands beside its spot: the first side with room (Auto), or a
+// side that keeps it off the texts around the spot.
+enum class HandSide { Auto, Below, Above, Left, Right };
+
 // One screen: its text key, its picture, what the spotlight shows (object paths joined by
 // "|", or "rect:x,y,w,h" on the street picture; empty for none), the lemon's pose, the
 // trigger fired on the lemon when the screen is left, and an extra step ("tab:PATH" taps a
@@ -83,6 +87,8 @@ struct Page {
   const char* leave;
   const char* extra;
   std::vector<TextValue> (*values)() = nullptr;  // what the text's placeholders show
+  HandSide hand = HandSide::Auto;
+  float handAlong = 0.5f;  // where along the spot's edge the hand points (0 left or top, 1 right or bottom)
 };
 
 // The numbers some pages name, from the rules that hold them.
@@ -117,25 +123,27 @@ const std::array<Page, Tutorial_Manager::kScreens> kPages = {{
     // The planning screen.
     {"tut01"_k, Board::Main, "", kPresent, "", ""},
     {"tut02"_k, Board::Main, "Screen/TopBar/Coin|Screen/TopBar/Money", kPoint, "", "", &StartMoney},
-    {"tut03"_k, Board::Main, "Screen/TopBar/Stock", kPoint, "", ""},
-    {"tut04"_k, Board::Main, kForecast, kPoint, "", ""},
-    {"tut05"_k, Board::Main, kForecast, kThink, "", ""},
-    {"tut06"_k, Board::Main, "Screen/MainMenu/Forecast/Reputation", kPoint, "", ""},
+    {"tut03"_k, Board::Main, "Screen/TopBar/Stock", kPoint, "", "", nullptr, HandSide::Below, 0.25f},
+    {"tut04"_k, Board::Main, kForecast, kPoint, "", "", nullptr, HandSide::Below, 0.1f},
+    {"tut05"_k, Board::Main, kForecast, kThink, "", "", nullptr, HandSide::Below, 0.1f},
+    {"tut06"_k, Board::Main, "Screen/MainMenu/Forecast/Reputation", kPoint, "", "", nullptr, HandSide::Above, 0.8f},
     {"tut07"_k, Board::Main, "Screen/MainMenu/Forecast/Goals", kPoint, "", ""},
     {"tut08"_k, Board::Main, "Screen/MainMenu/Location", kPoint, "", ""},
-    {"tut09"_k, Board::Main, "Screen/MainMenu/Location/Taste", kThink, "", ""},
+    {"tut09"_k, Board::Main, "Screen/MainMenu/Location/Taste", kThink, "", "", nullptr, HandSide::Above},
     {"tut10"_k, Board::Main, "Screen/MainMenu/Location/Choose", kPoint, "", ""},
-    {"tut11"_k, Board::Main, kTasks, kPoint, "Hop", ""},
+    {"tut11"_k, Board::Main, kTasks, kPoint, "Hop", "", nullptr, HandSide::Above},
     // Buying supplies.
-    {"tut12"_k, Board::Shop, kShopTabs, kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone"},
-    {"tut13"_k, Board::Shop, kPacks, kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone"},
-    {"tut14"_k, Board::Shop, "Screen/KaufMenu/Capacity", kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone"},
+    {"tut12"_k, Board::Shop, kShopTabs, kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone", nullptr, HandSide::Below,
+     0.6f},
+    {"tut13"_k, Board::Shop, kPacks, kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone", nullptr, HandSide::Above},
+    {"tut14"_k, Board::Shop, "Screen/KaufMenu/Capacity", kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone", nullptr,
+     HandSide::Above},
     {"tut15"_k, Board::Shop, "Screen/KaufMenu/Overview", kPoint, "", "tab:Screen/KaufMenu/Tabs/Zitrone"},
     {"tut16"_k, Board::Shop, "Screen/KaufMenu/Tabs/Eis", kThink, "", "tab:Screen/KaufMenu/Tabs/Eis"},
     // Recipe and price.
     {"tut17"_k, Board::Recipe, "Screen/RezeptMenu/Recipe", kPoint, "", ""},
     {"tut18"_k, Board::Recipe, "Screen/RezeptMenu/Recipe", kThink, "", ""},
-    {"tut19"_k, Board::Recipe, kPrice, kPoint, "", ""},
+    {"tut19"_k, Board::Recipe, kPrice, kPoint, "", "", nullptr, HandSide::Above},
     {"tut20"_k, Board::Recipe, "Screen/RezeptMenu/Price/Description", kPoint, "", ""},
     // Upgrades and adverts.
     {"tut21"_k, Board::Upgrades, "Screen/UpgradeMenu/Tabs/Equipment", kPoint, "", "tab:Screen/UpgradeMenu/Tabs/Equipment"},
@@ -148,22 +156,24 @@ const std::array<Page, Tutorial_Manager::kScreens> kPages = {{
     // The day in the street.
     {"tut28"_k, Board::Street, "", kPresent, "", ""},
     {"tut29"_k, Board::Street, "rect:172,430,212,222", kPoint, "", ""},
-    {"tut30"_k, Board::Street, "rect:290,508,176,206", kPoint, "", ""},
+    {"tut30"_k, Board::Street, "rect:290,508,176,206", kPoint, "", "", nullptr, HandSide::Above},
     {"tut31"_k, Board::Street, "StreetScreen/Pitcher", kPoint, "", ""},
     {"tut32"_k, Board::Street, "StreetPicture/Bubbles", kPoint, "", ""},
     {"tut33"_k, Board::Street, "StreetScreen/Buttons", kPoint, "", ""},
     // Where Skip leads: the short version, the report, the goals and what comes after.
-    {"tut34"_k, Board::Main, kTasks, kPresent, "", ""},
-    {"tut35"_k, Board::Report, "StreetScreen/Infobox/Crowd|StreetScreen/Infobox/Report", kPoint, "", ""},
-    {"tut36"_k, Board::Report, "StreetScreen/Infobox/Counters", kPoint, "", ""},
-    {"tut37"_k, Board::Report, "StreetScreen/Infobox/TasteHint", kThink, "", ""},
+    {"tut34"_k, Board::Main, kTasks, kPresent, "", "", nullptr, HandSide::Above},
+    {"tut35"_k, Board::Report, "StreetScreen/Infobox/Crowd|StreetScreen/Infobox/Report", kPoint, "", "", nullptr,
+     HandSide::Above, 0.8f},
+    {"tut36"_k, Board::Report, "StreetScreen/Infobox/Counters", kPoint, "", "", nullptr, HandSide::Above, 0.47f},
+    {"tut37"_k, Board::Report, "StreetScreen/Infobox/TasteHint", kThink, "", "", nullptr, HandSide::Below, 0.85f},
     {"tut38"_k, Board::News, "Canvas/Tutorial/News", kCheer, "", ""},
     {"tut39"_k, Board::Goals, "Screen/GoalsMenu/View/Content/Goal9Row|Screen/GoalsMenu/View/Content/Goal12Row", kPoint,
      "", "", &FirstIncomeGoal},
     {"tut40"_k, Board::Main, "Screen/MainMenu/Forecast/Goals", kPoint, "", ""},
     {"tut41"_k, Board::Places, kPlace, kPoint, "", "places:1", &UnlockReputation},
     {"tut42"_k, Board::Places, kPlace, kThink, "", "places:5"},
-    {"tut43"_k, Board::Main, "Screen/TopBar/Money|Canvas/Tutorial/MoneyTip", kPoint, "", "money", &VideoMoney},
+    {"tut43"_k, Board::Main, "Screen/TopBar/Money|Canvas/Tutorial/MoneyTip", kPoint, "", "money", &VideoMoney,
+     HandSide::Below, 0.3f},
     {"tut44"_k, Board::Modes, "Canvas/Tutorial/Modes", kPresent, "", ""},
     {"tut45"_k, Board::Main, "", kCheer, "", ""},
     {"tut46"_k, Board::Main, "Screen/Button_task/Help", kPoint, "Cheer", ""},
@@ -174,10 +184,12 @@ const Page kDeclined = {"tutNo"_k, Board::Farewell, "", kWave, "", ""};
 
 // The speech card and the spotlight's limits (view pixels).
 constexpr float kBubbleX = 12.0f, kBubbleY = 584.0f, kBubbleW = 456.0f, kBubbleH = 204.0f;
-constexpr float kShownBottom = 552.0f;  // a spot is panned up to end above the card,
-constexpr float kLemonTop = 424.0f;     // or above the lemon where it stands
-constexpr float kLemonRight = 156.0f;
-constexpr float kShownTop = 56.0f;  // but its top stays in view
+constexpr float kHand = 56.0f;                           // the pointing hand's picture (square)
+constexpr float kHandTip = 0.06f;                        // its fingertip, down the unturned picture (it points up)
+constexpr float kShownBottom = kBubbleY - kHand + 4.0f;  // a spot is panned up to end above the
+constexpr float kLemonTop = 424.0f;                      // card with room for the hand below it,
+constexpr float kLemonRight = 156.0f;                    // or above the lemon where it stands
+constexpr float kShownTop = 56.0f;                       // but its top stays in view
 constexpr float kSpotPad = 8.0f;
 constexpr float kVeil = 0.58f;
 constexpr float kDarkVeil = 0.8f;  // under the welcome
@@ -205,6 +217,88 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect Lerp(const Rect& a, const Rect& b, float k) {
   return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.w + (b.w - a.w) * k, a.h + (b.h - a.h) * k};
+}
+
+// The pointing hand: where its tip is and how it is turned (counter-clockwise; unturned it
+// points up).
+struct HandPose {
+  HandSide side = HandSide::Below;
+  Vec2 tip;
+  float rotation = 0.0f;
+};
+
+// The tip goes `depth` pixels into the spot from its edge on that side, so it touches the
+// control (the spot is the control and a margin); the hand stays outside the spot.
+HandPose HandAt(const Rect& spot, HandSide side, float depth, float across) {
+  switch (side) {
+    case HandSide::Auto:
+    case HandSide::Below:
+      return {side, {across, spot.y + spot.h - depth}, 0.0f};
+    case HandSide::Above:
+      return {side, {across, spot.y + depth}, 180.0f};
+    case HandSide::Left:
+      return {side, {spot.x + depth, across}, -90.0f};
+    case HandSide::Right:
+      return {side, {spot.x + spot.w - depth, across}, 90.0f};
+  }
+  return {};
+}
+
+// The box the turned hand covers.
+Rect HandBox(const HandPose& h) {
+  const float front = kHand * kHandTip, back = kHand - front, half = kHand * 0.5f;
+  switch (h.side) {
+    case HandSide::Auto:
+    case HandSide::Below:
+      return {h.tip.x - half, h.tip.y - front, kHand, kHand};
+    case HandSide::Above:
+      return {h.tip.x - half, h.tip.y - back, kHand, kHand};
+    case HandSide::Left:
+      return {h.tip.x - back, h.tip.y - half, kHand, kHand};
+    case HandSide::Right:
+      return {h.tip.x - front, h.tip.y - half, kHand, kHand};
+  }
+  return {};
+}
+
+constexpr float kTipNear = 3.0f, kTipFar = 9.0f;  // how far the bobbing tip goes into the spot
+
+// Where the hand points from at a spot (as it will be once the picture has panned): below
+// it pointing up where there is room, else above it pointing down, else beside it; never
+// over the speech card or the lemon, never out of view. `across` is the tip's place along
+// that edge.
+HandSide HandSideFor(const Rect& spot, HandSide preferred, float along, float* across) {
+  const Rect view{0.0f, 0.0f, kViewWidth, kViewHeight};
+  const Rect card{kBubbleX, kBubbleY, kBubbleW, kBubbleH};
+  const Rect lemon{0.0f, kLemonTop, kLemonRight, kBubbleY - kLemonTop};
+  auto fits = [&](const HandPose& near, const HandPose& far) {
+    const Rect box = Union(HandBox(near), HandBox(far));
+    return box.x >= view.x && box.y >= view.y && box.x + box.w <= view.w && box.y + box.h <= view.h &&
+           !box.Overlaps(card) && !box.Overlaps(lemon);
+  };
+  // Along a long edge the middle, or further right where the lemon stands in the way.
+  const float lo = spot.x + std::min(16.0f, spot.w * 0.5f), hi = spot.x + spot.w - std::min(16.0f, spot.w * 0.5f);
+  const float middle = std::clamp(spot.x + spot.w * along, lo, hi);
+  const float clearOfLemon = std::clamp(kLemonRight + kHand * 0.5f + 4.0f, lo, hi);
+  const float mid = spot.y + spot.h * along;
+  struct Try {
+    HandSide side;
+    float at;
+  };
+  const Try kTries[] = {{HandSide::Below, middle},       {HandSide::Below, clearOfLemon}, {HandSide::Above, middle},
+                        {HandSide::Above, clearOfLemon}, {HandSide::Right, mid},          {HandSide::Left, mid}};
+  auto attempt = [&](const Try& t) {
+    if (!fits(HandAt(spot, t.side, kTipNear, t.at), HandAt(spot, t.side, kTipFar, t.at))) return false;
+    *across = t.at;
+    return true;
+  };
+  // The page's side first, where it has room.
+  for (const Try& t : kTries)
+    if (t.side == preferred && attempt(t)) return t.side;
+  for (const Try& t : kTries)
+    if (attempt(t)) return t.side;
+  *across = middle;
+  return HandSide::Above;
 }
 
 // Runs the pictures behind the lemon: which board shows, which panel is open, where the
@@ -477,17 +571,24 @@ void TutorialStage::Update() {
     if (auto* img = ring->GetComponent<Image>()) img->outlineColor = palette::kLemon.WithAlpha(0.65f + 0.35f * pulse);
   }
   if (finger) {
-    // The hand points at the spot from below, or from above when the card is in the way.
+    // The side is chosen for the spot as it will stand once panned, so the hand does not
+    // jump sides while the picture moves; the tip bobs at the spot's edge.
     finger->SetActive(lit);
-    const bool below = hole_.y + hole_.h + 64.0f < kLemonTop;
-    float bob = 8.0f * std::sin(clock_ * 6.0f);
-    float x = std::clamp(hole_.x + hole_.w * 0.5f, 36.0f, kViewWidth - 36.0f);
-    if (below) {
-      finger->rotation = 0.0f;
-      finger->localPosition = {x, hole_.y + hole_.h + 4.0f + std::fabs(bob)};
-    } else {
-      finger->rotation = 180.0f;
-      finger->localPosition = {x, std::max(60.0f, hole_.y - 4.0f - std::fabs(bob))};
+    if (lit) {
+      Rect settled = target_;
+      settled.y += panTarget_ - pan_;
+      float across = 0.0f;
+      const HandSide side = HandSideFor(settled, leaving_ ? leaving_->hand : HandSide::Auto,
+                                        leaving_ ? leaving_->handAlong : 0.5f, &across);
+      // Along the edge the tip keeps its share of the moving hole.
+      const bool vertical = side == HandSide::Below || side == HandSide::Above;
+      const float share = vertical ? (across - settled.x) / std::max(1.0f, settled.w)
+                                   : (across - settled.y) / std::max(1.0f, settled.h);
+      const float along = vertical ? hole_.x + hole_.w * share : hole_.y + hole_.h * share;
+      const float depth = kTipNear + (kTipFar - kTipNear) * (0.5f + 0.5f * std::sin(clock_ * 6.0f));
+      const HandPose pose = HandAt(hole_, side, depth, along);
+      finger->rotation = pose.rotation;
+      finger->localPosition = pose.tip;
     }
   }
   if (lemon) lemon->pointAt = {hole_.x + hole_.w * 0.5f, hole_.y + hole_.h * 0.5f};
@@ -759,8 +860,8 @@ void BuildTutorialScene(Scene& scene) {
   Image& ringImg = widgets::Shape(ring, Color::Clear(), 16.0f, 5.0f);
   ringImg.raycastTarget = false;
   stage.ring = &ring;
-  GameObject& finger = Box(veil, "Finger", 0.0f, 0.0f, 56.0f, 56.0f);
-  finger.pivot = {0.5f, 0.06f};
+  GameObject& finger = Box(veil, "Finger", 0.0f, 0.0f, kHand, kHand);
+  finger.pivot = {0.5f, kHandTip};
   finger.AddComponent<Image>("tut/finger").raycastTarget = false;
   stage.finger = &finger;
 
