@@ -45,6 +45,6 @@ target_link_options(lemonade_page PRIVATE
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=33554432"
   "SHELL:-s FORCE_FILESYSTEM=1"
-  "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free,_lemonade_web_pointer,_lemonade_web_key,_lemonade_web_text,_lemonade_query,_lemonade_control_rect,_lemonade_script,_lemonade_frame_times"
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free,_lemonade_web_pointer,_lemonade_web_key,_lemonade_web_text,_lemonade_query,_lemonade_control_rect,_lemonade_script,_lemonade_frame_times,_lemonade_page_hidden"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
 set_property(TARGET lemonade_page APPEND PROPERTY LINK_DEPENDS ${WEB_SCRIPTS} ${packaged_files})

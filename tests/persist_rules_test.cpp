@@ -232,7 +232,9 @@ TEST_F(RulesTest, ClosingTheWindowInTheManagementSceneSavesThePurchases) {
 // "Save and go on" keeps it: the news not yet read take effect (here an income goal's money)
 // and the slot holds what the save page would have written.
 TEST_F(RulesTest, ClosingTheWindowAfterTheDaysReportKeepsTheDay) {
-  enum class CloseOn { Report, FirstPage, SavePage, Nothing };
+  // ReportAndBack: a browser page saves as it hides, twice, and is then brought back and
+  // played on to the save page: nothing of the day counts twice.
+  enum class CloseOn { Report, FirstPage, SavePage, Nothing, ReportAndBack };
   auto play = [&](CloseOn where) {
     ResetProcessState();
     StartEngine(3);
@@ -249,6 +251,11 @@ TEST_F(RulesTest, ClosingTheWindowAfterTheDaysReportKeepsTheDay) {
     if (where == CloseOn::Report) {
       ASSERT_TRUE(GameFlow::SaveOnQuit());
       return;
+    }
+    if (where == CloseOn::ReportAndBack) {
+      ASSERT_TRUE(GameFlow::SaveOnQuit());
+      ASSERT_TRUE(GameFlow::SaveOnQuit());
+      Frames(5);
     }
     Tap("Canvas/Infobox/Continue");
     ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 2; }, 2000));
@@ -277,7 +284,7 @@ TEST_F(RulesTest, ClosingTheWindowAfterTheDaysReportKeepsTheDay) {
   EXPECT_GE(GV::Gesammteinnahmen, 1000.0f) << "the day's takings are in the save";
   const float money = GV::Geld;
 
-  for (CloseOn where : {CloseOn::Report, CloseOn::FirstPage, CloseOn::SavePage}) {
+  for (CloseOn where : {CloseOn::Report, CloseOn::FirstPage, CloseOn::SavePage, CloseOn::ReportAndBack}) {
     SCOPED_TRACE("closed on " + std::to_string(static_cast<int>(where)));
     play(where);
     EXPECT_EQ(Read(Slot(1)), saved);

@@ -158,6 +158,8 @@ void Spielzeit::SkipNPC() {
 }
 
 void Spielzeit::TagBeenden() {
+  if (dayClosed_) return;
+  dayClosed_ = true;
   GV::Kunden_Bedient += GV::bedienteKunden;
   GV::Gesammteinnahmen += GV::Einnahmen;
   GV::OutofBuisiness = false;

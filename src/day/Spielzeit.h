@@ -54,7 +54,8 @@ class Spielzeit : public engine::Component {
   void KillallNPCS();
   int Zufallbedienen() { return SkipDaySettlement::Zufallbedienen(); }
   // The day close: folds the day into the whole-game values (GameFlow::CloseDay runs it,
-  // then loads the day-end scene).
+  // then loads the day-end scene). Once per day: a page that saved on its way out and came
+  // back closes nothing twice.
   void TagBeenden();
   void Geschmackgetroffen() {}
 
@@ -70,6 +71,7 @@ class Spielzeit : public engine::Component {
   float ClosingTime() const { return closingTime_; }
 
  private:
+  bool dayClosed_ = false;
   void SettleStragglers();
   float closingTime_ = 0.0f;
   std::array<int, 4> stockAtOpen_{};  // lemons, sugar, ice, cups when the street opened

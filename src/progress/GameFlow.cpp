@@ -135,7 +135,10 @@ bool GameFlow::SaveFinishedDay(engine::Scene& scene) {
   freigeschalten_Logik* pass = scene.FindObjectOfType<freigeschalten_Logik>(true);
   if (!pass) {
     // The street's report: the day-end pass has not run yet; it runs without its pages.
+    // Kept inactive, so that it never starts a second pass should the scene play on (a
+    // browser page that saved on its way out and was brought back).
     engine::GameObject& holder = scene.CreateObject("DayEndPassOnQuit");
+    holder.SetActive(false);
     pass = &holder.AddComponent<freigeschalten_Logik>();
     pass->Tagesabschluss();
   }

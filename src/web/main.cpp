@@ -22,6 +22,7 @@
 #include "engine/Render.h"
 #include "engine/UI.h"
 #include "engine/backend/web/WebPlatform.h"
+#include "progress/GameFlow.h"
 
 namespace {
 
@@ -160,5 +161,9 @@ EMSCRIPTEN_KEEPALIVE const char* lemonade_frame_times(int restart) {
   if (restart) game->times.Clear();
   return answer.c_str();
 }
+
+// The page is going away (closed, reloaded, navigated from): the game is saved as the
+// desktop window saves it when it closes. 0 when that save failed.
+EMSCRIPTEN_KEEPALIVE int lemonade_page_hidden() { return !game || GameFlow::SaveOnQuit() ? 1 : 0; }
 
 }  // extern "C"

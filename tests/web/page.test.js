@@ -180,6 +180,37 @@ describe('the page on a phone', () => {
     await context.close();
   });
 
+  test('a page reloaded on the day-end pages keeps the day just played', async () => {
+    const context = await browser.newContext(phone);
+    const page = await open(context, server.url);
+    await tap(page, 'Canvas/LanguageMenu/en');
+    await page.waitForFunction(() => window.lemonade.rect('Canvas/LanguageMenu/en') === null);
+    // A game in slot 1 on the morning of day 3 with stock, set up as a developer would.
+    for (const line of ['set Spielstand /SaveGame1.sav', 'set SaveGameName Dora', 'set Spieltag 3',
+      'set Menge_Zitronen 60', 'set Menge_Zucker 60', 'set Menge_Eis 90', 'set Menge_Becher 60', 'scene 3']) {
+      await page.evaluate((l) => window.lemonade.debug(l), line);
+    }
+    // The day is skipped as a player skips it, and its report is read.
+    await tap(page, 'Canvas/Buttons/SkipDayAsk');
+    await tap(page, 'Canvas/SkipQuestion/Yes');
+    await tap(page, 'Canvas/Infobox/Continue', 30000);
+    await waitForScene(page, 2);
+    const played = await state(page);
+    // Closed on the "Day over" pages: the page saves the day as it goes.
+    await page.reload();
+    await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null);
+    await tap(page, 'Canvas/MainMenu/Load');
+    await tap(page, 'Canvas/LoadMenu/Slot1');
+    await waitForScene(page, 1);
+    await until(page, 'Spieltag', 'v === 4');
+    const again = await state(page);
+    for (const field of ['SaveGameName', 'Gesammteinnahmen', 'Kunden_Bedient']) {
+      assert.equal(again[field], played[field], field);
+    }
+    assert.ok(again.Geld >= played.Geld, 'the money of the day and its news');
+    await context.close();
+  });
+
   test('the tutorial by touch: watched with taps on its pages, skipped, a page back, the gift', async () => {
     const context = await browser.newContext(phone);
     const page = await open(context, server.url);

@@ -40,6 +40,14 @@
     onAbort: function (what) { say('The game stopped: ' + what); if (splash) splash.classList.remove('gone'); }
   };
 
+  // Leaving the page saves the game, as closing the desktop window does (storage writes are
+  // synchronous, so the save is stored before the page goes).
+  window.addEventListener('pagehide', function () {
+    if (Module.calledRun && Module.ccall('lemonade_page_hidden', 'number', [], []) === 0) {
+      console.warn('The game could not be saved as the page closed.');
+    }
+  });
+
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     window.addEventListener('load', function () {
       navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('No offline play: ' + e); });
