@@ -370,18 +370,45 @@ TEST_F(TutorialTest, TheHandPointsIntoTheSpotOnEveryPage) {
     EXPECT_NE(std::find(lit.begin(), lit.end(), page), lit.end()) << "page " << page << " has no spot";
 }
 
-TEST_F(TutorialTest, TheTutorialLeavesTheGameGeneratorAsItFoundIt) {
-  // The first day's forecast is the same with or without the tutorial before it.
-  Load(1);
-  const int wetter = GV::Wetter, art = GV::WetterArt;
-  ResetProcessState();
-  StartEngine();
-  Open();
-  Press("Canvas/Tutorial/Decline");
-  Press("Canvas/Tutorial/Next");
-  ASSERT_TRUE(ToManagement());
-  EXPECT_EQ(GV::Wetter, wetter);
-  EXPECT_EQ(GV::WetterArt, art);
+// The forecast the tutorial's picture of the screen shows is the first day's: the
+// management scene after it shows the same (watched or declined), the street picture's bar
+// has its weather, and the first day's weather is the one it would be without the tutorial.
+TEST_F(TutorialTest, TheTutorialShowsTheFirstDaysForecast) {
+  auto text = [&](const std::string& path) { return S().Find(path)->GetComponent<engine::Text>()->text; };
+  auto sprite = [&](const std::string& path) { return S().Find(path)->GetComponent<engine::Image>()->sprite; };
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    for (bool watch : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << (watch ? " watched" : " declined"));
+      ResetProcessState();
+      StartEngine(seed);
+      Load(1);
+      const int wetter = GV::Wetter, art = GV::WetterArt;
+      const std::string shown = text("Canvas/MainMenu/Forecast/Text");
+      ResetProcessState();
+      StartEngine(seed);
+      Open();
+      EXPECT_EQ(text("Screen/MainMenu/Forecast/Text"), shown);
+      const std::string temperature = text("Screen/MainMenu/Forecast/Temperature");
+      const std::string icon = sprite("Screen/MainMenu/Forecast/Icon");
+      if (watch) {
+        Press("Canvas/Tutorial/Watch");
+        while (TM::aktuellerIndex < 28) Press("Canvas/Tutorial/Next");
+        Frames(40);
+        EXPECT_EQ(sprite("StreetScreen/TopBar/Weather/Icon"), icon);
+        EXPECT_EQ(text("StreetScreen/TopBar/Weather/Value"), temperature);
+        while (TM::TutorialIndex < TM::kScreens) Press("Canvas/Tutorial/Next");
+      } else {
+        Press("Canvas/Tutorial/Decline");
+        Press("Canvas/Tutorial/Next");
+      }
+      ASSERT_TRUE(ToManagement());
+      EXPECT_EQ(GV::Wetter, wetter);
+      EXPECT_EQ(GV::WetterArt, art);
+      EXPECT_EQ(text("Canvas/MainMenu/Forecast/Text"), shown);
+      EXPECT_EQ(text("Canvas/MainMenu/Forecast/Temperature"), temperature);
+      EXPECT_EQ(sprite("Canvas/MainMenu/Forecast/Icon"), icon);
+    }
+  }
 }
 
 }  // namespace

@@ -30,16 +30,12 @@ bool Wetter::IsForecast(int kind, int offset) {
 }
 
 void Wetter::Start() {
-  if (previewKind >= 0) {
-    ShowWeather(previewKind, GV::Wetter);
+  if (ForecastKept && IsForecast(GV::WetterArt, GV::Wetter)) {
+    ShowWeather(GV::WetterArt, GV::Wetter);
   } else {
-    if (ForecastKept && IsForecast(GV::WetterArt, GV::Wetter)) {
-      ShowWeather(GV::WetterArt, GV::Wetter);
-    } else {
-      WetterRandom();
-    }
-    ForecastKept = false;
+    WetterRandom();
   }
+  ForecastKept = keepsForecast;
   ReputationsAnzeige();
   Tagesanzeige();
   GV::Season = Season;

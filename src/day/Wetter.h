@@ -28,9 +28,9 @@ class Wetter : public engine::Component {
   bool test = false;
   // A large temperature beside the icon (our addition; it follows the chosen unit).
   engine::Text* TemperaturText = nullptr;
-  // 0 to 5: the card only shows this weather kind at the temperature of the game's offset,
-  // nothing is drawn (a picture of the screen, as the tutorial shows it); -1: a forecast.
-  int previewKind = -1;
+  // The tutorial's picture of the screen: its forecast is the coming day's, drawn as the
+  // management scene would draw it and kept for that scene's next start.
+  bool keepsForecast = false;
 
   // Set when a loaded game brought the forecast of its coming day (the window closed between
   // days): the next management start shows that forecast instead of drawing a new one.

@@ -308,6 +308,7 @@ class TutorialStage : public Component {
   Tutorial_Manager* manager = nullptr;
   TutorialCharacter* lemon = nullptr;
   MenuAnimator* menu = nullptr;
+  Wetter* forecast = nullptr;         // the management screen's forecast card
   GameObject* screen = nullptr;       // "Screen": the management screen
   GameObject* info = nullptr;         // "Infobox": its boxes (panned with it)
   GameObject* street = nullptr;       // "StreetPicture"
@@ -379,6 +380,10 @@ void TutorialStage::Apply(Board board) {
   if (info) info->SetActive(!onStreet);
   if (street) street->SetActive(onStreet);
   if (streetHud) streetHud->SetActive(onStreet);
+  // The street's bar shows the weather of the forecast (drawn when the scene started).
+  if (onStreet && forecast && forecast->Weather_Icon)
+    if (GameObject* icon = scene().Find("StreetScreen/TopBar/Weather/Icon"))
+      if (auto* img = icon->GetComponent<Image>()) img->sprite = forecast->Weather_Icon->sprite;
 }
 
 Rect TutorialStage::SpotRect(const std::string& spot) const {
@@ -822,9 +827,9 @@ void BuildTutorialScene(Scene& scene) {
   Picture(CanvasRoot(scene, "Backdrop", -30), "Picture", 0.0f, 0.0f, kViewWidth, kViewHeight, "ui/management_bg");
   Mgmt m = BuildManagementScreen(scene, 0);
   m.canvas->name = "Screen";
-  // A picture of the screen: a sunny forecast and no music of its own; nothing is drawn
-  // from the game's generator (the management scene draws the first day's weather).
-  if (m.weather) m.weather->previewKind = 0;
+  // A picture of the screen with the first day's forecast (the management scene after the
+  // tutorial shows the same) and no music of its own.
+  if (m.weather) m.weather->keepsForecast = true;
   if (m.menu) m.menu->playsMusic = false;
 
   GameObject& logic = scene.CreateObject("Tutorial");
@@ -833,6 +838,7 @@ void BuildTutorialScene(Scene& scene) {
   auto& stage = logic.AddComponent<TutorialStage>();
   stage.manager = &manager;
   stage.menu = m.menu;
+  stage.forecast = m.weather;
   stage.screen = m.canvas;
   stage.info = scene.Find("Infobox");
   BuildStreetBoard(scene, stage);
