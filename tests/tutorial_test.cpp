@@ -165,6 +165,37 @@ TEST_F(TutorialTest, SkipJumpsToPage34AndTheLastPageOfTheWatchedPathIsTheGift) {
   EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
 }
 
+// The gift card shows what the gift adds to the stock, and no money: the money is set to
+// the start money a new game already has, so showing it among the gifts told of money that
+// never came.
+TEST_F(TutorialTest, TheGiftCardShowsWhatTheGiftAdds) {
+  GV::Menge_Zitronen = 3;
+  Open();
+  Press("Canvas/Tutorial/Watch");
+  Press("Canvas/Tutorial/Skip");
+  while (TM::aktuellerIndex < TM::kClosing) Press("Canvas/Tutorial/Next");
+  Frames(60);
+  std::vector<std::string> shown;
+  std::vector<engine::ui::Item> items;
+  engine::ui::Collect(S(), items);
+  for (const engine::ui::Item& item : items) {
+    auto* t = item.object->GetComponent<engine::Text>();
+    if (t && !t->text.empty() && item.object->Path().rfind("Canvas/Tutorial/Gift/", 0) == 0) shown.push_back(t->text);
+  }
+  const int before[4] = {GV::Menge_Zitronen, GV::Menge_Zucker, GV::Menge_Eis, GV::Menge_Becher};
+  Press("Canvas/Tutorial/Next");
+  const int added[4] = {GV::Menge_Zitronen - before[0], GV::Menge_Zucker - before[1], GV::Menge_Eis - before[2],
+                        GV::Menge_Becher - before[3]};
+  const char* const cells[4] = {"Zitronen", "Zucker", "Eis", "Becher"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(added[i], 0) << cells[i];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(1, '+') + std::to_string(added[i])), shown.end())
+        << cells[i];
+  }
+  for (const std::string& text : shown) EXPECT_EQ(text.find(I18n::Money(StartingGift::kGeld)), std::string::npos);
+  EXPECT_EQ(shown.size(), 5u);  // the title and the four supplies
+}
+
 TEST_F(TutorialTest, KeysAloneWatchItToTheEnd) {
   auto key = [this](engine::Key k) {
     E().input().QueueKey(k, true);

@@ -689,24 +689,23 @@ void BuildGift(GameObject& overlay, TutorialStage& stage) {
   auto& wobble = box.gameObject().AddComponent<ButtonWiggle>();
   wobble.wiggleFactor = 0.92f;
   wobble.wiggleSpeed = 2.0f;
+  // What the gift adds: the four supplies. The money is set to the start money, which a new
+  // game already has, so it is no part of what is shown as given.
   const struct {
     const char* name;
     const char* icon;
-    std::string amount;
-  } kItems[] = {{"Geld", "icon/coin", I18n::Money(StartingGift::kGeld)},
-                {"Zitronen", "icon/lemon", "+" + std::to_string(StartingGift::kZitronen)},
-                {"Zucker", "icon/sugar", "+" + std::to_string(StartingGift::kZucker)},
-                {"Eis", "icon/ice", "+" + std::to_string(StartingGift::kEis)},
-                {"Becher", "icon/cup", "+" + std::to_string(StartingGift::kBecher)}};
-  // Money on a row of its own, the four supplies below it.
-  GameObject& money = Card(card, "Money", 60.0f, 200.0f, card.size.x - 120.0f, 58.0f, palette::kLemon);
-  Icon(money, "Icon", 14.0f, 9.0f, 40.0f, 40.0f, kItems[0].icon);
-  Title(money, "Amount", 60.0f, 4.0f, money.size.x - 74.0f, 50.0f, kItems[0].amount, 30.0f);
-  const float cw = (card.size.x - 40.0f - 3.0f * 8.0f) / 4.0f;
-  for (int i = 1; i < 5; ++i) {
-    GameObject& cell = Card(card, kItems[i].name, 20.0f + static_cast<float>(i - 1) * (cw + 8.0f), 270.0f, cw, 92.0f);
-    Icon(cell, "Icon", (cw - 44.0f) * 0.5f, 8.0f, 44.0f, 44.0f, kItems[i].icon);
-    Title(cell, "Amount", 0.0f, 52.0f, cw, 34.0f, kItems[i].amount, 22.0f);
+    int amount;
+  } kItems[] = {{"Zitronen", "icon/lemon", StartingGift::kZitronen},
+                {"Zucker", "icon/sugar", StartingGift::kZucker},
+                {"Eis", "icon/ice", StartingGift::kEis},
+                {"Becher", "icon/cup", StartingGift::kBecher}};
+  const float cw = (card.size.x - 40.0f - 3.0f * 10.0f) / 4.0f;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& cell = Card(card, kItems[i].name, 20.0f + static_cast<float>(i) * (cw + 10.0f), 204.0f, cw, 140.0f);
+    Icon(cell, "Icon", (cw - 64.0f) * 0.5f, 14.0f, 64.0f, 64.0f, kItems[i].icon);
+    std::string amount(1, '+');
+    amount += std::to_string(kItems[i].amount);
+    Title(cell, "Amount", 0.0f, 84.0f, cw, 44.0f, amount, 28.0f);
   }
   stage.gift = &card;
 }
