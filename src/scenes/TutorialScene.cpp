@@ -813,6 +813,10 @@ void BuildStreetBoard(Scene& scene, TutorialStage& stage) {
         Spielzeit::ReportHead(1, static_cast<float>(kServed) * Tutorial_Manager::kStartPrice, "", kServed, kBuyers) +
         I18n::T("Kundenallesgut"_k) + Spielzeit::ReportReputation(kReputation);
   if (hud.tasteHint) hud.tasteHint->text = GeschmacksFreischalter::HintText(3);
+  // The money row adds up a day that ran (its rent and the supplies it used); a picture
+  // has none, and empty captions would look broken.
+  if (hud.infobox)
+    if (GameObject* money = hud.infobox->FindChild("Money")) money->SetActive(false);
   hud.canvas->SetActive(false);
   stage.streetHud = hud.canvas;
   stage.report = hud.infobox;
