@@ -17,6 +17,8 @@
 #include "engine/UI.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
+#include "frontend/UiEffects.h"
+#include "frontend/UiKit.h"
 #include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
 #include "persist/SlotSummary.h"
@@ -312,6 +314,39 @@ TEST_F(MainMenuTest, ANameIsShownAsTypedAndFitsItsPlaces) {
     EXPECT_LE(c.clip.x + c.clip.w, c.rect.x + c.rect.w);
   }
   EXPECT_EQ(names, 1) << "the load list shows the name";
+}
+
+// The season carousel: an arrow with no page to turn to fades, and the greyed button of a
+// locked season answers a tap: the card wiggles and a note says how to open it.
+TEST_F(MainMenuTest, TheSeasonCarouselShowsItsEndsAndWhyASeasonIsLocked) {
+  GV::UnlockedSeasons = 0;
+  OpenMenu();
+  Tap("Canvas/MainMenu/NewGame");
+  Frames(30);
+  auto alpha = [&](const char* arrow) {
+    auto* g = S().Find(std::string("Canvas/SeasonMenu/") + arrow)->GetComponent<engine::CanvasGroup>();
+    return g ? g->alpha : 1.0f;
+  };
+  EXPECT_LT(alpha("PageLeft"), 0.5f);
+  EXPECT_EQ(alpha("PageRight"), 1.0f);
+  Tap("Canvas/SeasonMenu/PageRight");
+  Frames(60);
+  EXPECT_EQ(alpha("PageLeft"), 1.0f);
+  EXPECT_LT(alpha("PageRight"), 0.5f);
+  Tap("Canvas/SeasonMenu/PageRight");  // at the end a tap still turns nothing
+  Frames(30);
+  EXPECT_EQ(GV::Season, 1);
+
+  auto* note = S().FindObjectOfType<uikit::Toast>(true);
+  ASSERT_NE(note, nullptr);
+  const engine::Rect r = engine::ui::ScreenRect(*S().Find("Canvas/SeasonMenu/Choose"));
+  E().input().QueuePointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, true);
+  E().input().QueuePointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, false);
+  Frames(2);
+  EXPECT_TRUE(note->Showing());
+  EXPECT_EQ(note->text->text, "Finish the first season to open it.");
+  EXPECT_TRUE(S().Find("Canvas/SeasonMenu/Pages/Content/Season2")->GetComponent<ButtonWiggle>()->Wiggling());
+  EXPECT_FALSE(Shown("Canvas/NewGameMenu/Strip")) << "no slot list for a locked season";
 }
 
 // ---------------------------------------------------------------- new game, load, flow

@@ -92,6 +92,27 @@ TEST_F(FlowTest, TheStartButtonTellsTheRentAndWarnsWhenTheMoneyIsShort) {
   EXPECT_TRUE(RunUntil([] { return GV::Geld < 0.0f; }, 400));
 }
 
+// A greyed buy button answers a real tap with the reason (the money); a script's tap on it
+// stays an error, as for any control that may not be used.
+TEST_F(FlowTest, AGreyedBuyButtonSaysTheMoneyIsShort) {
+  GV::Geld = 1.0f;
+  Open();
+  TapAndWait("Canvas/Button_task/Upgrades");
+  const std::string buy = "Canvas/UpgradeMenu/Equipment/Screen/BuyButton";
+  ASSERT_TRUE(Shown(buy));
+  ASSERT_FALSE(Usable(buy));
+  std::string why;
+  EXPECT_FALSE(E().Tap(*S().Find(buy), &why));
+  EXPECT_FALSE(Shown("Infobox/Warning"));
+  const engine::Rect r = engine::ui::ScreenRect(*S().Find(buy));
+  E().input().QueuePointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, true);
+  E().input().QueuePointer({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, false);
+  Frames(2);
+  EXPECT_TRUE(Shown("Infobox/Warning"));
+  EXPECT_EQ(TextOf("Infobox/Warning/Card/Text"), "You do not have enough money for that.");
+  EXPECT_FLOAT_EQ(GV::Geld, 1.0f);
+}
+
 TEST_F(FlowTest, ADayThatMayNotStartStays) {
   Open();
   Tap("Canvas/Button_task/StartDay");

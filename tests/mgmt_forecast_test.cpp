@@ -133,6 +133,9 @@ TEST_F(MgmtTest, StatisticsAndReputationPanels) {
   EXPECT_EQ(face(0), "bubble/emotion_1");
   EXPECT_EQ(face(1), "bubble/emotion_2");
   EXPECT_EQ(face(4), "bubble/emotion_3");
+  // Places not open yet and never played show a padlock, not a crying face.
+  EXPECT_EQ(face(2), "icon/lock");
+  EXPECT_EQ(face(3), "icon/lock");
   EXPECT_FALSE(Shown("Canvas/ReputationMenu/Row5"));  // five places in season 1
   // Closing it returns to the statistics.
   TapAndWait("Canvas/ReputationMenu/Close");

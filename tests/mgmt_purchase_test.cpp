@@ -1,6 +1,7 @@
 // The purchase panel: packs within the storage capacity, the discounted total, paying,
 // the resets, the tabs and capacity bars; recipe and price.
 #include "MgmtFixture.h"
+#include "frontend/UiKit.h"
 #include "menus/BuyMenu_Logik.h"
 #include "menus/Rezept_Menu.h"
 #include "state/NumberText.h"
@@ -51,6 +52,22 @@ TEST_F(PurchaseTest, PacksFitTheCapacity) {
     EXPECT_EQ(Played(7) - refusals, c.packs - c.inCart / 10) << c.stock << " + " << c.packs;
     EXPECT_FLOAT_EQ(GV::Gesammtpreis, 5.0f * static_cast<float>(c.inCart / 10));
   }
+}
+
+// A pack that does not fit says so on a note (the sound alone told nothing); the note
+// takes no tap and is gone after a moment.
+TEST_F(PurchaseTest, APackThatDoesNotFitSaysHowMuchTheStandHolds) {
+  auto* note = S().FindObjectOfType<uikit::Toast>(true);
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->Showing());
+  More("Zitronen3");  // 50 lemons into a stand of 30
+  EXPECT_TRUE(note->Showing());
+  EXPECT_EQ(note->text->text, "Your stand holds 30 at most. A bigger stand holds more.");
+  EXPECT_EQ(GV::ZitronenKaufMenge, 0);
+  More("Zitronen1");  // what fits goes in as before, through the note
+  EXPECT_EQ(GV::ZitronenKaufMenge, 10);
+  Frames(static_cast<int>(uikit::Toast::kShown * 60.0f) + 2);
+  EXPECT_FALSE(note->Showing());
 }
 
 TEST_F(PurchaseTest, TotalWithTheNegotiationDiscount) {

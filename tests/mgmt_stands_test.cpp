@@ -147,6 +147,25 @@ TEST_F(StandTest, PagesCycleThroughTheFirstFourStands) {
   EXPECT_TRUE(Shown("Canvas/UpgradeMenu/Stands/FoodTruckOffer"));
 }
 
+// A stand's page names the places it is too big for, before it is bought; a secret place
+// only once it is found.
+TEST_F(StandTest, AStandSaysWhereItDoesNotFit) {
+  OpenStands();
+  EXPECT_EQ(TextOf(Page("CoolerStand/NotAt")), "");
+  EXPECT_EQ(TextOf(Page("PavillonStand/NotAt")), "Too big for: Neighbourhood");
+  EXPECT_EQ(TextOf(Page("Foodtruck/NotAt")), "Too big for: Neighbourhood");
+  GV::LVL_Freigeschalten = 6;
+  S().Find(Page("PavillonStand"))->SetActive(false);
+  S().Find(Page("PavillonStand"))->SetActive(true);
+  EXPECT_EQ(TextOf(Page("PavillonStand/NotAt")), "Too big for: Neighbourhood, " + I18n::T("LVL6Name"_k));
+  for (int stand = 1; stand <= 5; ++stand)
+    for (int lvl = 3; lvl <= 9; ++lvl) {
+      GV::Season = 0, GV::WelchesLVL = lvl, GV::WelcherStand = stand;
+      GV::Menge_Zitronen = GV::Menge_Zucker = GV::Menge_Eis = GV::Menge_Becher = 1;
+      EXPECT_EQ(StandFits(0, lvl, stand), Start_Day::Hindernis().empty()) << stand << " at " << lvl;
+    }
+}
+
 TEST_F(MgmtTest, DayStartChecks) {
   struct Case {
     int season, place, stand;
@@ -259,10 +278,13 @@ TEST_F(MgmtTest, PlacesLockedAndSecret) {
   Tap(p + "Prev");  // back past the first: the last, a secret place
   EXPECT_EQ(TextOf(p + "View/Content/TitleName"), "? ? ?");
   EXPECT_EQ(TextOf(p + "View/Content/Stats"), I18n::T("LVL7Secret"_k));
+  auto picture = [&] { return S().Find(p + "View/Content/Picture/TitleImage")->GetComponent<engine::Image>()->sprite; };
+  EXPECT_EQ(picture(), "location/secret") << "a secret place keeps its picture to itself";
   GV::LVL_Freigeschalten = 7;
   Tap(p + "Next");
   Tap(p + "Prev");
   EXPECT_EQ(TextOf(p + "View/Content/TitleName"), I18n::T("LVL7Name"_k));
+  EXPECT_EQ(picture(), "location/retro");
 }
 
 TEST(GoalChecklist, ConditionsOfBothSeasons) {

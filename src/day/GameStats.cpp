@@ -60,6 +60,9 @@ void ReputationStats::RefreshRep() {
     if (i < RepText.size() && RepText[i]) RepText[i]->text = I18n::Format("reputationPercent"_k, {I18n::Percent(x)});
     int face = FaceIndex(x);
     AnzeigeZahl = face;
-    if (i < RepSmiley.size() && RepSmiley[i]) RepSmiley[i]->sprite = Emotionen[static_cast<size_t>(face)];
+    // A place not open yet that has no reputation is not scolded with a crying face.
+    const bool locked = static_cast<int>(i) + 1 > GV::LVL_Freigeschalten && x <= 0.0f;
+    if (i < RepSmiley.size() && RepSmiley[i])
+      RepSmiley[i]->sprite = locked ? LockedPicture : Emotionen[static_cast<size_t>(face)];
   }
 }

@@ -30,6 +30,7 @@ class ReputationStats : public engine::Component {
  public:
   std::array<std::string, 5> Emotionen = {"bubble/emotion_0", "bubble/emotion_1", "menu/face_neutral",
                                           "bubble/emotion_2", "bubble/emotion_3"};
+  std::string LockedPicture = "icon/lock";  // a place not open yet
   std::vector<engine::Image*> RepSmiley;
   std::vector<engine::Image*> RepBalken;
   std::vector<engine::Text*> RepText;

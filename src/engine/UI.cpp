@@ -304,6 +304,7 @@ namespace {
 struct PointerState {
   const Scene* scene = nullptr;
   Selectable* pressed = nullptr;
+  Selectable* refused = nullptr;  // greyed, with something to say when tapped
   ScrollView* scroll = nullptr;
   Vec2 start, last;
   bool dragging = false;
@@ -313,6 +314,7 @@ PointerState gPointer;
 // A control removed while the pointer is down on it must not be reached at the release.
 void Forget(const Component* c) {
   if (gPointer.pressed == c) gPointer.pressed = nullptr;
+  if (gPointer.refused == c) gPointer.refused = nullptr;
   if (gPointer.scroll == c) gPointer.scroll = nullptr;
 }
 
@@ -356,10 +358,12 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
         Collect(scene, items);
         const Item* top = TopItem(items, e.pos);
         gPointer.pressed = nullptr;
+        gPointer.refused = nullptr;
         gPointer.scroll = nullptr;
         if (top) {
           Selectable* s = UpFrom<Selectable>(top->object);
           if (s && s->IsInteractable()) gPointer.pressed = s;
+          if (s && !s->interactable && s->onRefusedTap && top->interactable) gPointer.refused = s;
           gPointer.scroll = UpFrom<ScrollView>(top->object);
           // Focus leaves a text field when the player taps elsewhere.
           for (auto* field : scene.FindObjectsOfType<InputField>()) {
@@ -383,6 +387,15 @@ void ProcessPointer(Scene& scene, const std::vector<Input::PointerEvent>& events
         break;
       }
       case Input::PointerEvent::Kind::Up: {
+        Selectable* refused = gPointer.refused;
+        gPointer.refused = nullptr;
+        if (refused && !refused->destroyed() && !gPointer.dragging && !refused->interactable) {
+          std::vector<Item> items;
+          Collect(scene, items);
+          const Item* top = TopItem(items, e.pos);
+          if (top && UpFrom<Selectable>(top->object) == refused && refused->onRefusedTap)
+            Guard("refused tap", [&] { refused->onRefusedTap(); });
+        }
         Selectable* pressed = gPointer.pressed;
         ScrollView* scroll = gPointer.scroll;
         bool dragged = gPointer.dragging;

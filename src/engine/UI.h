@@ -103,6 +103,9 @@ class Selectable : public Component {
   // highest value, the first in reading order among equals (1: the answer to give, -1: a
   // close control, which the focus only reaches on purpose).
   int focusPriority = 0;
+  // A pointer tap on the control while it is greyed out (its own `interactable` off): the
+  // place to say why it cannot be used. Script taps on it stay errors.
+  std::function<void()> onRefusedTap;
   void LateUpdate() override;
   void OnDestroy() override;
 };

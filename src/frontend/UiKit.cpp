@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
 #include "text/I18n.h"
 
 using namespace engine;
@@ -93,6 +96,43 @@ ScrollThumb& AddScrollThumb(ScrollView& view) {
   t.view = &view;
   t.thumb = &bar;
   return t;
+}
+
+}  // namespace uikit
+
+namespace uikit {
+
+void Toast::Show(const std::string& message) {
+  if (text) text->text = message;
+  left_ = kShown;
+  if (group) group->alpha = 1.0f;
+}
+
+void Toast::Update() {
+  if (left_ <= 0.0f) return;
+  left_ = std::max(0.0f, left_ - engine::Time::unscaledDeltaTime());
+  if (group) group->alpha = std::min(1.0f, left_ / 0.4f);
+}
+
+Toast* Toast::Find() {
+  engine::Scene* s = engine::Engine::Get().ActiveScene();
+  return s ? s->FindObjectOfType<Toast>(true) : nullptr;
+}
+
+Toast& BuildToast(engine::Scene& scene) {
+  engine::GameObject& root = widgets::CanvasRoot(scene, "Toast", 600);
+  auto& group = root.AddComponent<engine::CanvasGroup>();
+  group.alpha = 0.0f;
+  group.blocksRaycasts = false;
+  group.interactable = false;
+  engine::GameObject& card = widgets::Box(root, "Card", 24.0f, 556.0f, engine::kViewWidth - 48.0f, 84.0f);
+  widgets::Shape(card, widgets::palette::kInk.WithAlpha(0.92f), 16.0f, 0.0f).raycastTarget = false;
+  engine::Text& t = widgets::Label(card, "Text", 16.0f, 0.0f, card.size.x - 32.0f, 84.0f, "", 18.0f,
+                                   engine::FontKind::Bold, engine::HAlign::Center, widgets::palette::kWhite);
+  auto& toast = root.AddComponent<Toast>();
+  toast.text = &t;
+  toast.group = &group;
+  return toast;
 }
 
 }  // namespace uikit

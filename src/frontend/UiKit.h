@@ -65,4 +65,25 @@ class ScrollThumb : public engine::Component {
 // Puts a scroll thumb ("Thumb") on a scroll view.
 ScrollThumb& AddScrollThumb(engine::ScrollView& view);
 
+// A short note over the foot of the screen that fades after a moment: why a tap did
+// nothing (a full storage, a locked season). It never takes a tap.
+class Toast : public engine::Component {
+ public:
+  engine::Text* text = nullptr;
+  engine::CanvasGroup* group = nullptr;
+  static constexpr float kShown = 2.4f;  // seconds of real time, then a short fade
+
+  void Show(const std::string& message);
+  void Update() override;
+  bool Showing() const { return left_ > 0.0f; }
+  // The note of the active scene, or nullptr.
+  static Toast* Find();
+
+ private:
+  float left_ = 0.0f;
+};
+
+// The scene's note, on a canvas of its own over every panel ("Toast/Card/Text").
+Toast& BuildToast(engine::Scene& scene);
+
 }  // namespace uikit

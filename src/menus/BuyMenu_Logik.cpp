@@ -77,6 +77,7 @@ void BuyMenu_Logik::more() {
   LagerMengenAbfrage();
   if (VorhandeneMenge + Menge + anzahl > MaxEinkaufMenge || DarstellungsMenge > MaxEinkaufMenge) {
     GameEvents::PurchaseRefused.Raise();
+    GameEvents::PackDoesNotFit.Raise(MaxEinkaufMenge);
     return;
   }
   GV::Gesammtpreis += kosten;

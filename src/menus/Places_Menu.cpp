@@ -45,7 +45,11 @@ void Places_Menu::Refresh(const SO_Locations& location) {
     if (Stats) Stats->text = I18n::Format(location.NotUnlockedDescription, freigeschalten_Logik::ReputationValues());
     if (Description) Description->text.clear();
     if (SelectButton) SelectButton->interactable = false;
-    if (!location.SecretLVLNameKey.empty() && TitleName) TitleName->text = location.SecretLVLNameKey;
+    if (!location.SecretLVLNameKey.empty()) {
+      if (TitleName) TitleName->text = location.SecretLVLNameKey;
+      // A secret stays a secret: its picture shows once it is found.
+      if (TitleImage) TitleImage->sprite = kSecretPicture;
+    }
   }
   if (SelectButton) SelectButton->gameObject().SetActive(Index + 3 != GV::WelchesLVL);
 }

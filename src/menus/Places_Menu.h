@@ -14,6 +14,8 @@ class Animator;
 
 // The location menu: pages through the season's locations and chooses where the next day
 // is played.
+inline constexpr const char* kSecretPicture = "location/secret";
+
 class Places_Menu : public engine::Component {
  public:
   std::vector<SO_Locations> Locations;

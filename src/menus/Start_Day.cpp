@@ -10,10 +10,12 @@ using GV = Game_Variables;
 
 void Start_Day::Start() { GameFlow::CountDay(); }
 
+bool StandFits(int season, int welchesLVL, int stand) {
+  return !(season == 0 && ((welchesLVL == 3 && stand > 2) || (welchesLVL == 8 && stand >= 3)));
+}
+
 TextKey Start_Day::Hindernis() {
-  if (GV::Season == 0 &&
-      ((GV::WelchesLVL == 3 && GV::WelcherStand > 2) || (GV::WelchesLVL == 8 && GV::WelcherStand >= 3)))
-    return "warnungStandlvl1"_k;
+  if (!StandFits(GV::Season, GV::WelchesLVL, GV::WelcherStand)) return "warnungStandlvl1"_k;
   if (GV::Menge_Zucker < 1 || GV::Menge_Zitronen < 1 || GV::Menge_Eis < 1 || GV::Menge_Becher < 1)
     return "warnungRessourcen"_k;
   return {};

@@ -113,6 +113,29 @@ void Warning(MainMenu& m) {
 
 // ------------------------------------------------------------------ season carousel
 
+// Fades the carousel's arrow out where there is no page to turn to. It stays tappable (a tap
+// there turns nothing, as before), so a script that taps it at the end still works.
+class CarouselEnds : public Component {
+ public:
+  Scroll_SnapToPoint* carousel = nullptr;
+  GameObject* left = nullptr;
+  GameObject* right = nullptr;
+  void LateUpdate() override {
+    if (!carousel) return;
+    const int page = carousel->Page();
+    Fade(left, page > 0);
+    Fade(right, page < carousel->Items - 1);
+  }
+
+ private:
+  static void Fade(GameObject* arrow, bool useful) {
+    if (!arrow) return;
+    auto* g = arrow->GetComponent<CanvasGroup>();
+    if (!g) g = &arrow->AddComponent<CanvasGroup>();
+    g->alpha = useful ? 1.0f : 0.3f;
+  }
+};
+
 GameObject& SeasonPage(GameObject& content, int index) {
   const float pageW = content.size.x / 2.0f;
   GameObject& page = Box(content, "Season" + std::to_string(index + 1), pageW * static_cast<float>(index), 0.0f, pageW,
@@ -210,14 +233,20 @@ void SeasonMenu(MainMenu& m) {
     }
     return true;
   };
-  PicButton(panel, "PageLeft", 8.0f, 240.0f, 52.0f, "icon/arrow_left", Style::Paper, [carousel] {
+  Button& left = PicButton(panel, "PageLeft", 8.0f, 240.0f, 52.0f, "icon/arrow_left", Style::Paper, [carousel] {
     SoundManager::Play(Clip(Sfx::MenuChoice));
     carousel->SnapTo(carousel->Page() - 1);
   });
-  PicButton(panel, "PageRight", kSheetW - 60.0f, 240.0f, 52.0f, "icon/arrow_right", Style::Paper, [carousel] {
-    SoundManager::Play(Clip(Sfx::MenuChoice));
-    carousel->SnapTo(carousel->Page() + 1);
-  });
+  Button& right =
+      PicButton(panel, "PageRight", kSheetW - 60.0f, 240.0f, 52.0f, "icon/arrow_right", Style::Paper, [carousel] {
+        SoundManager::Play(Clip(Sfx::MenuChoice));
+        carousel->SnapTo(carousel->Page() + 1);
+      });
+  // An arrow fades where there is no page to turn to.
+  auto& ends = panel.AddComponent<CarouselEnds>();
+  ends.carousel = carousel;
+  ends.left = &left.gameObject();
+  ends.right = &right.gameObject();
   // A tap on a page turns to it; a locked page wiggles.
   for (int i = 0; i < 2; ++i) {
     GameObject* page = content.FindChild("Season" + std::to_string(i + 1));
@@ -233,6 +262,13 @@ void SeasonMenu(MainMenu& m) {
       }
     });
   }
+  // The greyed button of a locked season: the card wiggles and the note says why.
+  choose.onRefusedTap = [carousel, &content] {
+    GameObject* page = content.FindChild("Season" + std::to_string(carousel->Page() + 1));
+    if (auto* w = page ? page->GetComponent<ButtonWiggle>() : nullptr) w->StartWiggle();
+    SoundManager::Play(Clip(Sfx::MenuBack));
+    if (Toast* note = Toast::Find()) note->Show(I18n::T("mmSeasonLocked"_k));
+  };
   // The carousel opens on the season in force, so the page shown is the one played.
   auto& opened = panel.AddComponent<OnShown>();
   opened.shown = [carousel] { carousel->JumpTo(std::clamp(GV::Season, 0, 1)); };

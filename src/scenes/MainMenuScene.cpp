@@ -306,6 +306,7 @@ void BuildMainMenuScene(Scene& scene) {
   BuildSettingsMenu(m);
   BuildLanguageMenu(m);
   BuildQuitQuestion(m, *canvas.FindChild("MainMenu"));
+  BuildToast(scene);
   BuildDevConsole(scene);
   BuildTransition(scene);
 }

@@ -123,8 +123,9 @@ GameObject& BuildReputationMenu(Mgmt& m) {
     KeyLabel(row, "Name", 84.0f, 8.0f, kIn - 100.0f, 32.0f,
              Catalogue::Locations(m.season)[static_cast<size_t>(i)].NameKey, 19.0f, FontKind::Bold, HAlign::Left);
     rep.RepBalken.push_back(&Bar(row, "Bar", 84.0f, 46.0f, kIn - 230.0f, 22.0f, palette::kPink));
-    rep.RepText.push_back(
-        &Label(row, "Text", kIn - 140.0f, 38.0f, 130.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right));
+    Text& percent = Label(row, "Text", kIn - 144.0f, 38.0f, 134.0f, 40.0f, "", 16.0f, FontKind::Body, HAlign::Right);
+    percent.wrap = false;  // "100% reputation" on one line, as "83% reputation"
+    rep.RepText.push_back(&percent);
   }
   // Opened from the statistics, its close control and the back key go back there.
   MenuAnimator* menu = m.menu;

@@ -23,10 +23,12 @@
 #include "menus/Forschung_Menu.h"
 #include "menus/Rezept_Menu.h"
 #include "menus/Stands_Menu.h"
+#include "menus/Start_Day.h"
 #include "progress/summaryScript.h"
 #include "scenes/ManagementParts.h"
 #include "scenes/VolumeRows.h"
 #include "state/Catalogue.h"
+#include "state/GameEvents.h"
 #include "state/Game_Variables.h"
 #include "state/NumberText.h"
 #include "text/I18n.h"
@@ -39,6 +41,15 @@ using GV = Game_Variables;
 namespace {
 
 constexpr float kIn = kSheetInner;
+
+// A greyed buy button answers a tap: the money is short (when `tooDear` says so).
+void SaysWhenTooDear(Button& b, std::function<bool()> tooDear = {}) {
+  b.onRefusedTap = [tooDear] {
+    if (tooDear && !tooDear()) return;
+    GameEvents::PurchaseRefused.Raise();
+    Infobox::ShowWarning("warnungNichtgenugGeld"_k);
+  };
+}
 
 // A row of tab buttons; the one tapped shows as chosen.
 struct Tabs {
@@ -216,7 +227,11 @@ GameObject& BuildRezeptMenu(Mgmt& m) {
     float y = 44.0f + static_cast<float>(i) * 94.0f;
     GameObject& row = Box(rc, kRows[i].name, 0.0f, y, kIn, 88.0f);
     Icon(row, "Icon", 12.0f, 4.0f, 44.0f, 44.0f, kRows[i].icon);
-    KeyLabel(row, "Name", 62.0f, 4.0f, 160.0f, 44.0f, kRows[i].key, 18.0f, FontKind::Bold, HAlign::Left);
+    KeyLabel(row, "Name", 62.0f, 2.0f, 190.0f, 26.0f, kRows[i].key, 18.0f, FontKind::Bold, HAlign::Left);
+    // Lemons and sugar go into the pitcher, ice into every cup.
+    KeyLabel(row, "Per", 62.0f, 28.0f, 190.0f, 22.0f, i == 2 ? "recipePerCup"_k : "recipePerPitcher"_k, 16.0f,
+             FontKind::Body, HAlign::Left)
+        .color = palette::kWoodShade;
     // One small picture per unit, up to ten.
     GameObject& stack = Box(visualsObject, std::string(kRows[i].item) + "Stack", 14.0f, y + 54.0f, 240.0f, 26.0f);
     for (int k = 0; k < 10; ++k) {
@@ -303,6 +318,7 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
       screen, "BuyButton", (kIn - 220.0f) * 0.5f, 430.0f, 220.0f, 58.0f, "equipBuy"_k, Style::Primary,
       [e] { e->EquipmentBuy(); }, 22.0f);
   equip.BuyButton = &buy.gameObject();
+  SaysWhenTooDear(buy);  // a locked item hides the button: greyed means too dear
   paged::Arrows(
       page, 0.0f, 512.0f, kIn, 56.0f, [e] { e->Navigation(false); }, [e] { e->Navigation(true); });
   KeyLabel(page, "Swipe", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "equipBrowse"_k, 16.0f);
@@ -344,6 +360,7 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
         card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
         [f] { f->BuyResearch(); }, 22.0f);
     menu.BuyButton = &buy;
+    SaysWhenTooDear(buy);
     paged::Arrows(
         options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->Navigation(false); }, [f] { f->Navigation(true); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse"_k, 16.0f);
@@ -426,6 +443,33 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
   return page;
 }
 
+// The line of a stand's page that names the places the stand does not fit.
+class StandLimits : public Component {
+ public:
+  void Set(Text* text, int season, int stand) {
+    text_ = text, season_ = season, stand_ = stand;
+    Refresh();
+  }
+  void OnEnable() override { Refresh(); }
+
+ private:
+  void Refresh() {
+    if (!text_) return;
+    std::string places;
+    const auto& locations = Catalogue::Locations(season_);
+    for (int lvl = 3; lvl <= 9; ++lvl) {
+      if (StandFits(season_, lvl, stand_)) continue;
+      const SO_Locations& l = locations[static_cast<size_t>(lvl - 3)];
+      // A secret place is not named before it is found.
+      if (!l.SecretLVLNameKey.empty() && Game_Variables::LVL_Freigeschalten < lvl - 2) continue;
+      places += (places.empty() ? "" : ", ") + I18n::T(l.NameKey);
+    }
+    text_->text = places.empty() ? "" : I18n::Format("standNotAt"_k, {places});
+  }
+  Text* text_ = nullptr;
+  int season_ = 0, stand_ = 1;
+};
+
 GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const char* name, int season) {
   const SO_Stands& record = Catalogue::Stands(season)[static_cast<size_t>(stand - 1)];
   GameObject& page = paged::PageCard(pages, name, kIn, 500.0f);
@@ -437,13 +481,20 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
   // Capacity by the stand's table (the food truck keeps the current one).
   const StandCapacity* capacity = Catalogue::Capacity(season, stand);
   GameObject& cap = Box(page, "Capacity", 20.0f, 346.0f, kIn - 40.0f, 40.0f);
+  // Shown in the order of the top bar (lemons, sugar, ice, cups); the table's order is
+  // lemons, ice, sugar, cups, and the names keep the table's index.
   const char* icons[4] = {"icon/lemon", "icon/ice", "icon/sugar", "icon/cup"};
+  constexpr int kShownAt[4] = {0, 2, 1, 3};
   for (int i = 0; i < 4; ++i) {
-    float x = static_cast<float>(i) * ((kIn - 40.0f) / 4.0f);
+    float x = static_cast<float>(kShownAt[i]) * ((kIn - 40.0f) / 4.0f);
     Icon(cap, std::string("Icon") + std::to_string(i), x, 4.0f, 32.0f, 32.0f, icons[i]);
     std::string value = capacity ? std::to_string((*capacity)[static_cast<size_t>(i)]) : "=";
     Bold(cap, std::string("Value") + std::to_string(i), x + 34.0f, 0.0f, 64.0f, 40.0f, value, 18.0f);
   }
+  // The places it cannot serve, said before it is bought (a secret place once it is found).
+  Text& notAt = Label(page, "NotAt", 20.0f, 386.0f, kIn - 40.0f, 26.0f, "", 16.0f, FontKind::Bold);
+  notAt.color = palette::kRed;
+  page.AddComponent<StandLimits>().Set(&notAt, season, stand);
   // In use / choose / buy share one place; the buy control lies on top.
   paged::StateMarker(
       page,
@@ -461,6 +512,8 @@ GameObject& StandPage(Stands_Menu& menu, GameObject& pages, int stand, const cha
     auto& price = buy.gameObject().AddComponent<StandBuyButton>();
     price.price = Stands_Menu::Price(season, stand);
     price.buyButton = &buy;
+    const float cost = static_cast<float>(price.price);
+    SaysWhenTooDear(buy, [cost] { return Game_Variables::Geld < cost; });
     if (GameObject* l = buy.gameObject().FindChild("Label")) {
       l->localPosition.x = 40.0f;
       l->size.x = 190.0f;
@@ -626,6 +679,9 @@ GameObject& BuildMarketingMenu(Mgmt& m) {
                           word == "InADD" ? "adBookVideo"_k : "adBook"_k, Style::Primary, book, 18.0f);
     OneLine(b);
     if (GameObject* label = b.gameObject().FindChild("Label")) ad.BookLabel = label->GetComponent<Text>();
+    // Greyed for the money (a running campaign says so on its button).
+    const float cost = static_cast<float>(terms.price);
+    SaysWhenTooDear(b, [cost] { return Game_Variables::Geld < cost; });
     if (word == "InADD") unlock.InAddButton = &b;
     if (word == "Flyer") unlock.FlyerButton = &b;
     if (word == "SocialMedia") unlock.SocialMediaButton = &b, unlock.Social = &card;

@@ -349,6 +349,9 @@ Mgmt BuildManagementScreen(Scene& scene, int season) {
   auto& sfx = scene.CreateObject("SFX").AddComponent<SoundManager>();
   scene.CreateObject("Music").AddComponent<Music_Manager>();
   Hook(logic, GameEvents::PurchaseRefused, [&sfx] { sfx.FX(Sfx::Refused); });
+  Toast& toast = BuildToast(scene);
+  Hook(logic, GameEvents::PackDoesNotFit,
+       [&toast](int capacity) { toast.Show(I18n::Format("shopNoRoom"_k, {capacity})); });
   m.menu = &logic.AddComponent<MenuAnimator>();
 
   GameObject& canvas = CanvasRoot(scene, "Canvas", 0);

@@ -57,6 +57,8 @@ struct GameEvents {
   static inline Signal<TextKey> GameWon;
   // A purchase, a quantity change or the day start was refused.
   static inline Signal<> PurchaseRefused;
+  // A pack did not fit into the stand's storage, which holds `capacity` of that supply.
+  static inline Signal<int> PackDoesNotFit;
   // The seasons open to play (`UnlockedSeasons`) changed outside a day's progress: the
   // developer console's season words.
   static inline Signal<> SeasonsChanged;

@@ -236,8 +236,10 @@ inline constexpr TextKeyEntry kAll[] = {
     {"taskStartDay"},
     {"mgmtChangePlace"},
     {"warnungStandlvl1"},
+    {"standNotAt"},
     {"warnungRessourcen"},
     {"warnungNichtgenugGeld"},
+    {"shopNoRoom"},
     // --- management scene: info boxes
     {"boxWarningTitle"},
     {"boxQuestionTitle"},
@@ -269,6 +271,8 @@ inline constexpr TextKeyEntry kAll[] = {
     // --- management scene: recipe and price
     {"recipeTitle"},
     {"recipeHeading"},
+    {"recipePerPitcher"},
+    {"recipePerCup"},
     {"priceHeading"},
     {"priceCosts"},
     // --- management scene: upgrades

@@ -19,6 +19,10 @@ namespace engine {
 
 namespace {
 
+// The smallest window: half the view each way, the least in which the text still reads.
+constexpr int kMinWindowWidth = static_cast<int>(kViewWidth) / 2;
+constexpr int kMinWindowHeight = static_cast<int>(kViewHeight) / 2;
+
 bool MapKey(SDL_Keycode sym, Key& out) {
   switch (sym) {
     case SDLK_ESCAPE:
@@ -303,6 +307,8 @@ SdlPlatform::SdlPlatform(SdlOptions options) : impl_(std::make_unique<Impl>()) {
     Log().error("Cannot open a window: {}", SDL_GetError());
     return;
   }
+  // Half the view in each direction: smaller, the text cannot be read any more.
+  SDL_SetWindowMinimumSize(m.window, kMinWindowWidth, kMinWindowHeight);
   m.NoteNormal();
   m.overlay = m.options.overlay;
   m.renderer =
@@ -663,7 +669,8 @@ float SdlPlatform::PaceFrame() {
   SDL_DisplayMode mode;
   if (Active() && m.window && SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m.window)), &mode) == 0 &&
       mode.refresh_rate > 0) {
-    hz = mode.refresh_rate;
+    // A casual game gains nothing from more than 60 frames; a fast display keeps 60.
+    hz = std::min(mode.refresh_rate, 60);
   }
   // Vsync may be missing (a virtual display has none), so the frame is capped here too.
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
