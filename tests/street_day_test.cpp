@@ -125,6 +125,31 @@ TEST_F(StreetTest, TheReportAddsUpTheDaysMoneyAndADebtStaysRed) {
   }
 }
 
+// A stand closed for want of a supply says which one over the pitcher, so "5 / 5" in the
+// pitcher is not read as "all is well".
+TEST_F(StreetTest, AClosedStandSaysWhichSupplyRanOut) {
+  struct Case {
+    int ice, cups;
+    const char* text;
+  } cases[] = {{1, 200, "Out of ice!"}, {300, 1, "Out of cups!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetProcessState();
+    GV::Language = "en";
+    Stock(100, 100, c.ice, c.cups);
+    Recipe(3, 4, 2);
+    StartEngine();
+    Load(3);
+    auto* group = S().Find("Canvas/OutOfStock")->GetComponent<engine::CanvasGroup>();
+    Frames(2);
+    EXPECT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(RunUntil([] { return GV::OutofBuisiness; }, 20000));
+    Frames(1);
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(TextAt("Canvas/OutOfStock/Text"), c.text);
+  }
+}
+
 }  // namespace
 
 // A player's tap on the skip asks first and holds the day meanwhile; "Keep playing" and the

@@ -59,6 +59,28 @@ class Krugtext : public engine::Component {
   int shownCups_ = 0, shownPer_ = 0;
 };
 
+// Over the pitcher while the stand is closed for want of a supply: which one ran out.
+class Ausverkauft : public engine::Component {
+ public:
+  Text* text = nullptr;
+  engine::CanvasGroup* group = nullptr;
+  void LateUpdate() override {
+    TextKey key;
+    if (Game_Variables::OutofBuisiness) {
+      if (Game_Variables::Menge_Becher <= 0)
+        key = "StreetOutOfCups"_k;
+      else if (Game_Variables::Menge_Eis < Game_Variables::Rezept_Eis)
+        key = "StreetOutOfIce"_k;
+      else if (Game_Variables::Menge_Zitronen < Game_Variables::Rezept_Zitrone)
+        key = "StreetOutOfLemons"_k;
+      else if (Game_Variables::Menge_Zucker < Game_Variables::Rezept_Zucker)
+        key = "StreetOutOfSugar"_k;
+    }
+    if (group) group->alpha = key.empty() ? 0.0f : 1.0f;
+    if (text && !key.empty()) text->text = Tr(key);
+  }
+};
+
 // Fades its group in whenever its object is shown.
 class Einblenden : public engine::Component {
  public:
@@ -302,6 +324,15 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   cups.wrap = false;
   cups.gameObject().AddComponent<Krugtext>().text = &cups;
   engine::Image& mixing = widgets::Bar(pitcher, "Mixing", 72.0f, 46.0f, 62.0f, 14.0f, pal::kLemon, 0.0f);
+  GameObject& out = widgets::Box(canvas, "OutOfStock", 306.0f, 672.0f, 168.0f, 36.0f);
+  auto& outGroup = out.AddComponent<engine::CanvasGroup>();
+  outGroup.alpha = 0.0f;
+  outGroup.blocksRaycasts = false;
+  widgets::Shape(out, pal::kRed, 12.0f, 3.0f).raycastTarget = false;
+  auto& sold = out.AddComponent<Ausverkauft>();
+  sold.group = &outGroup;
+  sold.text = &widgets::Label(out, "Text", 6.0f, 0.0f, 156.0f, 36.0f, "", 17.0f, engine::FontKind::Bold,
+                              engine::HAlign::Center, engine::Color::White());
   auto& gauge = pitcher.AddComponent<Lemonade_anzeige>();
   gauge.lemonadeImage = &fill;
   gauge.LimonadenFillSlider = &mixing;
@@ -312,7 +343,7 @@ Hud BuildHud(engine::Scene& scene, const StreetLocation& location) {
   dim.shape = engine::Shape::RoundRect;
   dim.cornerRadius = 0.0f;
   dim.color = pal::kInk.WithAlpha(0.55f);
-  widgets::Panel(blur, "Panel", 80.0f, 290.0f, 320.0f, 200.0f, Tr("StreetPaused"_k), false);
+  widgets::Panel(blur, "Panel", 80.0f, 290.0f, 320.0f, 154.0f, Tr("StreetPaused"_k), false);
   widgets::Icon(blur, "Icon", 100.0f, 368.0f, 56.0f, 56.0f, "icon/pause");
   hud.resume = &widgets::MakeButton(blur, "Resume", 170.0f, 366.0f, 210.0f, 60.0f, Tr("StreetResume"_k),
                                     widgets::Style::Primary, 20.0f);

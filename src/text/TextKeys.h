@@ -206,6 +206,10 @@ inline constexpr TextKeyEntry kAll[] = {
     {"StreetSkipText"},
     {"StreetSkipYes"},
     {"StreetMixing"},
+    {"StreetOutOfCups"},
+    {"StreetOutOfIce"},
+    {"StreetOutOfLemons"},
+    {"StreetOutOfSugar"},
     // --- adverts: the advert card and the day report's note
     {"adCardSponsored"},
     {"adCardAdvert"},
