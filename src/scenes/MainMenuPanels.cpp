@@ -277,7 +277,9 @@ void SeasonMenu(MainMenu& m) {
 // ------------------------------------------------------------------ name entry
 
 void NameMenu(MainMenu& m) {
-  GameObject& panel = MenuSheet(m, "NameMenu", "mmNameTitle"_k, 150.0f, 520.0f, &MainMenuHandler::NameMenuOpen);
+  // Below the slot list by as much as the slot list lies below the seasons, so each step
+  // of the stack shows its whole title strip.
+  GameObject& panel = MenuSheet(m, "NameMenu", "mmNameTitle"_k, 170.0f, 520.0f, &MainMenuHandler::NameMenuOpen);
   m.handler->NameMenu = MotionOf(panel);
   SaveLoadScript* saver = m.saver;
   KeyLabel(panel, "NameLabel", 20.0f, 66.0f, kRowW, 30.0f, "mmNameLabel"_k, 18.0f, FontKind::Bold, HAlign::Left);
