@@ -15,6 +15,7 @@
 #include "scenery/RandomLook.h"
 #include "scenery/RandomSpanwer.h"
 #include "scenery/Subway_Script.h"
+#include "scenery/WalkCycle.h"
 #include "scenes/Street.h"
 #include "scenes/StreetLayout.h"
 #include "text/I18n.h"
@@ -285,6 +286,17 @@ TEST_F(StreetSceneTest, DaysPlayOnFromDamagedState) {
     }
     EXPECT_NE(TextAt("Canvas/Infobox/Report"), "");
   }
+}
+
+// The walk's cheap sine stays with std::sin over a whole cycle, through every fold.
+TEST(WalkCycleTest, ThePhaseSineFollowsTheSine) {
+  float worst = 0.0f;
+  for (int i = 0; i < 6283; ++i) {
+    float x = static_cast<float>(i) * 0.001f;
+    worst = std::max(worst, std::fabs(WalkCycle::PhaseSine(x) - std::sin(x)));
+  }
+  EXPECT_LT(worst, 2e-4f);
+  for (float x : {-1.0f, 6.2832f, 40.0f}) EXPECT_FLOAT_EQ(WalkCycle::PhaseSine(x), std::sin(x)) << x;
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ Record Play(const SimulateOptions& o, int game, const std::function<void(int)>& 
 
     long frames = 0, sinceDay = 0;
     int lastDay = GV::Spieltag, wonDay = -1;
-    uint64_t skippedLoad = 0;
+    uint64_t skippedLoad = 0, kindLoad = 0;
+    SceneKind kind = SceneKind::Other;
     std::string stopped;
     while (true) {
       engine.Frame(engine::HeadlessPlatform::kFrameTime);
@@ -218,7 +219,11 @@ Record Play(const SimulateOptions& o, int game, const std::function<void(int)>& 
         stopped = "no scene is loaded";
         break;
       }
-      SceneKind kind = KindOf(*scene);
+      // What a scene is stays so while it is loaded (looking costs a few path searches).
+      if (kindLoad != engine.SceneLoads()) {
+        kindLoad = engine.SceneLoads();
+        kind = KindOf(*scene);
+      }
       if (o.skip && kind == SceneKind::Street && skippedLoad != engine.SceneLoads()) {
         if (engine::GameObject* b = scene->Find("Canvas/Buttons/SkipDay"); b && engine.Tap(*b))
           skippedLoad = engine.SceneLoads();

@@ -26,11 +26,16 @@ void Value_Updater::Update() {
   Put(Zucker_Menge, GV::Menge_Zucker, shown_.sugar, force);
   Put(Becher_Menge, GV::Menge_Becher, shown_.cups, force);
   Put(Zufriedenheit_Menge, GV::Reputation, shown_.reputation, force);
-  const std::string& pattern = I18n::T("moneyPattern"_k);
-  if (Geld_Menge && (force || shown_.money != GV::Geld || shown_.pattern != pattern)) {
-    shown_.money = GV::Geld;
-    shown_.pattern = pattern;
-    Geld_Menge->text = I18n::Money(GV::Geld);
+  // The money's pattern is looked up again only when the text table changed: a search of
+  // the table every frame costs more than the rest of the bar.
+  if (Geld_Menge && (force || shown_.money != GV::Geld || shown_.table != I18n::Generation())) {
+    const std::string& pattern = I18n::T("moneyPattern"_k);
+    shown_.table = I18n::Generation();
+    if (force || shown_.money != GV::Geld || shown_.pattern != pattern) {
+      shown_.money = GV::Geld;
+      shown_.pattern = pattern;
+      Geld_Menge->text = I18n::Money(GV::Geld);
+    }
   }
   WetterInt = GV::Wetter + 20;
   // The street shows the temperature in the unit the forecast uses, the one of the settings.

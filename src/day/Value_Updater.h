@@ -31,6 +31,7 @@ class Value_Updater : public engine::Component {
     bool fahrenheit = false;
     float money = 0.0f;
     std::string pattern;  // the money pattern of the table shown
+    unsigned table = 0;   // the table's generation it was looked up in
     bool valid = false;
   } shown_;
 };

@@ -200,7 +200,7 @@ void Engine::StartWaiting() {
     Component* c = scene.unstarted_[i];
     if (!c->destroyed_ && c->awake_ && !c->started_ && c->IsActiveAndEnabled()) {
       c->started_ = true;
-      scene.needsCompact_ = true;
+      scene.startedSome_ = true;
       scene.Started(c);
       Guard("Start", [c] { c->Start(); });
     }

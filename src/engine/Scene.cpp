@@ -98,14 +98,18 @@ void Scene::Relist(Component* component) {
 }
 
 void Scene::Compact() {
-  if (!needsCompact_) return;
-  needsCompact_ = false;
+  if (!needsCompact_ && !startedSome_) return;
   auto drop = [](std::vector<Component*>& list, auto gone) {
     list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
   };
   drop(unstarted_, [](Component* c) { return c->destroyed_ || c->started_; });
-  drop(updaters_, [](Component* c) { return c->destroyed_ || c->noUpdate_; });
-  drop(lateUpdaters_, [](Component* c) { return c->destroyed_ || c->noLateUpdate_; });
+  // A start only adds to the frame lists; they are walked again only when something left.
+  if (needsCompact_) {
+    drop(updaters_, [](Component* c) { return c->destroyed_ || c->noUpdate_; });
+    drop(lateUpdaters_, [](Component* c) { return c->destroyed_ || c->noLateUpdate_; });
+  }
+  needsCompact_ = false;
+  startedSome_ = false;
 }
 
 void Scene::RemoveDestroyed() {

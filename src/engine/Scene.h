@@ -107,7 +107,8 @@ class Scene {
   std::vector<Component*> unstarted_;
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
-  bool needsCompact_ = false;
+  bool needsCompact_ = false;  // an entry of any list may be gone
+  bool startedSome_ = false;   // only entries of unstarted_ may be gone
   // Counts what may let a waiting component start (a new, woken, enabled or activated
   // one), so that the frame's Start pass can be skipped while nothing changed.
   uint64_t startChanges_ = 0;

@@ -6,7 +6,20 @@
 #include "engine/Engine.h"
 
 namespace {
+constexpr float kPi = 3.14159265f;
 constexpr float kTwoPi = 6.28318531f;
+}  // namespace
+
+float WalkCycle::PhaseSine(float x) {
+  if (!(x >= 0.0f && x < kTwoPi)) return std::sin(x);
+  if (x > kPi) x -= kTwoPi;  // [-pi, pi]
+  if (x > kPi * 0.5f) {
+    x = kPi - x;
+  } else if (x < -kPi * 0.5f) {
+    x = -kPi - x;
+  }
+  float x2 = x * x;
+  return x * (1.0f + x2 * (-1.0f / 6.0f + x2 * (1.0f / 120.0f + x2 * (-1.0f / 5040.0f))));
 }
 
 void WalkCycle::Start() {
@@ -35,7 +48,7 @@ void WalkCycle::Update() {
 }
 
 void WalkCycle::Pose() {
-  float sine = std::sin(phase_);
+  float sine = PhaseSine(phase_);
   float s = sine * swing * amount_;
   if (legFront) legFront->rotation = s;
   if (legBack) legBack->rotation = -s;

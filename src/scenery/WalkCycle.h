@@ -40,6 +40,10 @@ class WalkCycle : public engine::Component {
   void Start() override;
   void Update() override;
 
+  // The sine of a phase, cheap and within 0.0002 of std::sin on [0, 2 pi) (a pose needs
+  // no more, and every walker takes one every frame); std::sin elsewhere.
+  static float PhaseSine(float phase);
+
   float Phase() const { return phase_; }
   float Amount() const { return amount_; }
 

@@ -11,6 +11,7 @@
 
 std::string I18n::deviceLocale;
 bool I18n::loaded_ = false;
+unsigned I18n::generation_ = 0;
 
 namespace {
 
@@ -85,6 +86,7 @@ void I18n::Laden() {
   auto& table = Table();
   table.clear();
   loaded_ = true;
+  ++generation_;
   const std::string& language = Game_Variables::Language;
   engine::Log().info("Language : {}", language);
   const engine::Resources& res = engine::Engine::Get().resources();
@@ -110,6 +112,7 @@ void I18n::Unload() {
   Missing().clear();
   EnglishCache() = {};
   loaded_ = false;
+  ++generation_;
 }
 
 bool I18n::Has(TextKey key) { return Fields().count(key.str()) != 0; }

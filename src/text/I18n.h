@@ -76,9 +76,13 @@ class I18n {
   static std::string deviceLocale;
   // Forgets the table, so the next use loads it again (tests, scene 0 restarts).
   static void Unload();
+  // Changes whenever the table is loaded or forgotten: a text made from the table holds
+  // while it stays the same.
+  static unsigned Generation() { return generation_; }
 
  private:
   static bool loaded_;
+  static unsigned generation_;
 };
 
 // Puts the text of a key into the text element of its object and follows language
