@@ -195,8 +195,10 @@ describe('the page on a phone', () => {
     await tap(page, 'Canvas/SkipQuestion/Yes');
     await tap(page, 'Canvas/Infobox/Continue', 30000);
     await waitForScene(page, 2);
+    await frames(page, 5);
     const played = await state(page);
-    // Closed on the "Day over" pages: the page saves the day as it goes.
+    // Closed on the "Day over" pages: the page saves the day as it goes (with the news not
+    // yet read, whose goal money may add to the money and the total takings).
     await page.reload();
     await page.waitForFunction(() => window.lemonade && window.lemonade.firstFrame() !== null);
     await tap(page, 'Canvas/MainMenu/Load');
@@ -204,9 +206,10 @@ describe('the page on a phone', () => {
     await waitForScene(page, 1);
     await until(page, 'Spieltag', 'v === 4');
     const again = await state(page);
-    for (const field of ['SaveGameName', 'Gesammteinnahmen', 'Kunden_Bedient']) {
+    for (const field of ['SaveGameName', 'Kunden_Bedient']) {
       assert.equal(again[field], played[field], field);
     }
+    assert.ok(again.Gesammteinnahmen >= played.Gesammteinnahmen, 'the takings of the day');
     assert.ok(again.Geld >= played.Geld, 'the money of the day and its news');
     await context.close();
   });
