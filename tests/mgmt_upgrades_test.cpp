@@ -6,6 +6,7 @@
 #include "menus/EquipMenu.h"
 #include "menus/Forschung_Menu.h"
 #include "state/Catalogue.h"
+#include "state/GameFields.h"
 #include "text/I18n.h"
 
 namespace {
@@ -180,6 +181,59 @@ TEST_F(UpgradeTest, ResearchMenuPagesAndCompleteLines) {
   Tap("Canvas/UpgradeMenu/Research/Options/Next");
   Tap("Canvas/UpgradeMenu/Research/Options/Next");
   EXPECT_EQ(TextOf(card + "/Title"), "Sales");
+}
+
+// Two or three presses can land within one frame (a bouncing button, two fingers, a slow
+// device): each buy control charges once, and the game ends where one press leaves it.
+TEST_F(UpgradeTest, PressesWithinOneFrameBuyOnce) {
+  struct Case {
+    const char* name;
+    int scene;
+    const char* task;
+    std::vector<std::string> before;
+    std::string buy;
+  } cases[] = {
+      {"research",
+       1,
+       "Upgrades",
+       {"Canvas/UpgradeMenu/Tabs/Research"},
+       "Canvas/UpgradeMenu/Research/Options/Card/BuyButton"},
+      {"research 2",
+       11,
+       "Upgrades",
+       {"Canvas/UpgradeMenu/Tabs/Research"},
+       "Canvas/UpgradeMenu/Research/Options/Productivity/Buy"},
+      {"gear", 1, "Upgrades", {}, "Canvas/UpgradeMenu/Equipment/Screen/BuyButton"},
+      {"stand",
+       1,
+       "Upgrades",
+       {"Canvas/UpgradeMenu/Tabs/Stands", "Canvas/UpgradeMenu/Stands/Next"},
+       "Canvas/UpgradeMenu/Stands/CoolerStand/Buy"},
+      {"video", 1, "Marketing", {}, "Canvas/MarketingMenu/InADD/Book"},
+      {"shop", 1, "Kaufen", {"Canvas/KaufMenu/Zitronen_Menu/Zitronen1/more"}, "Canvas/KaufMenu/Overview/Kaufen"},
+  };
+  for (const Case& c : cases) {
+    std::string before, after[2];
+    for (int run = 0; run < 2; ++run) {
+      ResetProcessState();
+      StartEngine();
+      GV::Language = "en";
+      GV::Geld = 1000.0f;
+      Open(c.scene);
+      TapAndWait(std::string("Canvas/Button_task/") + c.task);
+      for (const std::string& p : c.before) TapAndWait(p, 2);
+      engine::GameObject* buy = S().Find(c.buy);
+      ASSERT_NE(buy, nullptr) << c.name;
+      before = StateJson();
+      ASSERT_TRUE(E().Tap(*buy)) << c.name;
+      if (run == 1)
+        for (int again = 0; again < 2; ++again) E().Tap(*buy);  // refused or without effect
+      Frames(30);
+      after[run] = StateJson();
+    }
+    EXPECT_NE(after[0], before) << c.name;
+    EXPECT_EQ(after[1], after[0]) << c.name;
+  }
 }
 
 class ResearchCatalogue : public GameTest {};

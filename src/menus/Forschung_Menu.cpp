@@ -150,12 +150,16 @@ void Forschung_Menu::BuyResearch() {
   int k = getCurResearchIndex();
   if (k < 0 || k >= static_cast<int>(line.Objects.size())) return;
   const ResearchOBJ& step = line.Objects[static_cast<size_t>(k)];
+  // Two presses can land in one frame, before the options give way to the running view:
+  // only one research runs, and only money that is there is spent.
+  if (GV::laufende_Forschung || GV::Geld < static_cast<float>(step.coast)) return;
   GV::laufende_Forschung = true;
   GV::Geld -= static_cast<float>(step.coast);
   GameEvents::MoneyChanged.Raise(-static_cast<float>(step.coast));
   SoundManager::Play(Sfx::Purchase);
   GV::WelcheForschung = step.Game_Var_Welche_Forschung;
   GV::RestForschungsTage = step.duration;
+  if (BuyButton) BuyButton->gameObject().SetActive(false);
 }
 
 // ---------------------------------------------------------------- fixed-text menu
@@ -235,6 +239,7 @@ void Forschungs_Optionen::Forschungkaufen(const std::string& Forschung) {
   int level = LevelOfLine(line);
   if (level < 0 || level >= static_cast<int>(ladder.size())) return;
   const ResearchOBJ& s = ladder[static_cast<size_t>(level)];
+  if (GV::laufende_Forschung) return;  // a second press within the frame of the first
   if (GV::Geld >= static_cast<float>(s.coast)) {
     GV::laufende_Forschung = true;
     GV::RestForschungsTage = s.duration;
