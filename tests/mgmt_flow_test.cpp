@@ -11,6 +11,7 @@
 #include "MgmtFixture.h"
 #include "frontend/Widgets.h"
 #include "persist/SaveLoadScript.h"
+#include "progress/GameFlow.h"
 #include "state/GameFields.h"
 #include "text/I18n.h"
 
@@ -237,6 +238,31 @@ TEST_F(MgmtTest, AWholeDayAndItsSaveInAFreshProcess) {
     if (!f.saved) continue;
     EXPECT_EQ(FieldText(f), saved[f.name]) << f.name;
   }
+}
+
+// The tutorial's gift is in the slot as soon as it is handed over: a game closed (or lost)
+// in the street of its first day still has it.
+TEST_F(FlowTest, TheTutorialsGiftIsSavedAtOnce) {
+  GV::Spielstand = "/SaveGame3.sav";
+  ASSERT_TRUE(SaveLoadScript::SaveGame());  // the game as it was begun
+  Load(10);
+  Frames(2);
+  TapAndWait("Canvas/Tutorial/Watch", 2);
+  for (int page = 0; page < 60 && Shown("Canvas/Tutorial/Next"); ++page) TapAndWait("Canvas/Tutorial/Next", 2);
+  ASSERT_TRUE(RunUntilScene(1));
+  Frames(2);
+  TapAndWait("Canvas/Button_task/StartDay", 1);
+  ASSERT_TRUE(RunUntilScene(3));
+  // The game ends in the street without a save of its own.
+  ResetProcessState();
+  StartEngine();
+  ASSERT_TRUE(SaveLoadScript::LoadGame("/SaveGame3.sav"));
+  EXPECT_EQ(GV::Geld, StartingGift::kGeld);
+  EXPECT_EQ(GV::Menge_Zitronen, StartingGift::kZitronen);
+  EXPECT_EQ(GV::Menge_Zucker, StartingGift::kZucker);
+  EXPECT_EQ(GV::Menge_Eis, StartingGift::kEis);
+  EXPECT_EQ(GV::Menge_Becher, StartingGift::kBecher);
+  EXPECT_EQ(GV::Spieltag, 0);
 }
 
 // Every control on every panel of both seasons answers a tap without a failure in the log

@@ -62,6 +62,9 @@ void GameFlow::FinishTutorial(bool watched) {
     GV::Menge_Becher += StartingGift::kBecher;
   }
   GV::Spieltag = 0;
+  // The slot still holds the game as it was begun: the gift must outlive a game closed (or
+  // lost) before its first day ends.
+  Save();
   Leave();
 }
 

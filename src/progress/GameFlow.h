@@ -47,8 +47,8 @@ class GameFlow {
   // The first scene of a new game: the tutorial for season 1 when the game has it.
   static void StartNewGame();
   // The end of the tutorial: the starting gift when it was watched, the day count back to
-  // 0 (the management scene counts the first day), then on through the scene's fade to the
-  // management scene.
+  // 0 (the management scene counts the first day), the game saved, then on through the
+  // scene's fade to the management scene.
   static void FinishTutorial(bool watched);
 
   // After the management scene's fade: charges the rent, clears the day's values and
