@@ -169,17 +169,27 @@ TEST_F(ConsoleTest, WordsAreComparedExactlyAndTypedWordsRunTheSameCode) {
   EXPECT_EQ(CheatConsole::Execute("money"), std::nullopt);
   EXPECT_EQ(CheatConsole::Execute("Money "), std::nullopt);
   EXPECT_EQ(GV::Geld, 30.0f);
-  EXPECT_EQ(Reply(), CheatConsole::kIdleReply);
+  EXPECT_EQ(Reply(), CheatConsole::UnknownReply("Money "));
+  // A typed word runs on Enter; one the console does not know is answered as such.
+  Tap("Console/Panel/Word");
+  E().input().QueueText("drop table;");
+  Frames(1);
+  Key(engine::Key::Return);
+  EXPECT_EQ(Reply(), "<color=red>unknown command 'drop table;'</color>");
+  EXPECT_EQ(GV::Geld, 30.0f);
   // Twice "Money": the reply shows the new amount each time.
+  S().Find("Console/Panel/Word")->GetComponent<engine::InputField>()->SetText("");
   Tap("Console/Panel/Word");
   E().input().QueueText("Money");
   Frames(1);
-  Tap("Console/Panel/Run");
+  Key(engine::Key::Return);
   EXPECT_EQ(Reply(), "130 + 100 Geld");
   Tap("Console/Panel/Run");
   EXPECT_EQ(Reply(), "230 + 100 Geld");
-  EXPECT_EQ(GV::Geld, 230.0f);
-  EXPECT_EQ(GV::Gesammteinnahmen, 200.0f);
+  Tap("Console/Panel/Run");
+  EXPECT_EQ(Reply(), "330 + 100 Geld");
+  EXPECT_EQ(GV::Geld, 330.0f);
+  EXPECT_EQ(GV::Gesammteinnahmen, 300.0f);
 }
 
 TEST_F(ConsoleTest, OnlyTheConsoleKeyOrFiveQuickCornerTapsOpenIt) {

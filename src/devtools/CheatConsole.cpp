@@ -83,7 +83,8 @@ std::optional<std::string> CheatConsole::Execute(const std::string& command) {
     } else {
       reply = Run(command, engine::Time::timeScale());
     }
-    if (reply && console->CommandText) console->CommandText->text = lastReply;
+    if (!reply) lastReply = UnknownReply(command);
+    if (console->CommandText) console->CommandText->text = lastReply;
     return reply;
   }
   return Run(command, engine::Time::timeScale());
@@ -112,8 +113,17 @@ void CheatConsole::ToggleConsole(bool toggler) {
 }
 
 void CheatConsole::CheatCommand(const std::string& command) {
-  if (Run(command, GamespeedSlider ? GamespeedSlider->value : engine::Time::timeScale()) && CommandText)
-    CommandText->text = lastReply;
+  // A word the console does not know changes nothing, but says so.
+  if (!Run(command, GamespeedSlider ? GamespeedSlider->value : engine::Time::timeScale()))
+    lastReply = UnknownReply(command);
+  if (CommandText) CommandText->text = lastReply;
+}
+
+std::string CheatConsole::UnknownReply(const std::string& command) {
+  std::string reply = "<color=red>unknown command '";
+  reply += command;
+  reply += "'</color>";
+  return reply;
 }
 
 namespace {

@@ -37,6 +37,8 @@ class CheatConsole : public engine::Component {
   // Runs a command as the console of the active scene would: with its slider's value and
   // its reply text; without a console, with the game speed as it is.
   static std::optional<std::string> Execute(const std::string& command);
+  // The reply to a word that is not a command.
+  static std::string UnknownReply(const std::string& command);
   // The reply shown last (the console's text).
   static inline std::string lastReply = kIdleReply;
 };
