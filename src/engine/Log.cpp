@@ -40,17 +40,25 @@ class LineSink : public spdlog::sinks::base_sink<std::mutex> {
     WriteRepeats();
     last_ = text;
     lastLevel_ = msg.level;
-    std::string line = "[" + std::string(spdlog::level::to_string_view(msg.level).data()) + "] " + text + "\n";
-    Write(line);
+    Write(Tagged(msg.level, text));
   }
   void flush_() override { WriteRepeats(); }
 
  private:
   void WriteRepeats() {
     if (repeats_ == 0) return;
-    Write("[" + std::string(spdlog::level::to_string_view(lastLevel_).data()) + "] (the line above came " +
-          std::to_string(repeats_) + " more time" + (repeats_ == 1 ? "" : "s") + ")\n");
+    Write(Tagged(lastLevel_,
+                 "(the line above came " + std::to_string(repeats_) + " more time" + (repeats_ == 1 ? "" : "s") + ")"));
     repeats_ = 0;
+  }
+  // "[level] text" and a line break, appended piece by piece: g++ 12 at -O2 and above warns
+  // (-Wrestrict, wrongly) about a chain of + that begins with a literal.
+  static std::string Tagged(spdlog::level::level_enum level, const std::string& text) {
+    const spdlog::string_view_t name = spdlog::level::to_string_view(level);
+    std::string line;
+    line.reserve(name.size() + text.size() + 4);
+    line.append("[").append(name.data(), name.size()).append("] ").append(text).append("\n");
+    return line;
   }
   void Write(const std::string& s) {
     const char* p = s.data();

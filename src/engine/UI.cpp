@@ -480,7 +480,7 @@ std::vector<std::string> Describe(const Scene& scene) {
     std::string kind, inter = "-", shown;
     if (auto* s = o.GetComponent<Selectable>()) {
       kind = s->Kind();
-      inter = s->IsInteractable() && item.interactable ? "1" : "0";
+      inter = s->IsInteractable() && item.interactable ? '1' : '0';  // a char: g++ 12 -O2 -Wrestrict
       if (auto* tg = dynamic_cast<Toggle*>(s)) {
         shown = std::string(tg->isOn ? "[x] " : "[ ] ") + LabelOf(o);
       } else if (auto* sl = dynamic_cast<Slider*>(s)) {

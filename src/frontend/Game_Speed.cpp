@@ -22,7 +22,7 @@ void Game_Speed::ChangeSpeed() {
     if (GamespeedText) GamespeedText->text = ">>>";
   } else {
     GameSpeed = 2.0f;
-    if (GamespeedText) GamespeedText->text = ">";
+    if (GamespeedText) GamespeedText->text = '>';
   }
   setGameSpeed = true;
 }

@@ -256,7 +256,7 @@ std::map<std::pair<int, std::string>, SaveLoadScript::SetAside>& SetAsideRecord(
 }
 
 std::string DamagedName(const std::string& slot, int generation) {
-  return slot + ".damaged" + (generation > 1 ? "-" + std::to_string(generation) : std::string());
+  return slot + ".damaged" + (generation > 1 ? std::string("-") + std::to_string(generation) : std::string());
 }
 
 }  // namespace

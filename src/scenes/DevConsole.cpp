@@ -38,7 +38,10 @@ Slider& SpeedSlider(GameObject& parent, float x, float y, float w, Text& value) 
       slider.SetValue(q, false);
       v = q;
     }
-    shown->text = "x" + FloatText(v);
+    const std::string number = FloatText(v);
+    std::string label(1, 'x');
+    label += number;
+    shown->text = std::move(label);
   };
   return slider;
 }

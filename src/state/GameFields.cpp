@@ -74,13 +74,15 @@ std::string RangeText(const FieldRule& rule) {
 // `assign` is set and everything is sound.
 bool ReadFieldText(const GameField& f, std::string_view text, std::string* error, bool assign) {
   auto fail = [&](const std::string& what) {
-    if (error) *error = "'" + std::string(text.substr(0, 40)) + "' is not " + what + " (field " + f.name + ")";
+    if (error)
+      *error = std::string("'") + std::string(text.substr(0, 40)) + "' is not " + what + " (field " + f.name + ")";
     return false;
   };
   auto inRule = [&](double v) {
     if (WithinRule(RuleOf(f), v)) return true;
     if (error) {
-      *error = "'" + std::string(text.substr(0, 40)) + "' is outside " + RangeText(f.rule) + " (field " + f.name + ")";
+      *error = std::string("'") + std::string(text.substr(0, 40)) + "' is outside " + RangeText(f.rule) + " (field " +
+               f.name + ")";
     }
     return false;
   };
@@ -165,7 +167,9 @@ std::string StoredFieldText(const GameField& f, bool* clamped) {
 
 namespace {
 
-std::string JsonString(std::string_view s) { return "\"" + engine::EscapeText(s, engine::EscapeFor::Json) + "\""; }
+std::string JsonString(std::string_view s) {
+  return std::string("\"") + engine::EscapeText(s, engine::EscapeFor::Json) + "\"";
+}
 
 std::string JsonNumber(double v, bool isDouble) {
   if (!std::isfinite(v)) return "null";
@@ -189,7 +193,7 @@ std::string FieldJson(const GameField& f) {
     case FieldType::FloatArray: {
       auto& a = *static_cast<std::array<float, 100>*>(f.ptr);
       std::string out = "[";
-      for (size_t i = 0; i < a.size(); ++i) out += (i ? "," : "") + JsonNumber(a[i], false);
+      for (size_t i = 0; i < a.size(); ++i) out.append(i ? "," : "").append(JsonNumber(a[i], false));
       return out + "]";
     }
   }

@@ -167,7 +167,7 @@ std::string I18n::Format(TextKey key, std::initializer_list<Arg> args) { return 
 std::string I18n::Format(TextKey key, const std::vector<TextValue>& values) {
   std::string out = T(key);
   for (size_t i = 0; i < values.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
+    const std::string mark = std::string("{") + std::to_string(i) + "}";
     const std::string shown = values[i].Shown();
     for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + shown.size()))
       out.replace(at, mark.size(), shown);

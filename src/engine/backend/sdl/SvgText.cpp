@@ -129,14 +129,15 @@ std::string RoundRectBottom(float x, float y, float w, float h, float r, float c
   float arcTop = bottom - r;
   std::string rr = Num(r) + " " + Num(r) + " 0 0 1 ";
   if (cut <= arcTop || r <= 0.0f) {
-    d = "M" + Num(x) + " " + Num(cut) + " L" + Num(x + w) + " " + Num(cut) + " L" + Num(x + w) + " " + Num(arcTop);
-    if (r > 0.0f) d += " A" + rr + Num(x + w - r) + " " + Num(bottom);
-    d += " L" + Num(x + r) + " " + Num(bottom);
-    if (r > 0.0f) d += " A" + rr + Num(x) + " " + Num(arcTop);
+    d = std::string("M") + Num(x) + " " + Num(cut) + " L" + Num(x + w) + " " + Num(cut) + " L" + Num(x + w) + " " +
+        Num(arcTop);
+    if (r > 0.0f) d += std::string(" A") + rr + Num(x + w - r) + " " + Num(bottom);
+    d += std::string(" L") + Num(x + r) + " " + Num(bottom);
+    if (r > 0.0f) d += std::string(" A") + rr + Num(x) + " " + Num(arcTop);
   } else {
     float dy = cut - arcTop;
     float dx = std::sqrt(std::max(0.0f, r * r - dy * dy));
-    d = "M" + Num(x + r - dx) + " " + Num(cut) + " L" + Num(x + w - r + dx) + " " + Num(cut) + " A" + rr +
+    d = std::string("M") + Num(x + r - dx) + " " + Num(cut) + " L" + Num(x + w - r + dx) + " " + Num(cut) + " A" + rr +
         Num(x + w - r) + " " + Num(bottom) + " L" + Num(x + r) + " " + Num(bottom) + " A" + rr + Num(x + r - dx) + " " +
         Num(cut);
   }
@@ -149,8 +150,8 @@ std::string EllipseBottom(float cx, float cy, float rx, float ry, float cut) {
   float t = (cut - cy) / ry;
   float dx = rx * std::sqrt(std::max(0.0f, 1.0f - t * t));
   int large = cut < cy ? 1 : 0;
-  std::string d = "M" + Num(cx - dx) + " " + Num(cut) + " A" + Num(rx) + " " + Num(ry) + " 0 " + std::to_string(large) +
-                  " 0 " + Num(cx + dx) + " " + Num(cut) + " Z";
+  std::string d = std::string("M") + Num(cx - dx) + " " + Num(cut) + " A" + Num(rx) + " " + Num(ry) + " 0 " +
+                  std::to_string(large) + " 0 " + Num(cx + dx) + " " + Num(cut) + " Z";
   return "<path d=\"" + d + "\"";
 }
 
