@@ -101,8 +101,11 @@ TEST_F(UnlocksTest, SeasonCardsAndTheSelectorFollowTheUnlockedSeasons) {
     sel.SetActive(false);
     auto& selector = sel.AddComponent<ChangeSeason>();
     selector.SeasonText = &NewText(sel, "Text");
-    for (int i = 0; i < 3; ++i)
-      selector.SeasonButtons.push_back(&sel.CreateChild("S" + std::to_string(i)).AddComponent<engine::Button>());
+    for (int i = 0; i < 3; ++i) {
+      std::string name = "S";  // built piece by piece: g++ 12 -O2 -Wrestrict
+      name += std::to_string(i);
+      selector.SeasonButtons.push_back(&sel.CreateChild(name).AddComponent<engine::Button>());
+    }
 
     o.SetActive(true);
     sel.SetActive(true);
