@@ -284,37 +284,49 @@ TEST_F(UpgradeTest, ProgressBarShowsTheDaysToGo) {
   }
 }
 
-TEST_F(UpgradeTest, FixedTextResearchMenuOfTheSecondSeason) {
+// The second season pages through one card per line, laid out and numbered as the first
+// season's card, under the pages' own names.
+TEST_F(UpgradeTest, ResearchCardsOfTheSecondSeason) {
   GV::Geld = 20.0f;
   GV::Forschung_Produktivität = 2;
   GV::Forschung_Verhandlungsgeschick = 5;
   OpenUpgrades(11, "Research");
   const std::string options = "Canvas/UpgradeMenu/Research/Options";
   EXPECT_TRUE(Shown(options + "/Productivity"));
-  // The price shown is the price charged (step 3: 75).
-  EXPECT_EQ(TextOf(options + "/Productivity/Beschreibung"), "Price: 75.00$\nDuration: 6 days\nBonus: new upgrades");
-  EXPECT_EQ(TextOf(options + "/Productivity/Title"), "Level 3 / 4");
-  EXPECT_EQ(TextOf(options + "/Verhandlung/Beschreibung"),
-            "Price: 300.00$\nDuration: 12 days\nBonus: higher customer price 15%");
-  // Short of money: productivity warns, the other lines stay silent.
-  Tap(options + "/Productivity/Buy");
-  EXPECT_TRUE(Shown("Infobox/Warning"));
-  Tap("Infobox/Warning/Card/OK");
-  EXPECT_FALSE(GV::laufende_Forschung);
+  EXPECT_EQ(TextOf(options + "/Productivity/Title"), "Productivity");
+  EXPECT_EQ(TextOf(options + "/Productivity/Stage"), "2 / 4");
+  EXPECT_EQ(TextOf(options + "/Productivity/Coast"), "75.00$");
+  EXPECT_EQ(TextOf(options + "/Productivity/Duration"), "6 days");
+  EXPECT_FALSE(Usable(options + "/Productivity/Buy"));  // 75 needed
   Tap(options + "/Next");
   Frames(1);
   EXPECT_TRUE(Shown(options + "/Verhandlung"));
   EXPECT_FALSE(Shown(options + "/Productivity"));
-  Tap(options + "/Verhandlung/Buy");
-  EXPECT_FALSE(Shown("Infobox/Warning"));
-  EXPECT_FALSE(GV::laufende_Forschung);
-  // Enough money: it runs.
+  EXPECT_EQ(TextOf(options + "/Verhandlung/Stage"), "5 / 6");
+  EXPECT_EQ(TextOf(options + "/Verhandlung/Coast"), "300.00$");
+  EXPECT_EQ(TextOf(options + "/Verhandlung/Duration"), "12 days");
+  // Enough money: it runs, with the first season's sound.
   GV::Geld = 300.0f;
+  Frames(1);
   Tap(options + "/Verhandlung/Buy");
   EXPECT_TRUE(GV::laufende_Forschung);
   EXPECT_EQ(GV::WelcheForschung, 10);
   EXPECT_EQ(GV::RestForschungsTage, 12);
   EXPECT_EQ(GV::Geld, 0.0f);
+  EXPECT_EQ(Played(10), 1);
+  Frames(2);
+  EXPECT_TRUE(Shown("Canvas/UpgradeMenu/Research/Running"));
+  // A complete line shows its full stage and no buy control.
+  GV::laufende_Forschung = false;
+  GV::Forschung_Verkauf = 4;
+  Frames(2);
+  Tap(options + "/Prev");
+  Frames(1);
+  Tap(options + "/Prev");
+  Frames(1);
+  EXPECT_TRUE(Shown(options + "/Verkauf"));
+  EXPECT_EQ(TextOf(options + "/Verkauf/Stage"), "4 / 4");
+  EXPECT_FALSE(Shown(options + "/Verkauf/Buy"));
 }
 
 class FixedTextResearch : public GameTest {};

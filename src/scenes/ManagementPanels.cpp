@@ -328,8 +328,32 @@ GameObject& EquipmentPage(Mgmt& m, GameObject& panel) {
 // The picture disc of a research line's card.
 const paged::Disc kResearchDisc{"IconBack", 150.0f, 18.0f, "Icon", 120.0f, 33.0f};
 
-// Research: the running view and the options (record-driven in season 1, the fixed-text
-// menu in season 2).
+// The card of a research line: picture, name, stage, bonus, days and price chips and the buy
+// control, filled by the record-driven menu.
+void ResearchCard(GameObject& card, const char* buyName, Forschung_Menu& menu) {
+  menu.icon = &paged::PictureDisc(card, kIn, kResearchDisc, "");
+  menu.Title = &Title(card, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
+  Text& stage = Bold(card, "Stage", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
+  stage.color = palette::kWoodShade;
+  menu.Stage = &stage;
+  Text& bonus = Label(card, "Bonus", 24.0f, 250.0f, kIn - 48.0f, 90.0f, "", 18.0f);
+  bonus.valign = VAlign::Top;
+  menu.Bonus = &bonus;
+  GameObject& dur = Box(card, "durationIcon", kIn * 0.5f - 150.0f, 348.0f, 40.0f, 40.0f);
+  dur.AddComponent<Image>("icon/calendar").preserveAspect = true;
+  menu.durationIcon = &dur;
+  menu.Duration = &Bold(card, "Duration", kIn * 0.5f - 104.0f, 348.0f, 100.0f, 40.0f, "", 18.0f);
+  Icon(card, "Coin", kIn * 0.5f + 10.0f, 350.0f, 36.0f, 36.0f, "icon/coin");
+  menu.Coast = &Bold(card, "Coast", kIn * 0.5f + 52.0f, 348.0f, 100.0f, 40.0f, "", 22.0f);
+  Forschung_Menu* f = &menu;
+  menu.BuyButton = &KeyButton(
+      card, buyName, (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
+      [f] { f->BuyResearch(); }, 22.0f);
+  SaysWhenTooDear(*menu.BuyButton);
+}
+
+// Research: the running view and the options (one card paged through the lines in season 1,
+// a page per line in season 2).
 GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
   GameObject& page = Box(panel, "Research", 16.0f, 136.0f, kIn, 572.0f);
   auto& running = page.AddComponent<laufende_Forschung_Script>();
@@ -340,74 +364,38 @@ GameObject& ResearchPage(Mgmt& m, GameObject& panel) {
     auto& menu = options.AddComponent<Forschung_Menu>();
     menu.researchOptions = Catalogue::Research();
     GameObject& card = paged::PageCard(options, "Card", kIn, 500.0f);
+    ResearchCard(card, "BuyButton", menu);
     menu.anim = &card;
-    menu.icon = &paged::PictureDisc(card, kIn, kResearchDisc, "");
-    menu.Title = &Title(card, "Title", 16.0f, 176.0f, kIn - 32.0f, 40.0f, "", 26.0f);
-    Text& stage = Bold(card, "Stage", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
-    stage.color = palette::kWoodShade;
-    menu.Stage = &stage;
-    Text& bonus = Label(card, "Bonus", 24.0f, 250.0f, kIn - 48.0f, 90.0f, "", 18.0f);
-    bonus.valign = VAlign::Top;
-    menu.Bonus = &bonus;
-    GameObject& dur = Box(card, "durationIcon", kIn * 0.5f - 150.0f, 348.0f, 40.0f, 40.0f);
-    dur.AddComponent<Image>("icon/calendar").preserveAspect = true;
-    menu.durationIcon = &dur;
-    menu.Duration = &Bold(card, "Duration", kIn * 0.5f - 104.0f, 348.0f, 100.0f, 40.0f, "", 18.0f);
-    Icon(card, "Coin", kIn * 0.5f + 10.0f, 350.0f, 36.0f, 36.0f, "icon/coin");
-    menu.Coast = &Bold(card, "Coast", kIn * 0.5f + 52.0f, 348.0f, 100.0f, 40.0f, "", 22.0f);
     Forschung_Menu* f = &menu;
-    Button& buy = KeyButton(
-        card, "BuyButton", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
-        [f] { f->BuyResearch(); }, 22.0f);
-    menu.BuyButton = &buy;
-    SaysWhenTooDear(buy);
     paged::Arrows(
         options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->Navigation(false); }, [f] { f->Navigation(true); });
     KeyLabel(options, "Browse", 64.0f, 512.0f, kIn - 128.0f, 56.0f, "researchBrowse"_k, 16.0f);
   } else {
+    // The second season pages through one card per line, each the first season's card with
+    // the same numbers; the pages and their Buy controls keep their names.
     auto& menu = options.AddComponent<Forschungs_Optionen>();
     Forschungs_Optionen* f = &menu;
     const struct {
       const char* page;
-      const char* icon;
-      const char* word;
-      TextKey nameKey;
+      int menuIndex;  // the line in the record-driven order
       GameObject* Forschungs_Optionen::*pageField;
       GameObject* Forschungs_Optionen::*buttonField;
-      Text* Forschungs_Optionen::*title;
-      Text* Forschungs_Optionen::*text;
     } kLines[] = {
-        {"Productivity", "research/productivity", "Produktivität", "Produktivität"_k,
-         &Forschungs_Optionen::Productivity, &Forschungs_Optionen::ProducitivityButton,
-         &Forschungs_Optionen::productivity_Title, &Forschungs_Optionen::productivity_Beschreibung},
-        {"Verhandlung", "research/negotiation", "Verhandlungsgeschick", "Verhandlungsgeschick"_k,
-         &Forschungs_Optionen::Verhandlung, &Forschungs_Optionen::VerhandlungButton,
-         &Forschungs_Optionen::Verhandlung_title, &Forschungs_Optionen::Verhandlung_Beschreibung},
-        {"Vermarktung", "research/marketing", "Vermarktung", "Vermarktung"_k, &Forschungs_Optionen::Vermarktung,
-         &Forschungs_Optionen::VermarktungButton, &Forschungs_Optionen::Vermarktung_title,
-         &Forschungs_Optionen::Vermarktung_beschreibung},
-        {"Verkauf", "research/sales", "Verkauf", "Verkauf"_k, &Forschungs_Optionen::Verkauf,
-         &Forschungs_Optionen::VerkaufButton, &Forschungs_Optionen::Verkauf_title,
-         &Forschungs_Optionen::Verkauf_beschreibung},
+        {"Productivity", 0, &Forschungs_Optionen::Productivity, &Forschungs_Optionen::ProducitivityButton},
+        {"Verhandlung", 3, &Forschungs_Optionen::Verhandlung, &Forschungs_Optionen::VerhandlungButton},
+        {"Vermarktung", 2, &Forschungs_Optionen::Vermarktung, &Forschungs_Optionen::VermarktungButton},
+        {"Verkauf", 1, &Forschungs_Optionen::Verkauf, &Forschungs_Optionen::VerkaufButton},
     };
     for (int i = 0; i < 4; ++i) {
-      GameObject& card = paged::PageCard(options, kLines[i].page, kIn, 500.0f);
-      menu.*kLines[i].pageField = &card;
-      paged::PictureDisc(card, kIn, kResearchDisc, kLines[i].icon);
-      KeyLabel(card, "Name", 16.0f, 176.0f, kIn - 32.0f, 40.0f, kLines[i].nameKey, 26.0f, FontKind::Display);
-      Text& title = Bold(card, "Title", 16.0f, 216.0f, kIn - 32.0f, 28.0f, "", 18.0f, HAlign::Center);
-      title.color = palette::kWoodShade;
-      menu.*kLines[i].title = &title;
-      Text& text =
-          Label(card, "Beschreibung", 40.0f, 252.0f, kIn - 80.0f, 140.0f, "", 18.0f, FontKind::Body, HAlign::Left);
-      text.valign = VAlign::Top;
-      menu.*kLines[i].text = &text;
-      std::string word = kLines[i].word;
-      Button& buy = KeyButton(
-          card, "Buy", (kIn - 220.0f) * 0.5f, 410.0f, 220.0f, 60.0f, "researchStart"_k, Style::Primary,
-          [f, word] { f->Forschungkaufen(word); }, 22.0f);
-      menu.*kLines[i].buttonField = &buy.gameObject();
-      if (i > 0) card.SetActive(false);
+      // The page refreshes its card whenever it is shown.
+      GameObject& page = paged::PageCard(options, kLines[i].page, kIn, 500.0f);
+      auto& card = page.AddComponent<Forschung_Menu>();
+      card.researchOptions = Catalogue::Research();
+      card.MenuIndex = kLines[i].menuIndex;
+      ResearchCard(page, "Buy", card);
+      menu.*kLines[i].pageField = &page;
+      menu.*kLines[i].buttonField = &card.BuyButton->gameObject();
+      if (i > 0) page.SetActive(false);
     }
     paged::Arrows(
         options, 0.0f, 512.0f, kIn, 56.0f, [f] { f->more(); }, [f] { f->less(); });
