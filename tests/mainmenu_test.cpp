@@ -554,6 +554,56 @@ TEST_F(MainMenuTest, TheFirstStartShowsTheLanguageMenuOnceAndRecordsIt) {
   EXPECT_EQ(TextOf("Canvas/MainMenu/Load/Label"), I18n::T("mmLoad"_k));
 }
 
+// A game saved in one language and loaded from a menu in another plays in its own
+// language, every text and count from that language's table; back in the main menu the
+// chosen language speaks again.
+TEST_F(MainMenuTest, AGameLoadsInItsOwnLanguageAndTheMenuKeepsTheChosenOne) {
+  struct Case {
+    const char* saved;
+    const char* menu;
+    const char* pack;      // the shop's first lemon pack
+    const char* duration;  // the research card
+    const char* flyer;     // the flyer campaign's running time
+  } cases[] = {{"en", "pl", "10 lemons", "2 days", "1 day"},
+               {"in", "en", "10 lemon", "2 hari", "1 hari"},
+               {"pl", "fr", "10 cytryn", "2 dni", "1 dzień"},
+               {"de", "in", "10 Zitronen", "2 Tage", "1 Tag"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.saved) + " game, " + c.menu + " menu");
+    ResetProcessState();
+    StartEngine();
+    GV::Language = c.saved;
+    WriteSlot(1, SaveOf("Far", 0, 3, 10, 30.0f));
+    GV::Language = "nn";
+    E().settings().SetString("lang", c.menu);
+    OpenMenu();
+    ASSERT_EQ(GV::Language, c.menu);
+    Tap("Canvas/MainMenu/Load");
+    Frames(30);
+    Tap("Canvas/LoadMenu/Slot1");
+    ASSERT_TRUE(RunUntil([&] { return S().buildIndex() == 1; }, 600));
+    Frames(30);
+    EXPECT_EQ(GV::Language, c.saved);
+    EXPECT_EQ(I18n::TableLanguage(), c.saved);
+    EXPECT_EQ(TextOf("Canvas/KaufMenu/Zitronen_Menu/Zitronen1/Pack"), c.pack);
+    Tap("Canvas/Button_task/Upgrades");
+    Frames(30);
+    Tap("Canvas/UpgradeMenu/Tabs/Research");
+    Frames(30);
+    EXPECT_EQ(TextOf("Canvas/UpgradeMenu/Research/Options/Card/Duration"), c.duration);
+    EXPECT_NE(TextOf("Canvas/MarketingMenu/Flyer/Terms").find(c.flyer), std::string::npos)
+        << TextOf("Canvas/MarketingMenu/Flyer/Terms");
+
+    Script(
+        "key escape\nframes 30\ntap Canvas/Button_task/Settings\nframes 30\n"
+        "tap Canvas/SettingsMenu/BackToMainMenu\nframes 90\n");
+    ASSERT_EQ(S().buildIndex(), 0);
+    EXPECT_EQ(GV::Language, c.menu);
+    EXPECT_EQ(I18n::TableLanguage(), c.menu);
+    EXPECT_EQ(E().settings().GetString("lang"), c.menu) << "the stored choice stays";
+  }
+}
+
 TEST_F(MainMenuTest, SayingsAreOneToFourteenAndFollowTheLanguage) {
   OpenMenu();
   auto* joke = S().FindObjectOfType<DummerText>();

@@ -58,9 +58,30 @@ TEST_F(TextTest, ALanguageWithoutATableFallsBackToEnglishAndGermanLoadsGerman) {
   GV::Language = "de";
   I18n::Laden();
   EXPECT_EQ(I18n::T("Lemons"_k), "Zitronen");
-  // Changing the language by other means does not reload the table.
+  // Changed by other means (a script, a loaded game), the table follows at its next use,
+  // and so do the plural rules.
   GV::Language = "en";
-  EXPECT_EQ(I18n::T("Lemons"_k), "Zitronen");
+  EXPECT_EQ(I18n::T("Lemons"_k), "Lemons");
+  GV::Language = "pl";
+  EXPECT_EQ(I18n::Plural("countLemons"_plural, 5), "5 cytryn");
+  EXPECT_EQ(I18n::TableLanguage(), "pl");
+  GV::Language = "xx";
+  EXPECT_EQ(I18n::Plural("countLemons"_plural, 1), "1 lemon");
+  EXPECT_EQ(I18n::TableLanguage(), "en");
+}
+
+// A table short of a plural form shows its own general form, else the English form of
+// the same count: a count never shows as its key.
+TEST_F(TextTest, APluralFormTheTableLacksFallsBackAndNeverShowsTheKey) {
+  GV::Language = "pl";
+  I18n::Fields().erase("countLemons.many");
+  engine::LogCapture log;
+  EXPECT_EQ(I18n::Plural("countLemons"_plural, 5), "5 lemons");
+  EXPECT_EQ(I18n::Plural("countLemons"_plural, 3), "3 cytryny") << "the forms it has stay";
+  EXPECT_EQ(log.Count("countLemons"), 1u);
+  GV::Language = "de";
+  I18n::Fields().erase("daysCount.one");
+  EXPECT_EQ(I18n::Plural("daysCount"_plural, 1), "1 Tage");
 }
 
 TEST_F(TextTest, AMissingKeyShowsTheEnglishTextOrTheKeyAndIsLoggedOnce) {

@@ -231,6 +231,7 @@ TEST_F(TutorialTest, ASecondNewGameInTheSameRunAsksAgain) {
 TEST_F(TutorialTest, TextsTypeOutOneCharacterPerStepAndAPressAfterTheSixthShowsTheRest) {
   // One step per frame at most: the first shows nothing, then a character each, and the
   // text counts as complete one step after its last character.
+  GV::Language = "en";  // the language the scene opens in, so its table keeps the text
   I18n::Fields()["tut01"] = "Zażółć <color=red>gęś</color>!";
   Open();
   Press("Canvas/Tutorial/Watch");

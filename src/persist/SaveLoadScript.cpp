@@ -426,6 +426,8 @@ bool SaveLoadScript::LoadGame(const std::string& Spielstand) {
                           Spielstand, season + 1);
       return false;
     }
+    // The game comes back in the language it was played in; the text table follows it at
+    // its next use (and the main menu takes the stored choice back).
     ApplySaveText(*text, &error);
     slot_record::Apply(Spielstand, *text);
     GV::Spielstand = Spielstand;

@@ -12,6 +12,8 @@
 std::string I18n::deviceLocale;
 bool I18n::loaded_ = false;
 unsigned I18n::generation_ = 0;
+std::string I18n::loadedFor_;
+std::string I18n::tableLanguage_;
 
 namespace {
 
@@ -85,13 +87,19 @@ bool I18n::Parse(std::string_view text, std::map<std::string, std::string>& out,
 void I18n::Laden() {
   auto& table = Table();
   table.clear();
+  Missing().clear();  // what a missing key shows depends on the table
   loaded_ = true;
   ++generation_;
   const std::string& language = Game_Variables::Language;
+  loadedFor_ = language;
+  tableLanguage_ = language;
   engine::Log().info("Language : {}", language);
   const engine::Resources& res = engine::Engine::Get().resources();
   std::optional<std::string> text = res.Text("I18n/" + language);
-  if (!text) text = res.Text("I18n/en");
+  if (!text) {
+    text = res.Text("I18n/en");
+    tableLanguage_ = "en";
+  }
   if (!text) {
     engine::Log().error("File not found for I18n: Assets/Resources/I18n/{}.txt", language);
     return;
@@ -103,8 +111,19 @@ void I18n::Laden() {
 }
 
 std::map<std::string, std::string>& I18n::Fields() {
-  if (!loaded_) Laden();
+  // A loaded game, a script or a test may set Language without asking for the table.
+  if (!loaded_ || loadedFor_ != Game_Variables::Language) Laden();
   return Table();
+}
+
+unsigned I18n::Generation() {
+  Fields();
+  return generation_;
+}
+
+const std::string& I18n::TableLanguage() {
+  Fields();
+  return tableLanguage_;
 }
 
 void I18n::Unload() {
@@ -113,6 +132,8 @@ void I18n::Unload() {
   EnglishCache() = {};
   loaded_ = false;
   ++generation_;
+  loadedFor_.clear();
+  tableLanguage_.clear();
 }
 
 bool I18n::Has(TextKey key) { return Fields().count(key.str()) != 0; }
@@ -127,7 +148,7 @@ const std::string& Lookup(const std::string& key) {
   if (auto m = missing.find(key); m != missing.end()) return m->second;
   const auto& english = English();
   auto en = english.find(key);
-  if (en != english.end() && Game_Variables::Language != "en") {
+  if (en != english.end() && I18n::TableLanguage() != "en") {
     engine::Log().error("text key not found: {} (the English text is shown)", key);
     return missing.emplace(key, en->second).first->second;
   }
@@ -203,13 +224,16 @@ std::string_view I18n::PluralCategory(std::string_view language, int count) {
 }
 
 std::string I18n::Plural(PluralKey key, int count, std::initializer_list<Arg> args) {
-  std::string name = std::string(key.name()) + "." + std::string(PluralCategory(Game_Variables::Language, count));
-  auto& table = Fields();
-  // A table of another language than the one set (a loaded game carries its own code)
-  // may lack the form; its "other" form is the general one.
+  const auto& table = Fields();
+  const std::string base = std::string(key.name()) + ".";
+  std::string name = base + std::string(PluralCategory(tableLanguage_, count));
+  // A table short of a form: its "other" form is the general one; without that, the
+  // English form for the count (the lookup logs it), never the key itself.
   if (!table.count(name)) {
-    std::string other = std::string(key.name()) + ".other";
-    if (table.count(other)) name = other;
+    if (table.count(base + "other"))
+      name = base + "other";
+    else
+      name = base + std::string(PluralCategory("en", count));
   }
   const std::string& pattern = Lookup(name);
   if (args.size() == 0) return Fill(pattern, {count});

@@ -24,12 +24,16 @@ struct TextValue {
 };
 
 // The process-wide text table: key -> text in the current language, filled from the text
-// resource "I18n/<Language>" (falling back to "I18n/en") the first time it is used.
+// resource "I18n/<Language>" (falling back to "I18n/en") the first time it is used. It
+// always holds the texts of the current Language: when Language changes by any way, the
+// next use reads the table again, so texts and plural rules never mix two languages.
 class I18n {
  public:
   static std::map<std::string, std::string>& Fields();
   // Reloads the table for the current Language.
   static void Laden();
+  // The language whose texts the table holds ("en" when Language has no resource).
+  static const std::string& TableLanguage();
   // The device language's two-letter code in lower case ("de"); logs "Lang: DE".
   static std::string GetLanguage();
 
@@ -50,8 +54,9 @@ class I18n {
   static std::string Format(TextKey key, std::initializer_list<Arg> args);
   // The same with the game's numbers, each shown as the language shows it.
   static std::string Format(TextKey key, const std::vector<TextValue>& values);
-  // The form of a plural key that fits `count` in the current language, with {0} the count,
-  // or with each {i} replaced by args[i] when there are any.
+  // The form of a plural key that fits `count` in the table's language, with {0} the count,
+  // or with each {i} replaced by args[i] when there are any. A form the table lacks falls
+  // back to its "other" form, then to the English form for the count.
   static std::string Plural(PluralKey key, int count, std::initializer_list<Arg> args = {});
   // The plural category of a count in a language: "one", "few", "many" or "other".
   static std::string_view PluralCategory(std::string_view language, int count);
@@ -77,12 +82,14 @@ class I18n {
   // Forgets the table, so the next use loads it again (tests, scene 0 restarts).
   static void Unload();
   // Changes whenever the table is loaded or forgotten: a text made from the table holds
-  // while it stays the same.
-  static unsigned Generation() { return generation_; }
+  // while it stays the same. Asking follows a change of Language first.
+  static unsigned Generation();
 
  private:
   static bool loaded_;
   static unsigned generation_;
+  static std::string loadedFor_;  // the Language the table was read for
+  static std::string tableLanguage_;
 };
 
 // Puts the text of a key into the text element of its object and follows language
