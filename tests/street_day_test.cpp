@@ -28,6 +28,7 @@ const DayCase kDays[] = {
 };
 
 TEST_F(StreetTest, EveryPlannedBuyerHasExactlyOneOutcomeAndTheTakingsMatchTheCups) {
+  int refused = 0;
   for (const DayCase& c : kDays) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + " seed " + std::to_string(c.seed));
     ResetProcessState();
@@ -60,6 +61,9 @@ TEST_F(StreetTest, EveryPlannedBuyerHasExactlyOneOutcomeAndTheTakingsMatchTheCup
         << "served " << Served() << ", gave up " << Counter(4) << ", refused " << Counter(5) << ", empty stand "
         << Counter(6) << ", queue full " << Counter(7);
     EXPECT_EQ(Served(), GV::bedienteKunden);
+    // The statistics' whole-game count of refusals follows the report's crossed price tag.
+    EXPECT_EQ(GV::Kunden_zuTeuer, Counter(5));
+    refused += Counter(5);
     float takings = 0.0f;
     for (int i = 0; i < GV::bedienteKunden; ++i) takings += c.price;
     EXPECT_EQ(GV::Einnahmen, takings);
@@ -67,6 +71,7 @@ TEST_F(StreetTest, EveryPlannedBuyerHasExactlyOneOutcomeAndTheTakingsMatchTheCup
     // Nobody got stuck: every day closed without the safety net.
     EXPECT_LT(Day().ClosingTime(), Spielzeit::kReportForcedAfter);
   }
+  EXPECT_GT(refused, 0) << "the dear prices sent someone away";
 }
 
 // The report's money row adds the day up: what came in (with the advert bonus), the rent of

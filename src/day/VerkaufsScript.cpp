@@ -84,6 +84,7 @@ bool VerkaufsScript::PreisAkzeptiert(int NpcWert) {
   if (tolerance > 0.0f) b = b + b / 100.0f * tolerance;
   if (b >= GV::PreisproBecher) return true;
   GV::zuTeuer += 1;
+  GV::Kunden_zuTeuer += 1;  // the statistics count every refusal of the game, as the report counts the day's
   GV::ReputationsSaldo -= (lvl_Parameter::LVL_Reputationsboni + 1.0f);
   GV::Schlechtbewertung += 1;
   return false;
