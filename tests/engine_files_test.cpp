@@ -181,6 +181,38 @@ TEST(DataFolderLock, OneGamePerFolderWhileScriptsMayShareOne) {
   EXPECT_TRUE(engine::DataFolderLock::Acquire(dir.string(), Mode::Exclusive, &why).has_value()) << why;
 }
 
+// A folder that cannot be used says so, with its own exit status; "another copy" is said
+// only when one holds the lock.
+TEST(DataFolderLock, AFolderThatCannotBeUsedIsNotTakenForAnotherCopy) {
+  using Refusal = engine::DataFolderLock::Refusal;
+  fs::path dir = FreshDir("unusable");
+  std::ofstream(dir / "afile") << "not a folder";
+  struct Case {
+    fs::path folder;
+    const char* reason;
+  } cases[] = {{dir / "afile", "Not a directory"},
+               {dir / "afile" / "below", "Not a directory"},
+               {"/proc/lemonade-no-such/x", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    std::string why;
+    Refusal refusal = Refusal::InUse;
+    EXPECT_FALSE(
+        engine::DataFolderLock::Acquire(c.folder.string(), engine::DataFolderLock::Mode::Shared, &why, &refusal)
+            .has_value());
+    EXPECT_EQ(refusal, Refusal::Unusable);
+    EXPECT_EQ(why.rfind("cannot use " + c.folder.string() + " as the data folder: ", 0), 0u) << why;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    std::string err;
+    for (auto args : {std::vector<std::string>{"--data-dir", c.folder.string(), "script", "-"},
+                      std::vector<std::string>{"--data-dir", c.folder.string()}}) {
+      EXPECT_EQ(RunProgram(args, "get Geld\n", &err), 4) << err;
+      EXPECT_NE(err.find("cannot use " + c.folder.string() + " as the data folder"), std::string::npos) << err;
+      EXPECT_EQ(err.find("other copy"), std::string::npos) << err;
+    }
+  }
+}
+
 TEST(Log, EveryLineIsInTheFileAtOnceWithoutMarkupAndRepeatsFolded) {
   fs::path dir = FreshDir("log");
   fs::path file = dir / "lemonade.log";

@@ -38,17 +38,26 @@ engine::EngineConfig ConfigFrom(const AppOptions& options) {
 // One game per data folder: two would overwrite each other's saves. Script runs may share
 // a folder with each other, never with a game.
 // Script runs keep a log file only in a folder given to them; the game always does.
+// Refused, `status` is the exit status that tells why.
 std::optional<engine::DataFolderLock> LockDataFolder(const std::string& folder, const std::string& folderGiven,
-                                                     engine::DataFolderLock::Mode mode, std::ostream& err,
-                                                     bool window) {
+                                                     engine::DataFolderLock::Mode mode, std::ostream& err, bool window,
+                                                     int* status) {
+  using Refusal = engine::DataFolderLock::Refusal;
   std::string why;
-  std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(folder, mode, &why);
+  Refusal refusal = Refusal::InUse;
+  std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(folder, mode, &why, &refusal);
   if (lock) {
     // The log file belongs to the folder's holder, so a refused copy leaves it alone.
     engine::LogOptions log;
     if (window || !folderGiven.empty()) log.filePath = folder + "/lemonade.log";
     engine::ConfigureLog(log);
+  } else if (refusal == Refusal::Unusable) {
+    *status = kFolderUnusable;
+    std::string message = why + ".\nGive the game a folder it may write in with --data-dir.";
+    err << message << "\n";
+    if (window) engine::ShowMessageBox("Lemonade cannot keep its files", message);
   } else {
+    *status = kFolderInUse;
     std::string message = why + ".\nClose the other copy first, or give this one its own folder with --data-dir.";
     err << message << "\n";
     if (window) engine::ShowMessageBox("Lemonade is already running", message);
@@ -70,8 +79,10 @@ int RunScript(const AppOptions& options, const std::string& file, std::ostream& 
     source = &in;
   }
   engine::EngineConfig config = ConfigFrom(options);
-  auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Shared, err, false);
-  if (!lock) return kFolderInUse;
+  int refused = kFolderInUse;
+  auto lock =
+      LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Shared, err, false, &refused);
+  if (!lock) return refused;
   engine::HeadlessPlatform platform;
   engine::Engine engine(config, &platform);
   RegisterScenes(engine);
@@ -115,8 +126,10 @@ int RunWindowed(const AppOptions& options) {
   sdl.vsync = !measuring;
   sdl.overlay = options.overlay;
   engine::EngineConfig config = ConfigFrom(options);
-  auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Exclusive, std::cerr, true);
-  if (!lock) return kFolderInUse;
+  int refused = kFolderInUse;
+  auto lock = LockDataFolder(config.dataDir, options.dataDir, engine::DataFolderLock::Mode::Exclusive, std::cerr, true,
+                             &refused);
+  if (!lock) return refused;
   // A played game draws new weather and customers each time it is started; a given
   // --seed makes it repeatable, as scripts always are.
   if (!options.seedGiven) config.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();

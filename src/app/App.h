@@ -28,6 +28,9 @@ double LaunchTime();
 
 // The exit status when another copy of the game holds the data folder.
 inline constexpr int kFolderInUse = 3;
+// The exit status when the data folder cannot be made or used (a file of that name, a path
+// that cannot be made, no right to write there).
+inline constexpr int kFolderUnusable = 4;
 
 // Opens the window and plays until the player closes it.
 int RunWindowed(const AppOptions& options);

@@ -287,16 +287,26 @@ DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
   return *this;
 }
 
-std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, Mode mode, std::string* why) {
-  auto fail = [&](std::string reason) -> std::optional<DataFolderLock> {
+std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, Mode mode, std::string* why,
+                                                      Refusal* refusal) {
+  auto fail = [&](Refusal kind, std::string reason) -> std::optional<DataFolderLock> {
     if (why) *why = std::move(reason);
+    if (refusal) *refusal = kind;
     return std::nullopt;
   };
+  auto unusable = [&](const std::string& reason) {
+    return fail(Refusal::Unusable, "cannot use " + folder + " as the data folder: " + reason);
+  };
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder, ec)) {
+    if (std::filesystem::exists(folder, ec)) return unusable(std::strerror(ENOTDIR));
+    return unusable(made ? made.message() : std::string("it could not be made"));
+  }
   std::string path = folder + "/" + kFileName;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) return fail("the lock file " + path + " cannot be opened: " + std::strerror(errno));
+  if (fd < 0) return unusable(std::string("its lock file cannot be opened: ") + std::strerror(errno));
   DataFolderLock lock;
   lock.fd_ = fd;
   if (::flock(fd, (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
@@ -310,7 +320,7 @@ std::optional<DataFolderLock> DataFolderLock::Acquire(const std::string& folder,
     ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
     long pid = n > 0 ? std::strtol(buf, nullptr, 10) : 0;
     std::string who = pid > 0 ? " (process " + std::to_string(pid) + ")" : "";
-    return fail("the data folder " + folder + " is in use by another copy of the game" + who);
+    return fail(Refusal::InUse, "the data folder " + folder + " is in use by another copy of the game" + who);
   }
   // Tells a second copy which game holds the folder (script runs leave it empty).
   std::string pid = mode == Mode::Exclusive ? std::to_string(::getpid()) + "\n" : std::string();

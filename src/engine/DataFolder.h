@@ -85,9 +85,14 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-  // Takes the lock without waiting. Nothing when another process holds it; `why` says so
-  // (with the other game's process number when known).
-  static std::optional<DataFolderLock> Acquire(const std::string& folder, Mode mode, std::string* why);
+  // Why no lock was taken: another copy holds it, or the folder cannot be made or used
+  // (a file of that name, a path that cannot be made, no right to write there).
+  enum class Refusal { InUse, Unusable };
+
+  // Takes the lock without waiting. Nothing when another process holds it or the folder
+  // cannot be used; `why` says which (with the other game's process number when known).
+  static std::optional<DataFolderLock> Acquire(const std::string& folder, Mode mode, std::string* why,
+                                               Refusal* refusal = nullptr);
 
   bool Held() const { return fd_ >= 0; }
 
