@@ -196,6 +196,33 @@ TEST_F(MainMenuTest, AStoredSlotRaisesTheWarningAndAnEmptyOneOpensTheNameEntry) 
   EXPECT_TRUE(Open("NewGameMenu"));
 }
 
+// The overwrite warning speaks of the store the lists show: a game kept in the other store
+// is not in the way of a new one.
+TEST_F(MainMenuTest, TheOverwriteWarningLooksAtTheStoreShown) {
+  WriteSlot(2, SaveOf("Ben", 0, 3, 10, 40.0f));
+  E().settings().SetString("/SaveGame3.sav", SaveOf("Kept", 0, 5, 1, 3.0f));
+  OpenMenu();
+  Tap("Canvas/MainMenu/Settings");
+  Frames(20);
+  Tap("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/SaveMode");
+  Frames(2);
+  ASSERT_EQ(GV::SettingsStoreSave, 1);
+  Script("key escape\nframes 20\n");
+  Tap("Canvas/MainMenu/NewGame");
+  Frames(20);
+  Tap("Canvas/SeasonMenu/Choose");
+  Frames(20);
+  EXPECT_EQ(TextOf("Canvas/NewGameMenu/Slot2/Name"), "Empty slot");
+  Tap("Canvas/NewGameMenu/Slot2");
+  Frames(20);
+  EXPECT_FALSE(Shown("Canvas/SaveGameWarning")) << "Ben is in the files, not here";
+  EXPECT_TRUE(Open("NameMenu"));
+  Script("key escape\nframes 20\n");
+  Tap("Canvas/NewGameMenu/Slot3");
+  Frames(20);
+  EXPECT_TRUE(Shown("Canvas/SaveGameWarning"));
+}
+
 TEST_F(MainMenuTest, TheListsFillAgainWhenTheLanguageChanges) {
   GV::Language = "en";
   WriteSlot(3, SaveOf("Drei", 1, 4, 20, 99.0f));

@@ -49,8 +49,9 @@ const char* IconFor(SlotStatus status, bool newGame) {
 }  // namespace
 
 bool LoadButtonScript::SlotSeen(int slot) {
-  bool* f = Flag(slot);
-  return f && *f;
+  // The store shown decides: a game seen earlier in the other store is not overwritten
+  // by a new game in this one.
+  return Flag(slot) && SummariseSlot(slot).status != SlotStatus::Empty;
 }
 
 void LoadButtonScript::Start() {

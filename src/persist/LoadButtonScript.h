@@ -32,7 +32,8 @@ class LoadButtonScript : public engine::Component {
   std::array<engine::Image*, 3> SlotIcons{};
   std::array<SlotStatus, 3> Status{};
 
-  // A slot was found stored (or damaged) in this process; only ever set.
+  // A slot was found stored (or damaged) in this process; only ever set. SlotSeen: the
+  // slot holds a game (or a damaged one) in the store shown now.
   static inline bool SG1 = false;
   static inline bool SG2 = false;
   static inline bool SG3 = false;
