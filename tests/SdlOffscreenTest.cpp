@@ -761,7 +761,7 @@ namespace {
 // showed, and shows the same. Once the first start has kept what it measured of its
 // texts, the next one opens no font at all.
 TEST(SdlCanvas, ThePictureCacheSparesTheNextStartItsRasterising) {
-  std::string folder = ::testing::TempDir() + "/canvas-picture-cache";
+  std::string folder = ::testing::TempDir() + "/canvas-picture-cache-" + std::to_string(getpid());
   std::filesystem::remove_all(folder);
   DrawList list;
   list.background = kBackground;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <regex>
@@ -29,7 +30,8 @@ TEST(FrameTimes, MedianAndNinetyFifthPercentilePerPart) {
 }
 
 std::string RunWindow(const std::string& args, int* status) {
-  std::string dir = ::testing::TempDir() + "/measure-window";
+  // Per process: test runs of other checkouts on the same machine must not share it.
+  std::string dir = ::testing::TempDir() + "/measure-window-" + std::to_string(getpid());
   std::string cmd = "mkdir -p '" + dir +
                     "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" LEMONADE_BINARY
                     "' --assets '" LEMONADE_ASSETS_DIR "' --data-dir '" +
