@@ -55,6 +55,29 @@ TEST_F(ScriptTest, StoredSettingsKeepTheTypeTheGameReadsThemWith) {
   EXPECT_EQ(Run("setting AdsFail yes\n"), 1);
   EXPECT_EQ(err_.str(), "line 1: setting: AdsFail holds a whole number, not 'yes'\n");
   EXPECT_EQ(E().settings().GetInt("AdsFail"), 1);
+
+  // A key of the game not yet stored takes the type the game reads, whatever the value
+  // looks like; so does one an older run stored with the wrong type. Other keys go by look.
+  std::remove(E().settings().FilePath().c_str());
+  E().settings().Reload();
+  E().settings().SetInt("SFX", 0);
+  EXPECT_EQ(Run("setting Music 0\nsetting SFX 0.5\nsetting Fahrenheit 1\nsetting lang 3\n"
+                "setting Mine 2\nsetting Yours 2.5\nsetting Theirs x\nsetting Music 0.5\nsetting Music 0\n"),
+            0)
+      << err_.str();
+  using Value = engine::SettingsStore::Value;
+  EXPECT_EQ(E().settings().Find("Music"), Value(0.0f));
+  EXPECT_EQ(E().settings().Find("SFX"), Value(0.5f));
+  EXPECT_EQ(E().settings().Find("Fahrenheit"), Value(1));
+  EXPECT_EQ(E().settings().Find("lang"), Value(std::string("3")));
+  EXPECT_EQ(E().settings().Find("Mine"), Value(2));
+  EXPECT_EQ(E().settings().Find("Yours"), Value(2.5f));
+  EXPECT_EQ(E().settings().Find("Theirs"), Value(std::string("x")));
+  EXPECT_EQ(Run("setting Fahrenheit 0.5\n"), 1);
+  EXPECT_EQ(err_.str(), "line 1: setting: Fahrenheit holds a whole number, not '0.5'\n");
+  // The game hears the volume it was given: silent music, not the full volume of a missing key.
+  EXPECT_EQ(Run("setting firstStart 1\nscene 0\nframes 2\nget Music_Sound\n"), 0) << err_.str();
+  EXPECT_NE(out_.str().find("Music_Sound=0\n"), std::string::npos) << out_.str();
 }
 
 TEST_F(ScriptTest, AFaultyLineStopsTheRunNamesTheLineAndChangesNothing) {

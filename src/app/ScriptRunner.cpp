@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "ads/AdvertService.h"
 #include "engine/Engine.h"
 #include "engine/Navigation.h"
 #include "engine/Render.h"
@@ -19,6 +20,29 @@
 #include "state/NumberText.h"
 
 namespace {
+
+// How the game reads a stored setting: what `setting KEY VALUE` writes for it.
+enum class SettingKind { Unknown, Int, Float, Text };
+
+SettingKind GameSettingKind(const std::string& key) {
+  for (const char* k : {"Music", "SFX"})
+    if (key == k) return SettingKind::Float;
+  for (const char* k :
+       {"lang", ads::AdSettings::kRewardedUnit, ads::AdSettings::kInterstitialUnit, ads::AdSettings::kBannerUnit})
+    if (key == k) return SettingKind::Text;
+  for (const std::string& slot : SaveLoadScript::kSlots)
+    if (key == slot) return SettingKind::Text;
+  for (const char* k :
+       {"firstStart", "SettingsStoreSave", "UnlockedSeasons", "Fahrenheit", "BG_Anim", ads::AdSettings::kAllFail,
+        "Fullscreen", "WindowX", "WindowY", "WindowWidth", "WindowHeight", "WindowMaximized"})
+    if (key == k) return SettingKind::Int;
+  return SettingKind::Unknown;
+}
+
+SettingKind KindOf(const engine::SettingsStore::Value& v) {
+  if (std::holds_alternative<std::string>(v)) return SettingKind::Text;
+  return std::holds_alternative<float>(v) ? SettingKind::Float : SettingKind::Int;
+}
 
 // Splits off the first word; the rest keeps its inner blanks.
 std::string NextWord(std::string_view& rest) {
@@ -232,8 +256,9 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
     return true;
   }
   if (command == "setting") {
-    // A stored setting: read, or written with the type it has (a new key takes an int, a
-    // number or a text by the look of the value).
+    // A stored setting: read, or written with the type the game reads it as; a key the
+    // game does not read keeps the type it has, and a new one takes an int, a number or a
+    // text by the look of the value.
     std::string key = NextWord(rest);
     if (key.empty()) return fail("usage: setting KEY [VALUE]");
     std::string value(TrimLeft(rest));
@@ -243,19 +268,18 @@ bool ScriptRunner::Execute(const std::string& raw, std::string& error) {
       int i = 0;
       float x = 0.0f;
       bool isInt = ParseIntText(value, i), isFloat = ParseFloatText(value, x);
-      if (held && std::holds_alternative<std::string>(*held)) {
+      SettingKind kind = GameSettingKind(key);
+      if (kind == SettingKind::Unknown && held) kind = KindOf(*held);
+      if (kind == SettingKind::Unknown)
+        kind = isInt ? SettingKind::Int : isFloat ? SettingKind::Float : SettingKind::Text;
+      if (kind == SettingKind::Text) {
         store.SetString(key, value);
-      } else if (held && std::holds_alternative<float>(*held)) {
+      } else if (kind == SettingKind::Float) {
         if (!isFloat) return fail("setting: " + key + " holds a number, not '" + value + "'");
         store.SetFloat(key, x);
-      } else if (held && !isInt) {
-        return fail("setting: " + key + " holds a whole number, not '" + value + "'");
-      } else if (isInt) {
-        store.SetInt(key, i);
-      } else if (isFloat) {
-        store.SetFloat(key, x);
       } else {
-        store.SetString(key, value);
+        if (!isInt) return fail("setting: " + key + " holds a whole number, not '" + value + "'");
+        store.SetInt(key, i);
       }
       held = store.Find(key);
     }
