@@ -456,11 +456,21 @@ TEST_F(MainMenuTest, SwitchingTheSaveModeShowsTheOtherStoreAndKeepsBoth) {
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "Empty slot");
   Tap("Canvas/MainMenu/Settings");
   Frames(20);
+  EXPECT_FALSE(Shown("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/Kept"));
   Tap("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/SaveMode");
   Frames(2);
   EXPECT_EQ(E().settings().GetInt("SettingsStoreSave", 0), 1);
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot1/Name"), "Empty slot");
   EXPECT_EQ(TextOf("Canvas/LoadMenu/Slot2/Name"), "InSettings");
+  // The settings stay open with the tick set and say that the files' games are kept.
+  EXPECT_TRUE(Open("SettingsMenu"));
+  EXPECT_TRUE(Shown("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/SaveMode/Box/Check"));
+  EXPECT_TRUE(Shown("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/Kept"));
+  EXPECT_FALSE(Shown("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/Hint"));
+  EXPECT_EQ(TextOf("Canvas/SettingsMenu/Scroll/Rows/SaveModeRow/Kept"),
+            "Switched. Your games in the other store are kept.");
+  Script("key escape\nframes 20\n");
+  EXPECT_FALSE(Open("SettingsMenu"));
 
   // Erasing the settings' saves asks first, then leaves the files alone.
   Tap("Canvas/MainMenu/Settings");

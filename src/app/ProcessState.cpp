@@ -12,6 +12,7 @@
 #include "frontend/Infobox.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
+#include "frontend/OptionsMenu.h"
 #include "menus/BuyMenu_Logik.h"
 #include "persist/LoadButtonScript.h"
 #include "persist/SaveLoadScript.h"
@@ -48,6 +49,7 @@ void ResetProcessState() {
   Infobox::MainMenuWerbung = false;
   Infobox::PendingWarning = {};
   setLangSaveLang::ReturnToSettings = false;
+  OptionsMenu::SaveModeSwitched = false;
   ads::InstallService(nullptr);
   Buymenu_Freischalter::Kaufoption = 0;
   I18n::Unload();

@@ -75,7 +75,8 @@ void OptionsMenu::ToggleAlternate() {
   Store().SetInt("SettingsStoreSave", GV::SettingsStoreSave);
   engine::Log().info("save mode is now {}", Store().GetInt("SettingsStoreSave", 99));
   ShowToggle();
-  // The main menu comes back in the new save mode.
+  // The main menu comes back in the new save mode, its settings open where they were.
+  SaveModeSwitched = true;
   GameFlow::ToMainMenu();
 }
 

@@ -31,6 +31,10 @@ class OptionsMenu : public engine::Component {
   void Start() override;
   void OnEnable() override;
 
+  // Set by a switch of the save mode, which starts the main menu again: the new menu opens
+  // its settings with the switch and a word that the other store's games are kept.
+  static inline bool SaveModeSwitched = false;
+
   void ToggleAlternate();
   void ToggleFlag();
   void ToggleTemperature();

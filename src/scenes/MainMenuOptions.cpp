@@ -167,6 +167,11 @@ void BuildSettingsMenu(MainMenu& m) {
     o->ToggleAlternate();
   };
   KeyLabel(save, "Hint", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeHint"_k, 15.0f, FontKind::Body, HAlign::Left);
+  // Shown in the hint's place once the mode was switched (the menu started again for it).
+  Text& kept = KeyLabel(save, "Kept", 16.0f, 60.0f, kRowW - 32.0f, 44.0f, "mmSaveModeKept"_k, 15.0f, FontKind::Bold,
+                        HAlign::Left);
+  kept.color = palette::kLeafShade;
+  kept.gameObject().SetActive(false);
 
   GameObject& lang = Card(rows, "LanguageRow", 16.0f, next(76.0f), kRowW, 76.0f);
   options.Flag = &Icon(lang, "Flag", 12.0f, 14.0f, 72.0f, 48.0f, "ui/flag_en");

@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "frontend/LanguageMenu.h"
 #include "frontend/MainMenuHandler.h"
+#include "frontend/OptionsMenu.h"
 #include "frontend/PanelMotion.h"
 #include "frontend/TransitionScript.h"
 #include "frontend/UiEffects.h"
@@ -81,6 +82,23 @@ class OnStart : public Component {
     if (start) start();
   }
 };
+
+// Started again for a switch of the save mode: the settings open again with the switch
+// set and say that the games of the other store are kept.
+void ReopenAfterSaveModeSwitch(MainMenu& m) {
+  GameObject* row = m.canvas->Find("SettingsMenu/Scroll/Rows/SaveModeRow");
+  if (!row) return;
+  GameObject* hint = row->FindChild("Hint");
+  GameObject* kept = row->FindChild("Kept");
+  MainMenuHandler* handler = m.handler;
+  m.canvas->AddComponent<OnStart>().start = [handler, hint, kept] {
+    if (!OptionsMenu::SaveModeSwitched) return;
+    OptionsMenu::SaveModeSwitched = false;
+    handler->SettingsOpen(1);
+    if (hint) hint->SetActive(false);
+    if (kept) kept->SetActive(true);
+  };
+}
 
 // The front screen: emblem, title, the joke line and the four buttons.
 void BuildFront(MainMenu& m) {
@@ -304,6 +322,7 @@ void BuildMainMenuScene(Scene& scene) {
   BuildNameMenu(m);
   BuildHighscoreMenu(m);
   BuildSettingsMenu(m);
+  ReopenAfterSaveModeSwitch(m);
   BuildLanguageMenu(m);
   BuildQuitQuestion(m, *canvas.FindChild("MainMenu"));
   BuildToast(scene);

@@ -491,6 +491,7 @@ inline constexpr TextKeyEntry kAll[] = {
     {"mmBgEvening"},
     {"mmSaveMode"},
     {"mmSaveModeHint"},
+    {"mmSaveModeKept"},
     {"mmChangeLanguage"},
     {"mmDangerZone"},
     {"mmEraseSaves"},
